@@ -1,0 +1,27 @@
+#include "generators/common/sidefile.h"
+
+#include "generators/common/textfile.h"
+
+#include <sys/stat.h>
+
+namespace brelmont {
+
+std::vector<std::string> LoadSideFile(const std::string& name)
+{
+    return SplitLines(ReadTextFile(name));
+}
+
+std::optional<std::vector<std::string>> LoadSideFileIfPresent(const std::string& name)
+{
+    struct stat st {};
+    if (::stat(name.c_str(), &st) != 0)
+        return std::nullopt;
+    return LoadSideFile(name);
+}
+
+void SaveSideFile(const std::string& name, const std::vector<std::string>& entries)
+{
+    WriteTextFile(name, JoinLines(entries));
+}
+
+} // namespace brelmont

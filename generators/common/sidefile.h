@@ -1,0 +1,22 @@
+// Side files: small plain-text lists in the working directory, one entry per line,
+// always read and written whole.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace brelmont {
+
+// The entries of the file; throws FileError "Cannot open file <name>" when it cannot be read.
+std::vector<std::string> LoadSideFile(const std::string& name);
+
+// The entries, or nothing when the file does not exist (a file that exists but cannot be
+// read still throws).
+std::optional<std::vector<std::string>> LoadSideFileIfPresent(const std::string& name);
+
+// Writes the entries over the file, atomically; throws FileError "Cannot create file <name>"
+// (or UserError for a character that 8-bit text cannot hold) and then leaves the old file whole.
+void SaveSideFile(const std::string& name, const std::vector<std::string>& entries);
+
+} // namespace brelmont

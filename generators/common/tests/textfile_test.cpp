@@ -1,0 +1,157 @@
+#include "generators/common/errors.h"
+#include "generators/common/sidefile.h"
+#include "generators/common/textfile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
+
+namespace brelmont {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TextFileTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir_ = fs::temp_directory_path() / ("brelmont-textfile-" + std::to_string(::getpid()) + "-" +
+                                            testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override
+    {
+        std::error_code ec;
+        fs::permissions(dir_, fs::perms::owner_all, ec);
+        fs::remove_all(dir_, ec);
+    }
+    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+    static void Put(const std::string& path, const std::string& bytes)
+    {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    static std::string Get(const std::string& path) { return ReadWholeFile(path); }
+    fs::path dir_;
+};
+
+TEST_F(TextFileTest, CrLfFileWithEveryOtherByteValueRoundTripsExactly)
+{
+    // 16 lines of 16 byte values each, skipping CR and LF, every line ended by CR LF.
+    std::string bytes;
+    for (int b = 0; b < 256; ++b) {
+        if (b != '\r' && b != '\n')
+            bytes += static_cast<char>(b);
+        if (b % 16 == 15)
+            bytes += "\r\n";
+    }
+    Put(Path("all.tap"), bytes);
+    std::string text = ReadTextFile(Path("all.tap"));
+    EXPECT_EQ(SplitLines(text).size(), 16u);
+    WriteTextFile(Path("out.tap"), text);
+    EXPECT_EQ(Get(Path("out.tap")), bytes);
+}
+
+struct LineEndCase {
+    const char* name;
+    const char* bytes;
+    std::vector<std::string> lines;
+    const char* written;
+};
+class LineEndTest : public TextFileTest, public testing::WithParamInterface<LineEndCase> {};
+TEST_P(LineEndTest, ReadsLinesAndWritesCrLf)
+{
+    const LineEndCase& c = GetParam();
+    Put(Path("in.txt"), c.bytes);
+    std::string text = ReadTextFile(Path("in.txt"));
+    EXPECT_EQ(SplitLines(text), c.lines);
+    WriteTextFile(Path("out.txt"), text);
+    EXPECT_EQ(Get(Path("out.txt")), c.written);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Forms, LineEndTest,
+    testing::Values(LineEndCase{"LfOnly", "a\nb\n", {"a", "b"}, "a\r\nb\r\n"},
+                    LineEndCase{"CrOnly", "a\rb\r", {"a", "b"}, "a\r\nb\r\n"},
+                    LineEndCase{"Mixed", "a\r\nb\nc\rd", {"a", "b", "c", "d"}, "a\r\nb\r\nc\r\nd\r\n"},
+                    LineEndCase{"EmptyLines", "\r\n\r\n \r\n", {"", "", " "}, "\r\n\r\n \r\n"},
+                    LineEndCase{"NoFinalLineEnd", "x  ", {"x  "}, "x  \r\n"},
+                    LineEndCase{"Empty", "", {}, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TextFileTest, HighBytesDecodeToTheirCharacters)
+{
+    EXPECT_EQ(DecodeCp1252("\x80\xE4\x81"), "\u20AC\u00E4\u0081");
+    std::string out;
+    std::size_t bad = 0;
+    ASSERT_TRUE(EncodeCp1252("\u20AC\u00E4\u0081", out, bad));
+    EXPECT_EQ(out, "\x80\xE4\x81");
+}
+
+TEST_F(TextFileTest, UnmappableCharacterFailsNamingItsLineAndWritesNothing)
+{
+    Put(Path("doc.tap"), "old\r\n");
+    try {
+        WriteTextFile(Path("doc.tap"), "first\nsecond \u4E2D\nthird\n");
+        FAIL() << "saved a character that 8-bit text cannot hold";
+    } catch (const UserError& e) {
+        EXPECT_NE(std::string(e.what()).find("Line 2"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(Get(Path("doc.tap")), "old\r\n");
+}
+
+TEST_F(TextFileTest, MissingFileReportsCannotOpen)
+{
+    try {
+        ReadTextFile(Path("missing.ini"));
+        FAIL();
+    } catch (const FileError& e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot open file " + Path("missing.ini"));
+    }
+}
+
+TEST_F(TextFileTest, ReadOnlyTargetIsRefusedAndKeptWhole)
+{
+    Put(Path("ro.tap"), "keep\r\n");
+    ::chmod(Path("ro.tap").c_str(), 0444);
+    EXPECT_THROW(WriteTextFile(Path("ro.tap"), "new\n"), FileError);
+    EXPECT_EQ(Get(Path("ro.tap")), "keep\r\n");
+    // No temporary file is left beside it.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+}
+
+TEST_F(TextFileTest, TargetThatIsAFolderIsRefused)
+{
+    fs::create_directory(Path("folder.tap"));
+    try {
+        WriteTextFile(Path("folder.tap"), "x\n");
+        FAIL();
+    } catch (const FileError& e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot create file " + Path("folder.tap"));
+    }
+}
+
+TEST_F(TextFileTest, OverwriteKeepsThePermissionsOfTheOldFile)
+{
+    Put(Path("p.tap"), "a\r\n");
+    ::chmod(Path("p.tap").c_str(), 0640);
+    WriteTextFile(Path("p.tap"), "b\n");
+    EXPECT_EQ(Get(Path("p.tap")), "b\r\n");
+    EXPECT_EQ(fs::status(Path("p.tap")).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST_F(TextFileTest, SideFileSavesAndLoadsEntries)
+{
+    std::vector<std::string> entries = {"30A  ", "", "\u00E4 explanation"};
+    SaveSideFile(Path("list.ini"), entries);
+    EXPECT_EQ(Get(Path("list.ini")), "30A  \r\n\r\n\xE4 explanation\r\n");
+    EXPECT_EQ(LoadSideFile(Path("list.ini")), entries);
+    EXPECT_EQ(LoadSideFileIfPresent(Path("list.ini")), entries);
+    EXPECT_FALSE(LoadSideFileIfPresent(Path("none.ini")).has_value());
+    EXPECT_THROW(LoadSideFile(Path("none.ini")), FileError);
+}
+
+} // namespace
+} // namespace brelmont
