@@ -1,0 +1,47 @@
+// The one text pane of the program: the main editor, every preview, the template panes
+// and the "Simulated Coding" window all use it, so they look and behave alike.
+//
+// Plain text in Arial 13 px, no word wrap, both scroll bars always shown. The content is
+// kept as UTF-8 with LF line ends; files and the clipboard convert at their edges.
+// A pane's lines are its text split at LF, where a final LF closes the last line:
+// every added line is followed by a line break.
+#pragma once
+
+#include <Qsci/qsciscintilla.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace brelmont {
+
+class TextPane : public QsciScintilla {
+    Q_OBJECT
+public:
+    explicit TextPane(QWidget* parent = nullptr, const QString& objectName = QStringLiteral("RichEdit1"));
+
+    // The whole content, NUL bytes included.
+    std::string utf8Text() const;
+    // Replaces the whole content; the caret goes to the start, undo history and the
+    // modified flag are reset.
+    void setUtf8Text(std::string_view lfText);
+
+    std::vector<std::string> lines() const;
+    // Empties the pane (an undoable edit, like typing).
+    void clearLines();
+    // Adds one generated item as a line at the end: the item, then a line break. Line feeds
+    // inside the item break it into several lines ("\n\n" gives three empty lines).
+    void addLine(std::string_view item);
+    void addLines(const std::vector<std::string>& items);
+    // Regeneration: clear, then add the items, in one undoable step.
+    void setLines(const std::vector<std::string>& items);
+
+    // Caret position in characters from the start of the text.
+    int caretOffset() const;
+    void setCaretOffset(int characters);
+
+    // Replaces the selection (or inserts at the caret) with the text; the caret ends after it.
+    void replaceSelectionWith(const QString& text);
+};
+
+} // namespace brelmont

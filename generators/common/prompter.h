@@ -1,0 +1,48 @@
+// Every modal box and file dialog of the program goes through this one service, so that
+// tests can replace it with one that records and answers instead of blocking.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace brelmont {
+
+class Prompter {
+public:
+    enum class Icon { None, Information, Warning };
+    enum class SaveAnswer { Save, Discard, Cancel };
+
+    struct FileRequest {
+        QString title;        // "Open file", "Save as"
+        QString filter;       // "Scasm Templates|*.tap|Apis|*.api|Text|*.txt|All files|*.*"
+        QString defaultSuffix; // appended to a name typed without one ("tap")
+        QString presetName;   // file name shown when the dialog opens (may be a full path)
+        QString presetFolder; // folder the dialog opens in (empty: the platform's default)
+    };
+
+    virtual ~Prompter() = default;
+
+    // A message box with an OK button.
+    virtual void message(QWidget* parent, const QString& title, const QString& text, Icon icon) = 0;
+    // The application's error box: the error's text under the application title.
+    virtual void error(QWidget* parent, const QString& text) = 0;
+    // "Save changes?" with Save / Discard / Cancel.
+    virtual SaveAnswer askSaveChanges(QWidget* parent, const QString& title, const QString& text) = 0;
+    // The chosen full path, or an empty text when the user cancelled.
+    virtual QString openFileName(QWidget* parent, const FileRequest& request) = 0;
+    // As above; the dialog asks before overwriting an existing file.
+    virtual QString saveFileName(QWidget* parent, const FileRequest& request) = 0;
+
+    // The service in use: the real dialogs unless a test installed another.
+    static Prompter& current();
+    // Installs `p` (not owned) in place of the current one; nullptr restores the real dialogs.
+    static void install(Prompter* p);
+};
+
+// Shorthands for the current service.
+void ShowMessage(QWidget* parent, const QString& title, const QString& text,
+                 Prompter::Icon icon = Prompter::Icon::None);
+void ShowError(QWidget* parent, const QString& text);
+
+} // namespace brelmont

@@ -1,0 +1,32 @@
+// An edit field paired with a slider: the slider's position is the value that generators
+// read; the edit is only a way of typing it.
+//
+// Slider moved: the edit shows the new position. Edit changed: an empty text and a lone
+// "-" or "+" are left alone (the user is starting to type); any other text is read as an
+// integer and the slider is set to it, limited to its range. If that moved the slider, the
+// edit is rewritten with the limited value; otherwise the edit keeps the typed text while
+// the slider, and so the output, keeps its value. A text that is no integer shows the error
+// box "'<text>' is not a valid integer value" and changes nothing.
+#pragma once
+
+#include <QObject>
+
+class QLineEdit;
+class QSlider;
+
+namespace brelmont {
+
+enum class PairGuards {
+    Standard,   // empty text and a lone sign are left alone
+    None,       // every text goes straight to conversion
+};
+
+// Connects the pair; the slider's current position is written into the edit at once.
+void PairSlider(QLineEdit* edit, QSlider* slider, PairGuards guards = PairGuards::Standard);
+
+// Applies the edit rule to `text` for `slider` (what a change of the paired edit does).
+// Throws ConversionError for a text that is no integer.
+void ApplyEditToSlider(const QString& text, QSlider* slider, QLineEdit* edit,
+                       PairGuards guards = PairGuards::Standard);
+
+} // namespace brelmont
