@@ -387,6 +387,7 @@ TEST(BuildDoubleLoop, SharesTheStepsOfTheMovementLoop)
 }
 
 struct CommandCase {
+    const char* name;
     const char* command1;
     const char* command2;
     DoubleLoopCommands result;
@@ -403,15 +404,16 @@ TEST_P(DoubleLoopCommandCheck, Classifies)
 }
 INSTANTIATE_TEST_SUITE_P(
     Table, DoubleLoopCommandCheck,
-    testing::Values(CommandCase{"RotatedCall", "RotatedCall", DoubleLoopCommands::Same},
-                    CommandCase{"TransformCall", "TransformCall", DoubleLoopCommands::Same},
-                    CommandCase{"TransformCall", "RotatedCall", DoubleLoopCommands::Mismatch},
-                    CommandCase{"RotatedCall", "TransformCall", DoubleLoopCommands::Mismatch},
-                    CommandCase{"Rotated", "RotatedCall", DoubleLoopCommands::Mismatch},
-                    CommandCase{"", "TransformCall", DoubleLoopCommands::Mismatch},
-                    CommandCase{"RotatedCall", "Rotated", DoubleLoopCommands::Unknown},
-                    CommandCase{"TransformCall", "", DoubleLoopCommands::Unknown},
-                    CommandCase{"Rotated", "Rotated", DoubleLoopCommands::Unknown}));
+    testing::Values(CommandCase{"BothRotated", "RotatedCall", "RotatedCall", DoubleLoopCommands::Same},
+                    CommandCase{"BothTransform", "TransformCall", "TransformCall", DoubleLoopCommands::Same},
+                    CommandCase{"TransformThenRotated", "TransformCall", "RotatedCall", DoubleLoopCommands::Mismatch},
+                    CommandCase{"RotatedThenTransform", "RotatedCall", "TransformCall", DoubleLoopCommands::Mismatch},
+                    CommandCase{"UnknownThenRotated", "Rotated", "RotatedCall", DoubleLoopCommands::Mismatch},
+                    CommandCase{"EmptyThenTransform", "", "TransformCall", DoubleLoopCommands::Mismatch},
+                    CommandCase{"RotatedThenUnknown", "RotatedCall", "Rotated", DoubleLoopCommands::Unknown},
+                    CommandCase{"TransformThenEmpty", "TransformCall", "", DoubleLoopCommands::Unknown},
+                    CommandCase{"BothUnknown", "Rotated", "Rotated", DoubleLoopCommands::Unknown}),
+    [](const testing::TestParamInfo<CommandCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace brelmont
