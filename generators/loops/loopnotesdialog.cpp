@@ -1,0 +1,53 @@
+#include "generators/loops/loopnotesdialog.h"
+
+#include "editor/textpane.h"
+#include "generators/common/dialogkit.h"
+#include "generators/common/qtext.h"
+#include "generators/common/shell.h"
+#include "generators/common/sidefiles_ui.h"
+#include "generators/common/textfile.h"
+#include "generators/loops/loopnotes.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace brelmont {
+
+TForm6::TForm6(QWidget* parent) : QDialog(parent)
+{
+    InitWindow(this, "TForm6", QStringLiteral("Tivvo's Brelmont Doc's"));
+    RichEdit1 = MakePreview(this);
+    // The built-in note is the pane's starting content, not an edit the user could undo.
+    RichEdit1->setUtf8Text(JoinLines(LoopNotesBuiltInLines()));
+    LoadPaneIfPresent(RichEdit1, QString::fromLatin1(kLoopNotesFile));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(MakeButton(this, "Button2", QStringLiteral("Save changes"), [this] { Button2Click(); }));
+    buttons->addWidget(MakeButton(this, "Button3", QStringLiteral("Close"), [this] { Button3Click(); }));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(RichEdit1, 1);
+    layout->addLayout(buttons);
+    resize(720, 420);
+}
+
+void TForm6::Button2Click()
+{
+    SaveEntries(this, QString::fromLatin1(kLoopNotesFile), QList(RichEdit1->lines()),
+                QStringLiteral("Document saved!"), QStringLiteral("Tivvo's Brelmont Doc's: loopdoc.ini "));
+}
+
+void TForm6::Button3Click()
+{
+    hide();
+}
+
+void ShowLoopNotes()
+{
+    if (QWidget* notes = FindWindow(QStringLiteral("TForm6")))
+        ShowAndRaise(notes);
+}
+
+} // namespace brelmont

@@ -1,0 +1,28 @@
+// "Tivvo's Brelmont Doc's": the editable note on the loop commands, kept in "loopdoc.ini".
+#pragma once
+
+#include <QDialog>
+
+namespace brelmont {
+
+class TextPane;
+
+class TForm6 : public QDialog {
+    Q_OBJECT
+public:
+    // Shows the built-in note, or the lines of "loopdoc.ini" when that file exists.
+    explicit TForm6(QWidget* parent);
+
+    TextPane* pane() const { return RichEdit1; }
+
+    void Button2Click(); // "Save changes"
+    void Button3Click(); // "Close"
+
+private:
+    TextPane* RichEdit1;
+};
+
+// Shows the loop notes window; both loop dialogs offer it.
+void ShowLoopNotes();
+
+} // namespace brelmont
