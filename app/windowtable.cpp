@@ -3,6 +3,10 @@
 #include "app/simplewindows.h"
 #include "generators/common/simulatedcoding.h"
 #include "generators/bitmaps/rgbscolor.h"
+#include "generators/loops/doubleloopdialog.h"
+#include "generators/loops/loopnotesdialog.h"
+#include "generators/loops/movementloopdialog.h"
+#include "generators/loops/rotationdialog.h"
 
 namespace brelmont {
 namespace {
@@ -18,10 +22,10 @@ QWidget* Make(QWidget* mainWindow)
 const std::vector<WindowEntry>& WindowTable()
 {
     static const std::vector<WindowEntry> table = {
-        {"TForm2", nullptr},
+        {"TForm2", Make<TForm2>},
         {"TForm3", Make<TForm3>},
         {"TForm5", Make<TForm5>},
-        {"TForm6", nullptr},
+        {"TForm6", Make<TForm6>},
         {"TForm7", nullptr},
         {"TForm8", nullptr},
         {"TEmptyPointlist", nullptr},
@@ -42,8 +46,8 @@ const std::vector<WindowEntry>& WindowTable()
         {"TLibraryForm1", nullptr},
         {"TObjektKatalogForm", nullptr},
         {"TCallLibraryForm2Form", nullptr},
-        {"TDoubleLoop", nullptr},
-        {"TForm4", nullptr},
+        {"TDoubleLoop", Make<TDoubleLoop>},
+        {"TForm4", Make<TForm4>},
         {"TMovDoorTemp", nullptr},
         {"TQuickDirty", nullptr},
     };
