@@ -1,0 +1,253 @@
+// The movement loop window driven through its real controls.
+#include "generators/loops/tests/loopsui.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+using namespace brelmont;
+
+namespace {
+
+// The controls the command switch resets, per axis: start edit and slider, step edit and
+// slider, "reversed" box (displacement X, Z, Y, rotation X, Y, Z).
+struct AxisNames {
+    const char* startEdit;
+    const char* startBar;
+    const char* stepEdit;
+    const char* stepBar;
+    const char* box;
+};
+const AxisNames kAxes[6] = {
+    {"Edit7", "TrackBar5", "Edit14", "TrackBar11", "CheckBox1"},
+    {"Edit8", "TrackBar6", "Edit15", "TrackBar12", "CheckBox2"},
+    {"Edit9", "TrackBar7", "Edit16", "TrackBar13", "CheckBox3"},
+    {"Edit4", "TrackBar2", "Edit17", "TrackBar14", "CheckBox4"},
+    {"Edit5", "TrackBar3", "Edit18", "TrackBar15", "CheckBox5"},
+    {"Edit6", "TrackBar4", "Edit19", "TrackBar16", "CheckBox6"},
+};
+
+} // namespace
+
+class MovementLoopDialogTest : public QObject {
+    Q_OBJECT
+
+    QWidget* form = nullptr;
+
+    QCheckBox* Box(const char* name) const { return Child<QCheckBox>(form, name); }
+
+    // Chooses a command from the list with the arrow keys, as a user can.
+    void ChooseCommand(const QString& command)
+    {
+        auto* combo = Child<QComboBox>(form, "ComboBox1");
+        combo->setFocus();
+        const int target = combo->findText(command);
+        QVERIFY(target >= 0);
+        // A typed text leaves the list position where it was: step off it first.
+        for (int tries = 0; tries < 8 && combo->currentText() != command; ++tries) {
+            if (combo->currentIndex() == target)
+                QTest::keyClick(combo, target == 0 ? Qt::Key_Down : Qt::Key_Up);
+            else
+                QTest::keyClick(combo, combo->currentIndex() < target ? Qt::Key_Down : Qt::Key_Up);
+        }
+        QCOMPARE(combo->currentText(), command);
+    }
+
+    // Whether the displacement, rotation-start and rotation-step controls are enabled.
+    void CheckEnabled(bool displacements)
+    {
+        for (int a = 0; a < 6; ++a) {
+            const bool expected = a >= 3 || displacements;
+            for (const char* name : {kAxes[a].startEdit, kAxes[a].startBar, kAxes[a].stepEdit, kAxes[a].stepBar,
+                                     kAxes[a].box})
+                QVERIFY2(form->findChild<QWidget*>(QString::fromLatin1(name))->isEnabled() == expected, name);
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        StartProgram();
+        form = OpenFromMenu("TForm4");
+        QCOMPARE(form->windowTitle(), QStringLiteral("Generated loop for object movement"));
+    }
+
+    void init()
+    {
+        Prompts().clear();
+        form->show();
+        // Typing the command name runs the switch: every axis back to 0, not reversed.
+        TypeIntoCombo(form, "ComboBox1", "RotatedCall");
+        TypeInto(form, "Edit1", "Newlabel");
+        TypeInto(form, "Edit2", "Step");
+        TypeInto(form, "Edit3", "1");
+        TypeIntoCombo(form, "ComboBox2", "30A");
+        TypeInto(form, "Edit13", "object");
+    }
+
+    void startsInTheRotatedCallForm()
+    {
+        QCOMPARE(Child<QComboBox>(form, "ComboBox1")->currentText(), QStringLiteral("RotatedCall"));
+        CheckEnabled(false);
+        QCOMPARE(SliderValue(form, "TrackBar1"), 1);
+    }
+
+    void rotatedCallExampleLineByLine()
+    {
+        TypeInto(form, "Edit3", "4");
+        TypeInto(form, "Edit17", "10");
+        Click(form, "CheckBox4");
+        TypeInto(form, "Edit5", "90");
+        TypeInto(form, "Edit19", "-5");
+        Click(form, "Button1");
+        QVERIFY(SimulatedCoding()->isVisible());
+        const QStringList expected = LinesOfItems({
+            "\n",
+            ":Newlabel ; Start of loop",
+            "\n:Step0",
+            "IfVarRange( :Step1 30A 0 13106 )",
+            "RotatedCall( :object int[0+0]  int[90+0]  int[0-0]  )",
+            "Return\n",
+            "\n:Step1",
+            "IfVarRange( :Step2 30A 13107 26213 )",
+            "RotatedCall( :object int[0+10]  int[90+0]  int[0-5]  )",
+            "Return\n",
+            "\n:Step2",
+            "IfVarRange( :Step3 30A 26214 39320 )",
+            "RotatedCall( :object int[0+10]  int[90+0]  int[0-10]  )",
+            "Return\n",
+            "\n:Step3",
+            "IfVarRange( :Step4 30A 39321 52427 )",
+            "RotatedCall( :object int[0+0]  int[90+0]  int[0-15]  )",
+            "Return\n",
+            "\n:Step4",
+            "IfVarRange( :Endloop 30A 52428 65534 )",
+            "RotatedCall( :object int[0+0]  int[90+0]  int[0-15]  )",
+            "Return\n",
+            "\n:Endloop",
+            "Return  ; End of loop (RotatedCall) -> Newlabel\n",
+        });
+        QCOMPARE(SimulatedLines(), expected);
+
+        // From there into the main editor, at its caret.
+        MainPane()->setUtf8Text("X\n");
+        Click(SimulatedCoding(), "Button2");
+        QCOMPARE(QString::fromStdString(MainPane()->utf8Text()), expected.join(QLatin1Char('\n')) + "\nX\n");
+        QCOMPARE(MainPane()->caretOffset(), 1);
+        QVERIFY(!SimulatedCoding()->isVisible());
+    }
+
+    void transformCallExample()
+    {
+        ChooseCommand(QStringLiteral("TransformCall"));
+        CheckEnabled(true);
+        TypeInto(form, "Edit3", "2");
+        TypeInto(form, "Edit14", "50");
+        TypeInto(form, "Edit9", "100");
+        TypeInto(form, "Edit16", "-20");
+        Click(form, "CheckBox3");
+        TypeInto(form, "Edit18", "15");
+        Click(form, "Button1");
+        const QStringList lines = SimulatedLines();
+        const int step1 = lines.indexOf(QStringLiteral(":Step1"));
+        QVERIFY(step1 > 0);
+        QCOMPARE(lines[step1 + 2], QStringLiteral("TransformCall( :object 0+50 0 100+0 0 0 0+15 0 0 0 )"));
+        QCOMPARE(lines.last(), QString());
+        QCOMPARE(lines[lines.size() - 2], QStringLiteral("Return  ; End of loop (TransformCall) -> Newlabel"));
+    }
+
+    void commandSwitchResetsAndDisables()
+    {
+        ChooseCommand(QStringLiteral("TransformCall"));
+        // Give every axis values and reverse it.
+        for (const AxisNames& a : kAxes) {
+            TypeInto(form, a.startEdit, "7");
+            TypeInto(form, a.stepEdit, "-3");
+            Click(form, a.box);
+        }
+        // A text that names no command changes nothing.
+        TypeIntoCombo(form, "ComboBox1", "Rotated");
+        CheckEnabled(true);
+        QCOMPARE(SliderValue(form, "TrackBar5"), 7);
+        QVERIFY(Box("CheckBox1")->isChecked());
+
+        ChooseCommand(QStringLiteral("RotatedCall"));
+        CheckEnabled(false);
+        for (const AxisNames& a : kAxes) {
+            QCOMPARE(SliderValue(form, a.startBar), 0);
+            QCOMPARE(SliderValue(form, a.stepBar), 0);
+            QCOMPARE(Child<QLineEdit>(form, a.startEdit)->text(), QStringLiteral("0"));
+            QCOMPARE(Child<QLineEdit>(form, a.stepEdit)->text(), QStringLiteral("0"));
+            QVERIFY2(!Box(a.box)->isChecked(), a.box);
+        }
+
+        TypeInto(form, "Edit4", "30");
+        ChooseCommand(QStringLiteral("TransformCall"));
+        CheckEnabled(true);
+        QCOMPARE(SliderValue(form, "TrackBar2"), 0);
+    }
+
+    void slicesFollowTheVariable_data()
+    {
+        QTest::addColumn<QString>("variable");
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("firstTest");
+        QTest::addColumn<QString>("finalTest");
+        QTest::newRow("N 1") << "30A" << "1" << "IfVarRange( :Step1 30A 0 32767 )"
+                             << "IfVarRange( :Endloop 30A 32768 65534 )";
+        QTest::newRow("282, N 4") << "282" << "4" << "IfVarRange( :Step1 282 0 6553 )"
+                                  << "IfVarRange( :Endloop 282 26216 32767 )";
+        QTest::newRow("282 with a blank") << "282 " << "4" << "IfVarRange( :Step1 282  0 13106 )"
+                                          << "IfVarRange( :Endloop 282  52428 65534 )";
+        QTest::newRow("282, N 1000 spread") << "282" << "1000" << "IfVarRange( :Step1 282 0 31 )"
+                                            << "IfVarRange( :Endloop 282 32000 32767 )";
+        QTest::newRow("steps limited to 1000") << "30B" << "5000" << "IfVarRange( :Step1 30B 0 64 )"
+                                               << "IfVarRange( :Endloop 30B 65000 65534 )";
+        QTest::newRow("steps limited to 1") << "30C" << "0" << "IfVarRange( :Step1 30C 0 32767 )"
+                                            << "IfVarRange( :Endloop 30C 32768 65534 )";
+    }
+    void slicesFollowTheVariable()
+    {
+        QFETCH(QString, variable);
+        QFETCH(QString, steps);
+        QFETCH(QString, firstTest);
+        QFETCH(QString, finalTest);
+        TypeIntoCombo(form, "ComboBox2", variable);
+        TypeInto(form, "Edit3", steps);
+        Click(form, "Button1");
+        const QStringList lines = SimulatedLines();
+        QVERIFY(lines.size() > 10);
+        QCOMPARE(lines[5], firstTest);
+        QCOMPARE(lines[lines.size() - 8], finalTest);
+    }
+
+    void unknownCommandShowsTheWindowEmpty()
+    {
+        SimulatedCoding()->fillFresh({"old text"});
+        SimulatedCoding()->hide();
+        TypeIntoCombo(form, "ComboBox1", "RotatedCal");
+        Click(form, "Button1");
+        QVERIFY(SimulatedCoding()->isVisible());
+        QCOMPARE(SimulatedLines(), QStringList());
+        QVERIFY(Prompts().boxes.empty());
+    }
+
+    void notesButtonShowsTheLoopNotes()
+    {
+        Window("TForm6")->hide();
+        Click(form, "NotesButton");
+        QVERIFY(Window("TForm6")->isVisible());
+        Window("TForm6")->hide();
+    }
+
+    void closeHidesAndKeepsTheValues()
+    {
+        TypeInto(form, "Edit3", "12");
+        Click(form, "Button3");
+        QVERIFY(!form->isVisible());
+        OpenFromMenu("TForm4");
+        QCOMPARE(SliderValue(form, "TrackBar1"), 12);
+    }
+};
+
+QTEST_MAIN(MovementLoopDialogTest)
+#include "movementloop_dialog_test.moc"
