@@ -34,6 +34,25 @@ inline void TypeIntoCombo(QWidget* window, const char* comboName, const QString&
     TypeInto(Child<QComboBox>(window, comboName)->lineEdit(), text);
 }
 
+// Chooses an item of a combo box's list with the arrow keys, as a user can.
+inline void ChooseItem(QWidget* window, const char* comboName, const QString& item)
+{
+    auto* combo = Child<QComboBox>(window, comboName);
+    combo->setFocus();
+    const int target = combo->findText(item);
+    if (target < 0)
+        throw std::runtime_error("no such item: " + item.toStdString());
+    // A typed text leaves the list position where it was: step off it first.
+    for (int tries = 0; tries < 8 && combo->currentText() != item; ++tries) {
+        if (combo->currentIndex() == target)
+            QTest::keyClick(combo, target == 0 ? Qt::Key_Down : Qt::Key_Up);
+        else
+            QTest::keyClick(combo, combo->currentIndex() < target ? Qt::Key_Down : Qt::Key_Up);
+    }
+    if (combo->currentText() != item)
+        throw std::runtime_error("could not choose " + item.toStdString());
+}
+
 // Opens a window through its entry in the "Scasm Commands" menu; fails when it is disabled.
 inline QWidget* OpenFromMenu(const char* windowClass)
 {

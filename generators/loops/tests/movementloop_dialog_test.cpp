@@ -35,23 +35,6 @@ class MovementLoopDialogTest : public QObject {
 
     QCheckBox* Box(const char* name) const { return Child<QCheckBox>(form, name); }
 
-    // Chooses a command from the list with the arrow keys, as a user can.
-    void ChooseCommand(const QString& command)
-    {
-        auto* combo = Child<QComboBox>(form, "ComboBox1");
-        combo->setFocus();
-        const int target = combo->findText(command);
-        QVERIFY(target >= 0);
-        // A typed text leaves the list position where it was: step off it first.
-        for (int tries = 0; tries < 8 && combo->currentText() != command; ++tries) {
-            if (combo->currentIndex() == target)
-                QTest::keyClick(combo, target == 0 ? Qt::Key_Down : Qt::Key_Up);
-            else
-                QTest::keyClick(combo, combo->currentIndex() < target ? Qt::Key_Down : Qt::Key_Up);
-        }
-        QCOMPARE(combo->currentText(), command);
-    }
-
     // Whether the displacement, rotation-start and rotation-step controls are enabled.
     void CheckEnabled(bool displacements)
     {
@@ -138,7 +121,7 @@ private slots:
 
     void transformCallExample()
     {
-        ChooseCommand(QStringLiteral("TransformCall"));
+        ChooseItem(form, "ComboBox1", QStringLiteral("TransformCall"));
         CheckEnabled(true);
         TypeInto(form, "Edit3", "2");
         TypeInto(form, "Edit14", "50");
@@ -157,7 +140,7 @@ private slots:
 
     void commandSwitchResetsAndDisables()
     {
-        ChooseCommand(QStringLiteral("TransformCall"));
+        ChooseItem(form, "ComboBox1", QStringLiteral("TransformCall"));
         // Give every axis values and reverse it.
         for (const AxisNames& a : kAxes) {
             TypeInto(form, a.startEdit, "7");
@@ -170,7 +153,7 @@ private slots:
         QCOMPARE(SliderValue(form, "TrackBar5"), 7);
         QVERIFY(Box("CheckBox1")->isChecked());
 
-        ChooseCommand(QStringLiteral("RotatedCall"));
+        ChooseItem(form, "ComboBox1", QStringLiteral("RotatedCall"));
         CheckEnabled(false);
         for (const AxisNames& a : kAxes) {
             QCOMPARE(SliderValue(form, a.startBar), 0);
@@ -181,7 +164,7 @@ private slots:
         }
 
         TypeInto(form, "Edit4", "30");
-        ChooseCommand(QStringLiteral("TransformCall"));
+        ChooseItem(form, "ComboBox1", QStringLiteral("TransformCall"));
         CheckEnabled(true);
         QCOMPARE(SliderValue(form, "TrackBar2"), 0);
     }
