@@ -21,10 +21,10 @@ constexpr int kFirstRotation = 3;
 const char* const kStartCaptions[6] = {"X:", "Z:", "Y:", "X:", "Y:", "Z:"};
 const char* const kStepCaptions[6] = {"Delta X:", "Delta Z:", "Delta Y:", "X- axis", "Y- axis", "Z axis"};
 
-QLabel* Heading(QWidget* parent, const QString& text)
+QLabel* Heading(QWidget* parent, const QString& text, bool wrap = false)
 {
     QLabel* l = MakeLabel(parent, text);
-    l->setWordWrap(true);
+    l->setWordWrap(wrap);
     return l;
 }
 
@@ -43,7 +43,7 @@ LoopAxisPanel::LoopAxisPanel(QWidget* parent, const LoopPanelTexts& texts,
 {
     auto* outer = new QVBoxLayout(box_);
     if (!texts.instructions.isEmpty())
-        outer->addWidget(Heading(box_, texts.instructions));
+        outer->addWidget(Heading(box_, texts.instructions, true));
 
     auto* grid = new QGridLayout;
     outer->addLayout(grid);
