@@ -2,6 +2,7 @@
 
 #include "editor/textpane.h"
 #include "generators/common/dialogkit.h"
+#include "generators/common/guard.h"
 #include "generators/common/qtext.h"
 #include "generators/common/shell.h"
 #include "generators/common/sidefiles_ui.h"
@@ -18,9 +19,14 @@ TForm6::TForm6(QWidget* parent) : QDialog(parent)
 {
     InitWindow(this, "TForm6", QStringLiteral("Tivvo's Brelmont Doc's"));
     RichEdit1 = MakePreview(this);
-    // The built-in note is the pane's starting content, not an edit the user could undo.
+    // The user's note when one was saved, else the built-in one; either is the pane's
+    // starting content, not an edit that could be undone. A note file that exists but cannot
+    // be read is reported, and the window still comes up with the built-in note.
     RichEdit1->setUtf8Text(JoinLines(LoopNotesBuiltInLines()));
-    LoadPaneIfPresent(RichEdit1, QString::fromLatin1(kLoopNotesFile));
+    Guarded(this, [this] {
+        if (const std::optional<QStringList> saved = LoadEntriesIfPresent(QString::fromLatin1(kLoopNotesFile)))
+            RichEdit1->setUtf8Text(JoinLines(UList(*saved)));
+    });
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

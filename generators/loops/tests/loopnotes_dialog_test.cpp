@@ -94,7 +94,18 @@ private slots:
         auto* fresh = new TForm6(MainWindow());
         fresh->setObjectName(QStringLiteral("TForm6Fresh"));
         QCOMPARE(PaneLines(fresh->pane()), (QStringList{"Own note", "", QStringLiteral("second \u00E4")}));
+        QVERIFY(!fresh->pane()->isUndoAvailable());
         QVERIFY(Prompts().boxes.empty());
+        delete fresh;
+    }
+
+    void unreadableSideFileIsReportedAndTheBuiltInNoteKept()
+    {
+        QVERIFY(QDir().mkdir(QStringLiteral("loopdoc.ini")));
+        auto* fresh = new TForm6(MainWindow());
+        fresh->setObjectName(QStringLiteral("TForm6Fresh"));
+        QCOMPARE(Prompts().errors(), QStringList{"Cannot open file loopdoc.ini"});
+        QCOMPARE(PaneLines(fresh->pane()), brelmont::QList(LoopNotesBuiltInLines()));
         delete fresh;
     }
 
