@@ -1,0 +1,302 @@
+#include "app/mainwindow.h"
+
+#include "app/icons.h"
+#include "editor/sourcedocument.h"
+#include "editor/textpane.h"
+#include "generators/common/dialogkit.h"
+#include "generators/common/guard.h"
+#include "generators/common/shell.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace brelmont {
+namespace {
+
+// The "Scasm Commands" and "Scasm Templates" menus: caption and window class of every
+// entry; an empty class is a separator.
+struct DialogEntry {
+    const char* caption;
+    const char* windowClass;
+};
+
+const DialogEntry kCommands[] = {
+    {"1. Rotation Type I", "TForm2"},
+    {nullptr, nullptr},
+    {"2a. Rotation / Movement", "TForm4"},
+    {"2b. Loop with two commands", "TDoubleLoop"},
+    {nullptr, nullptr},
+    {"3. mif / melse with Uvar", "TForm7"},
+    {nullptr, nullptr},
+    {"4. LoadBitmap", "TForm8"},
+    {"5. Substitute Bitmap Command", "TReplaceBitmapForm2"},
+    {"6. RGBS / RGBL Color", "TRGBSColor1"},
+    {nullptr, nullptr},
+    {"7. Area16", "TArea16Form"},
+    {"8. Area16N (elevated surface)", "TArea16NForm"},
+    {nullptr, nullptr},
+    {"9. SetScaleX using RefPoint3", "TSetScaleXForm"},
+    {nullptr, nullptr},
+    {"10. Local Varbase", "TLocalVarbase1Form"},
+    {"11. Low64k2var", "TLow64k2varForm"},
+    {"12. Var2Low64k", "TVar2Low64kForm"},
+    {nullptr, nullptr},
+    {"13. Transform Matrices", "TTransformMatForm"},
+    {nullptr, nullptr},
+    {"14. Create library object", "TLibraryForm1"},
+    {"15. Call library", "TCallLibraryForm2Form"},
+};
+
+const DialogEntry kTemplates[] = {
+    {"1. Normal object template", "TNormalHeader"},
+    {"2. Object template with Airport 2.6 header", "TAirportHeaderForm"},
+    {"3. Create own template", "TCreateOwnTemplateForm"},
+    {"4. Moving doors template", "TMovDoorTemp"},
+    {nullptr, nullptr},
+    {"5. Pointlist 1", "TEmptyPointlist"},
+    {nullptr, nullptr},
+    {"6. TexPoly", "TTexPoly1"},
+    {nullptr, nullptr},
+    {"7. Quick 'n' dirty", "TQuickDirty"},
+};
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("TForm1"));
+    setWindowTitle(QStringLiteral("Tivvo's Brelmont V.1.0 beta"));
+    setWindowIcon(AppIcon());
+
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("Client"));
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(5, 3, 6, 3);
+    RichEdit1 = new TextPane(central, QStringLiteral("RichEdit1"));
+    RichEdit1->setFrameShape(QFrame::NoFrame);
+    layout->addWidget(RichEdit1);
+    // Hand-over fields between the bitmap-line search and the substitution dialog; never shown.
+    Edit6 = MakeEdit(central, "Edit6", QString());
+    Edit8 = MakeEdit(central, "Edit8", QString());
+    Edit6->hide();
+    Edit8->hide();
+    setCentralWidget(central);
+
+    auto* status = new QStatusBar(this);
+    status->setObjectName(QStringLiteral("StatusBar1"));
+    statusPanel_ = new QLabel(status);
+    statusPanel_->setObjectName(QStringLiteral("Panel0"));
+    status->addWidget(statusPanel_, 1);
+    setStatusBar(status);
+
+    document_ = new SourceDocument(this, RichEdit1, statusPanel_);
+    document_->addHeader();
+
+    buildMenus();
+    buildToolBar();
+    connect(RichEdit1, &QsciScintilla::copyAvailable, this, [this](bool) { updateEditActions(false); });
+    connect(RichEdit1, &QsciScintilla::textChanged, this, [this] { updateEditActions(false); });
+    // Asking the clipboard may mean a round trip to another program: only when it changed.
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] { updateEditActions(true); });
+    updateEditActions(true);
+
+    resize(679, 619);
+    if (QScreen* screen = QApplication::primaryScreen()) {
+        QRect area = screen->availableGeometry();
+        move(area.center() - QPoint(width() / 2, height() / 2));
+    }
+    RichEdit1->setFocus();
+}
+
+QString TForm1::statusText() const
+{
+    return statusPanel_->text();
+}
+
+QAction* TForm1::makeAction(const char* name, const QString& text, void (TForm1::*handler)())
+{
+    auto* action = new QAction(text, this);
+    action->setObjectName(QString::fromLatin1(name));
+    if (handler)
+        ConnectGuarded(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+    return action;
+}
+
+void TForm1::buildMenus()
+{
+    FileNew = makeAction("FileNew", QStringLiteral("&New"), &TForm1::FileNewExecute);
+    FileNew->setIcon(IconFor(ToolIcon::New));
+    FileNew->setToolTip(QStringLiteral("New file"));
+    FileOpen = makeAction("FileOpen", QStringLiteral("&Open"), &TForm1::FileOpenExecute);
+    FileOpen->setIcon(IconFor(ToolIcon::Open));
+    FileOpen->setToolTip(QStringLiteral("Open file"));
+    FileSave = makeAction("FileSave", QStringLiteral("&Save"), &TForm1::FileSaveExecute);
+    FileSave->setIcon(IconFor(ToolIcon::Save));
+    FileSave->setToolTip(QStringLiteral("Save file"));
+    FileSaveAs = makeAction("FileSaveAs", QStringLiteral("Save &as"), &TForm1::FileSaveAsExecute);
+    FileExit = makeAction("FileExit", QStringLiteral("&Exit"), &TForm1::FileExitExecute);
+    FileExit->setIcon(IconFor(ToolIcon::Exit));
+    FileExit->setToolTip(QStringLiteral("Exit editor"));
+    FileExit->setMenuRole(QAction::QuitRole);
+
+    // Printing is not in this build yet: its entries are there, disabled.
+    QAction* setupPrinter = makeAction("FilePrintSetup", QStringLiteral("Setup Printer"), nullptr);
+    QAction* print = makeAction("FilePrint", QStringLiteral("Print"), nullptr);
+    setupPrinter->setEnabled(false);
+    print->setEnabled(false);
+
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("File1"));
+    file->addActions({FileNew, FileOpen, FileSave, FileSaveAs});
+    file->addSeparator();
+    file->addActions({setupPrinter, print});
+    file->addSeparator();
+    file->addAction(FileExit);
+
+    EditCut1 = makeAction("EditCut1", QStringLiteral("&Cut"), nullptr);
+    EditCut1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    EditCut1->setIcon(IconFor(ToolIcon::Cut));
+    EditCut1->setToolTip(QStringLiteral("Cut"));
+    EditCopy1 = makeAction("EditCopy1", QStringLiteral("&Copy"), nullptr);
+    EditCopy1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    EditCopy1->setIcon(IconFor(ToolIcon::Copy));
+    EditCopy1->setToolTip(QStringLiteral("Copy"));
+    EditPaste1 = makeAction("EditPaste1", QStringLiteral("&Paste"), nullptr);
+    EditPaste1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+    EditPaste1->setIcon(IconFor(ToolIcon::Paste));
+    EditPaste1->setToolTip(QStringLiteral("Paste"));
+    EditUndo1 = makeAction("EditUndo1", QStringLiteral("&Undo"), nullptr);
+    EditUndo1->setShortcut(QKeySequence::Undo);
+    EditRedo1 = makeAction("EditRedo1", QStringLiteral("&Redo"), nullptr);
+    EditRedo1->setShortcut(QKeySequence::Redo);
+    for (QAction* a : {EditCut1, EditCopy1, EditPaste1, EditUndo1, EditRedo1})
+        a->setShortcutContext(Qt::WindowShortcut);
+    connect(EditCut1, &QAction::triggered, RichEdit1, &QsciScintilla::cut);
+    connect(EditCopy1, &QAction::triggered, RichEdit1, &QsciScintilla::copy);
+    connect(EditPaste1, &QAction::triggered, RichEdit1, &QsciScintilla::paste);
+    connect(EditUndo1, &QAction::triggered, RichEdit1, &QsciScintilla::undo);
+    connect(EditRedo1, &QAction::triggered, RichEdit1, &QsciScintilla::redo);
+
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    edit->setObjectName(QStringLiteral("Edit1"));
+    edit->addActions({EditCut1, EditCopy1, EditPaste1});
+    edit->addSeparator();
+    edit->addActions({EditUndo1, EditRedo1});
+
+    // Search and replace are not in this build yet.
+    QMenu* search = menuBar()->addMenu(QStringLiteral("&Search"));
+    search->setObjectName(QStringLiteral("Search1"));
+    QAction* find = makeAction("SearchFind1", QStringLiteral("&Find"), nullptr);
+    QAction* replace = makeAction("SearchReplace1", QStringLiteral("&Replace"), nullptr);
+    find->setEnabled(false);
+    replace->setEnabled(false);
+    search->addActions({find, replace});
+
+    auto addDialogMenu = [this](const QString& title, const char* name, const DialogEntry* begin,
+                                const DialogEntry* end) {
+        QMenu* menu = menuBar()->addMenu(title);
+        menu->setObjectName(QString::fromLatin1(name));
+        for (const DialogEntry* e = begin; e != end; ++e) {
+            if (!e->caption) {
+                menu->addSeparator();
+                continue;
+            }
+            QAction* action = menu->addAction(QString::fromUtf8(e->caption));
+            action->setObjectName(QStringLiteral("Show") + QString::fromLatin1(e->windowClass));
+            action->setEnabled(false);
+            QString windowClass = QString::fromLatin1(e->windowClass);
+            ConnectGuarded(action, &QAction::triggered, this, [windowClass] {
+                if (QWidget* w = FindWindow(windowClass))
+                    ShowAndRaise(w);
+            });
+            dialogEntries_.emplace_back(action, windowClass);
+        }
+    };
+    addDialogMenu(QStringLiteral("Scasm Commands"), "ScasmCommands1", std::begin(kCommands), std::end(kCommands));
+    addDialogMenu(QStringLiteral("Scasm Templates"), "ScasmTemplates1", std::begin(kTemplates),
+                  std::end(kTemplates));
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("Help1"));
+    // The help system is not in this build yet.
+    QAction* index = makeAction("Index1", QStringLiteral("&Index"), nullptr);
+    QAction* contents = makeAction("Contents1", QStringLiteral("&Contents"), nullptr);
+    index->setEnabled(false);
+    contents->setEnabled(false);
+    HelpContents = makeAction("HelpContents", QStringLiteral("Show help"), nullptr);
+    HelpContents->setIcon(IconFor(ToolIcon::Help));
+    HelpContents->setToolTip(QStringLiteral("Show help"));
+    HelpContents->setEnabled(false);
+    QAction* info = makeAction("Info1", QStringLiteral("I&nfo"), &TForm1::Info1Click);
+    help->addActions({index, contents, info});
+}
+
+void TForm1::buildToolBar()
+{
+    QToolBar* bar = addToolBar(QStringLiteral("Tools"));
+    bar->setObjectName(QStringLiteral("ToolBar1"));
+    bar->setMovable(false);
+    bar->setIconSize(QSize(22, 22));
+    bar->addActions({FileOpen, FileNew, FileSave, FileExit});
+    bar->addSeparator();
+    bar->addActions({EditCut1, EditCopy1, EditPaste1});
+    bar->addSeparator();
+    bar->addAction(HelpContents);
+}
+
+void TForm1::bindDialogEntries()
+{
+    for (auto& [action, windowClass] : dialogEntries_)
+        action->setEnabled(FindWindow(windowClass) != nullptr);
+}
+
+void TForm1::updateEditActions(bool clipboardChanged)
+{
+    bool selected = RichEdit1->hasSelectedText();
+    EditCut1->setEnabled(selected && !RichEdit1->isReadOnly());
+    EditCopy1->setEnabled(selected);
+    if (clipboardChanged)
+        EditPaste1->setEnabled(!QApplication::clipboard()->text().isEmpty());
+    EditUndo1->setEnabled(RichEdit1->isUndoAvailable());
+    EditRedo1->setEnabled(RichEdit1->isRedoAvailable());
+}
+
+void TForm1::FileNewExecute() { document_->FileNewExecute(); }
+void TForm1::FileOpenExecute() { document_->FileOpenExecute(); }
+void TForm1::FileSaveExecute() { document_->FileSaveExecute(); }
+void TForm1::FileSaveAsExecute() { document_->FileSaveAsExecute(); }
+void TForm1::FileExitExecute() { close(); }
+
+void TForm1::Info1Click()
+{
+    if (QWidget* info = FindWindow(QStringLiteral("TInfoForm")))
+        ShowAndRaise(info);
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    bool mayClose = false;
+    Guarded(this, [&] { mayClose = document_->mayDiscard(); });
+    if (!mayClose) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    // Closing the main window ends the program, with every dialog that is still open.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isVisible())
+            w->hide();
+    QApplication::quit();
+}
+
+} // namespace brelmont

@@ -1,0 +1,66 @@
+// The main window: menu bar, toolbar, the source editor and the status bar.
+#pragma once
+
+#include <QMainWindow>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+
+namespace brelmont {
+
+class SourceDocument;
+class TextPane;
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    TextPane* editor() const { return RichEdit1; }
+    SourceDocument* document() const { return document_; }
+    QString statusText() const;
+
+    // Enables the menu entries whose windows exist; called once every window is created.
+    void bindDialogEntries();
+
+    // The file commands and the menu handlers.
+    void FileNewExecute();
+    void FileOpenExecute();
+    void FileSaveExecute();
+    void FileSaveAsExecute();
+    void FileExitExecute();
+    void Info1Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildToolBar();
+    void updateEditActions(bool clipboardChanged);
+    QAction* makeAction(const char* name, const QString& text, void (TForm1::*handler)());
+
+    TextPane* RichEdit1 = nullptr;
+    QLabel* statusPanel_ = nullptr;
+    QLineEdit* Edit6 = nullptr;
+    QLineEdit* Edit8 = nullptr;
+    SourceDocument* document_ = nullptr;
+
+    QAction* FileNew = nullptr;
+    QAction* FileOpen = nullptr;
+    QAction* FileSave = nullptr;
+    QAction* FileSaveAs = nullptr;
+    QAction* FileExit = nullptr;
+    QAction* EditCut1 = nullptr;
+    QAction* EditCopy1 = nullptr;
+    QAction* EditPaste1 = nullptr;
+    QAction* EditUndo1 = nullptr;
+    QAction* EditRedo1 = nullptr;
+    QAction* HelpContents = nullptr;
+    // Menu entries that show a dialog window, with the class name of that window.
+    std::vector<std::pair<QAction*, QString>> dialogEntries_;
+};
+
+} // namespace brelmont

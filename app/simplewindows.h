@@ -1,0 +1,23 @@
+// The small fixed windows of the program: the unused "Generate Rotation II" window and the
+// about box.
+#pragma once
+
+#include <QDialog>
+
+namespace brelmont {
+
+// An empty window that is created with the others and never shown.
+class TForm5 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm5(QWidget* parent);
+};
+
+// The about box: product name, version, a picture, thanks and the terms of use.
+class TInfoForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TInfoForm(QWidget* parent);
+};
+
+} // namespace brelmont

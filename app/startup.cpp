@@ -1,0 +1,40 @@
+#include "app/startup.h"
+
+#include "app/icons.h"
+#include "app/mainwindow.h"
+#include "app/windowtable.h"
+#include "generators/common/guard.h"
+
+#include <QApplication>
+
+namespace brelmont {
+
+void InitApplication(QApplication& app)
+{
+    // The name the desktop shows for the running program (note the capital S).
+    QApplication::setApplicationName(QStringLiteral("Tivvo'S Brelmont"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0 beta"));
+    QApplication::setDesktopFileName(QStringLiteral("brelmont"));
+    QApplication::setWindowIcon(AppIcon());
+    // The help file, relative to the working directory.
+    app.setProperty("helpFile", QStringLiteral("help/BRELMONT1.HLP"));
+}
+
+TForm1* CreateApplicationWindows()
+{
+    auto* main = new TForm1;
+    for (const WindowEntry& entry : WindowTable()) {
+        if (!entry.create)
+            continue;
+        // A window whose start work fails is reported, and start-up goes on with the next.
+        Guarded(main, [&] {
+            QWidget* w = entry.create(main);
+            w->setObjectName(QString::fromLatin1(entry.className));
+            w->hide();
+        });
+    }
+    main->bindDialogEntries();
+    return main;
+}
+
+} // namespace brelmont

@@ -1,0 +1,64 @@
+// The source document of the main window: its editor pane, its name and the four file
+// commands New, Open, Save and Save as.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+namespace brelmont {
+
+class TextPane;
+
+class SourceDocument : public QObject {
+    Q_OBJECT
+public:
+    // The three lines a new document starts with.
+    static const char* const kHeader[3];
+    // "Scasm Templates|*.tap|Apis|*.api|Text|*.txt|All files|*.*"
+    static const QString kFilter;
+    // Name of a document that has no file yet.
+    static const QString kUntitled;
+
+    SourceDocument(QWidget* window, TextPane* pane, QLabel* status);
+
+    // The full path of the document's file, "Untitled.tap" after New, empty at start.
+    QString name() const { return name_; }
+    bool hasFile() const { return !name_.isEmpty() && name_ != kUntitled; }
+    QString statusText() const;
+
+    // Fills the pane with the header lines of a new document (at start; name untouched).
+    void addHeader();
+
+    // The file commands. A failed read or write throws (the caller's guard shows the error
+    // box); the name, the status text and the pane then keep their values.
+    void FileNewExecute();
+    void FileOpenExecute();
+    // Both return whether the document was written.
+    bool FileSaveExecute();
+    bool FileSaveAsExecute();
+
+    // Before the document is given up (New, Open, closing): when it was modified, asks
+    // Save / Discard / Cancel. Returns whether to go on (saved or discarded).
+    bool mayDiscard();
+
+    // Reads the file at `path` into the pane and makes it the document's file.
+    void open(const QString& path);
+    // Writes the pane to `path` (does not change the name).
+    void writeTo(const QString& path) const;
+
+signals:
+    void nameChanged(const QString& name);
+
+private:
+    void setName(const QString& name);
+
+    QWidget* window_;
+    TextPane* pane_;
+    QLabel* status_;
+    QString name_;
+};
+
+} // namespace brelmont

@@ -1,0 +1,140 @@
+#include "editor/textpane.h"
+
+#include "generators/common/textfile.h"
+
+#include <Qsci/qsciscintillabase.h>
+
+#include <QFont>
+
+#include <algorithm>
+
+namespace brelmont {
+
+TextPane::TextPane(QWidget* parent, const QString& objectName)
+    : QsciScintilla(parent)
+{
+    setObjectName(objectName);
+    setUtf8(true);
+    setEolMode(QsciScintilla::EolUnix);
+    setEolVisibility(false);
+    setWrapMode(QsciScintilla::WrapNone);
+    // Pasted text, whatever its line ends, arrives with LF like everything else in the pane.
+    SendScintilla(SCI_SETPASTECONVERTENDINGS, 1);
+
+    // Arial, 13 pixels high. Scintilla sizes fonts in points: convert at the pane's resolution.
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(13);
+    QWidget::setFont(font);
+    const double points = 13.0 * 72.0 / std::max(1, logicalDpiY());
+    SendScintilla(SCI_STYLESETFONT, STYLE_DEFAULT, "Arial");
+    SendScintilla(SCI_STYLESETSIZEFRACTIONAL, STYLE_DEFAULT, static_cast<long>(points * SC_FONT_SIZE_MULTIPLIER + 0.5));
+    SendScintilla(SCI_STYLECLEARALL);
+
+    // A plain text pane: no margins with line numbers, symbols or folding.
+    for (int margin = 0; margin < 5; ++margin)
+        setMarginWidth(margin, 0);
+    setMarginsBackgroundColor(palette().color(QPalette::Base));
+
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    SendScintilla(SCI_SETHSCROLLBAR, 1);
+    SendScintilla(SCI_SETSCROLLWIDTH, 1);
+    SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1);
+    SendScintilla(SCI_SETENDATLASTLINE, 1);
+}
+
+std::string TextPane::utf8Text() const
+{
+    auto length = static_cast<std::size_t>(SendScintilla(SCI_GETLENGTH));
+    if (length == 0)
+        return {};
+    // The character pointer gives the whole buffer at once, NUL bytes included.
+    const char* data = reinterpret_cast<const char*>(SendScintilla(SCI_GETCHARACTERPOINTER));
+    return std::string(data, length);
+}
+
+void TextPane::setUtf8Text(std::string_view text)
+{
+    SendScintilla(SCI_CLEARALL);
+    if (!text.empty())
+        SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(text.size()), text.data());
+    SendScintilla(SCI_GOTOPOS, 0);
+    SendScintilla(SCI_EMPTYUNDOBUFFER);
+    SendScintilla(SCI_SETSAVEPOINT);
+}
+
+std::vector<std::string> TextPane::lines() const
+{
+    return SplitLines(utf8Text());
+}
+
+void TextPane::clearLines()
+{
+    SendScintilla(SCI_CLEARALL);
+}
+
+void TextPane::addLine(std::string_view item)
+{
+    std::string line;
+    auto length = SendScintilla(SCI_GETLENGTH);
+    // A pane whose last line was typed without a line break gets one first, so that the
+    // item always stands on a line of its own.
+    if (length > 0 && SendScintilla(SCI_GETCHARAT, length - 1) != '\n')
+        line += '\n';
+    line += NormalizeLineEnds(item);
+    line += '\n';
+    SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(line.size()), line.data());
+}
+
+void TextPane::addLines(const std::vector<std::string>& items)
+{
+    std::string all;
+    auto length = SendScintilla(SCI_GETLENGTH);
+    if (length > 0 && SendScintilla(SCI_GETCHARAT, length - 1) != '\n')
+        all += '\n';
+    for (const std::string& item : items) {
+        all += NormalizeLineEnds(item);
+        all += '\n';
+    }
+    if (!all.empty())
+        SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(all.size()), all.data());
+}
+
+void TextPane::setLines(const std::vector<std::string>& items)
+{
+    SendScintilla(SCI_BEGINUNDOACTION);
+    clearLines();
+    addLines(items);
+    SendScintilla(SCI_ENDUNDOACTION);
+}
+
+int TextPane::caretOffset() const
+{
+    auto pos = SendScintilla(SCI_GETCURRENTPOS);
+    return static_cast<int>(SendScintilla(SCI_COUNTCHARACTERS, 0, pos));
+}
+
+void TextPane::setCaretOffset(int characters)
+{
+    auto pos = SendScintilla(SCI_POSITIONRELATIVE, 0L, static_cast<long>(characters));
+    if (pos == 0 && characters > 0)
+        pos = SendScintilla(SCI_GETLENGTH); // beyond the end: the end
+    SendScintilla(SCI_GOTOPOS, pos);
+}
+
+void TextPane::replaceSelectionWith(const QString& text)
+{
+    QByteArray bytes = text.toUtf8();
+    std::string lf = NormalizeLineEnds(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    // SCI_REPLACESEL stops at a NUL byte; the target replace takes an explicit length.
+    long start = SendScintilla(SCI_GETSELECTIONSTART);
+    long end = SendScintilla(SCI_GETSELECTIONEND);
+    SendScintilla(SCI_BEGINUNDOACTION);
+    SendScintilla(SCI_SETTARGETSTART, start);
+    SendScintilla(SCI_SETTARGETEND, end);
+    SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(lf.size()), lf.data());
+    SendScintilla(SCI_ENDUNDOACTION);
+    SendScintilla(SCI_GOTOPOS, start + static_cast<long>(lf.size()));
+}
+
+} // namespace brelmont

@@ -1,0 +1,111 @@
+#include "generators/common/prompter.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace brelmont {
+namespace {
+
+// "Scasm Templates|*.tap|Apis|*.api" -> "Scasm Templates (*.tap);;Apis (*.api)"
+QString QtFilter(const QString& filter)
+{
+    QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString pattern = parts[i + 1];
+        // "*.*" means every file on the platform it comes from; here that is "*".
+        pattern.replace(QLatin1String("*.*"), QLatin1String("*"));
+        out << parts[i] + QLatin1String(" (") + pattern.replace(QLatin1Char(';'), QLatin1Char(' ')) + QLatin1Char(')');
+    }
+    return out.join(QLatin1String(";;"));
+}
+
+QString RunFileDialog(QWidget* parent, const Prompter::FileRequest& r, QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(parent, r.title, r.presetFolder, QtFilter(r.filter));
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::ReadOnly, false);
+    if (!r.defaultSuffix.isEmpty())
+        dialog.setDefaultSuffix(r.defaultSuffix.startsWith(QLatin1Char('.')) ? r.defaultSuffix.mid(1)
+                                                                               : r.defaultSuffix);
+    if (!r.presetName.isEmpty())
+        dialog.selectFile(r.presetName);
+    dialog.setSizeGripEnabled(true);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().first();
+}
+
+class DialogPrompter : public Prompter {
+public:
+    void message(QWidget* parent, const QString& title, const QString& text, Icon icon) override
+    {
+        QMessageBox box(icon == Icon::Warning       ? QMessageBox::Warning
+                        : icon == Icon::Information ? QMessageBox::Information
+                                                    : QMessageBox::NoIcon,
+                        title, text, QMessageBox::Ok, parent);
+        box.exec();
+    }
+    void error(QWidget* parent, const QString& text) override
+    {
+        QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), text, QMessageBox::Ok, parent);
+        box.exec();
+    }
+    SaveAnswer askSaveChanges(QWidget* parent, const QString& title, const QString& text) override
+    {
+        QMessageBox box(QMessageBox::Warning, title, text,
+                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+        box.setDefaultButton(QMessageBox::Save);
+        switch (box.exec()) {
+        case QMessageBox::Save:
+            return SaveAnswer::Save;
+        case QMessageBox::Discard:
+            return SaveAnswer::Discard;
+        default:
+            return SaveAnswer::Cancel;
+        }
+    }
+    QString openFileName(QWidget* parent, const FileRequest& request) override
+    {
+        return RunFileDialog(parent, request, QFileDialog::AcceptOpen);
+    }
+    QString saveFileName(QWidget* parent, const FileRequest& request) override
+    {
+        return RunFileDialog(parent, request, QFileDialog::AcceptSave);
+    }
+};
+
+DialogPrompter& RealDialogs()
+{
+    static DialogPrompter real;
+    return real;
+}
+
+Prompter* installed = nullptr;
+
+} // namespace
+
+Prompter& Prompter::current()
+{
+    return installed ? *installed : RealDialogs();
+}
+
+void Prompter::install(Prompter* p)
+{
+    installed = p;
+}
+
+void ShowMessage(QWidget* parent, const QString& title, const QString& text, Prompter::Icon icon)
+{
+    Prompter::current().message(parent, title, text, icon);
+}
+
+void ShowError(QWidget* parent, const QString& text)
+{
+    Prompter::current().error(parent, text);
+}
+
+} // namespace brelmont

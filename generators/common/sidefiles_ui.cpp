@@ -1,0 +1,57 @@
+#include "generators/common/sidefiles_ui.h"
+
+#include "editor/textpane.h"
+#include "generators/common/dialogkit.h"
+#include "generators/common/prompter.h"
+#include "generators/common/qtext.h"
+#include "generators/common/sidefile.h"
+
+#include <QComboBox>
+
+namespace brelmont {
+
+std::optional<QStringList> LoadEntriesIfPresent(const QString& name)
+{
+    auto entries = LoadSideFileIfPresent(U(name));
+    if (!entries)
+        return std::nullopt;
+    return QList(*entries);
+}
+
+QStringList LoadEntries(const QString& name)
+{
+    return QList(LoadSideFile(U(name)));
+}
+
+bool LoadPaneIfPresent(TextPane* pane, const QString& name)
+{
+    auto entries = LoadSideFileIfPresent(U(name));
+    if (!entries)
+        return false;
+    pane->setLines(*entries);
+    return true;
+}
+
+void LoadPane(TextPane* pane, const QString& name)
+{
+    pane->setLines(LoadSideFile(U(name)));
+}
+
+void LoadCombo(QComboBox* combo, const QString& name)
+{
+    QStringList entries = LoadEntries(name);
+    QString text = combo->currentText();
+    combo->clear();
+    combo->addItems(entries);
+    if (combo->isEditable())
+        combo->setEditText(text);
+}
+
+void SaveEntries(QWidget* dialog, const QString& name, const QStringList& entries, const QString& message,
+                 const QString& title)
+{
+    SaveSideFile(U(name), UList(entries));
+    ShowMessage(dialog, title.isEmpty() ? CaptionOf(dialog) : title, message);
+}
+
+} // namespace brelmont

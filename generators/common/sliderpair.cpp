@@ -1,0 +1,39 @@
+#include "generators/common/sliderpair.h"
+
+#include "generators/common/guard.h"
+#include "generators/common/numberforms.h"
+#include "generators/common/qtext.h"
+
+#include <QLineEdit>
+#include <QSlider>
+
+#include <algorithm>
+
+namespace brelmont {
+
+void ApplyEditToSlider(const QString& text, QSlider* slider, QLineEdit* edit, PairGuards guards)
+{
+    if (guards == PairGuards::Standard) {
+        if (text.isEmpty())
+            return;
+        if (text == QLatin1String("-") || text == QLatin1String("+"))
+            return;
+    }
+    int value = ParseInteger(U(text));
+    int limited = std::clamp(value, slider->minimum(), slider->maximum());
+    if (limited != slider->value()) {
+        slider->setValue(limited); // the slider's change writes the limited value back
+    }
+    (void)edit;
+}
+
+void PairSlider(QLineEdit* edit, QSlider* slider, PairGuards guards)
+{
+    QObject::connect(slider, &QSlider::valueChanged, edit,
+                     [edit](int position) { edit->setText(QString::number(position)); });
+    ConnectGuarded(edit, &QLineEdit::textChanged, edit,
+                   [edit, slider, guards](const QString& text) { ApplyEditToSlider(text, slider, edit, guards); });
+    edit->setText(QString::number(slider->value()));
+}
+
+} // namespace brelmont
