@@ -255,6 +255,7 @@ void VariableListForm::leaveDeleteMode()
     EmptyQuietly(ComboBox6);
     ComboBox5->setEditable(true);
     ComboBox5->setInsertPolicy(QComboBox::NoInsert);
+    ComboBox5->setCompleter(nullptr);
 }
 
 void VariableListForm::Button5Click()
