@@ -153,10 +153,10 @@ TForm7::TForm7(QWidget* parent) : QDialog(parent)
     grid->addWidget(Label10, r, 0, 1, 1, Qt::AlignRight);
     grid->addWidget(Edit3, r, 1);
     ++r;
-    grid->addWidget(CheckBox2, r, 0);
+    grid->addWidget(CheckBox2, r, 0, Qt::AlignLeft);
     grid->addWidget(NameCell(GroupBox1, Label11, Edit4), r, 1, 1, 2);
     ++r;
-    grid->addWidget(CheckBox1, r, 0);
+    grid->addWidget(CheckBox1, r, 0, Qt::AlignLeft);
     ++r;
     grid->addWidget(Label15, r, 0);
     grid->addWidget(Label16, r, 1);
