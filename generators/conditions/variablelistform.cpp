@@ -16,7 +16,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QStyle>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <initializer_list>
@@ -115,10 +115,10 @@ VariableListForm::VariableListForm(QWidget* parent, const Design& design)
 
     // A one-line preview that scrolls sideways only.
     RichEdit1 = MakePreview(this);
-    RichEdit1->SendScintilla(QsciScintillaBase::SCI_SETVSCROLLBAR, 0L);
+    RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const int lineHeight = static_cast<int>(RichEdit1->SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0L));
-    RichEdit1->setFixedHeight(lineHeight + style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
-                              2 * RichEdit1->frameWidth() + 4);
+    RichEdit1->setFixedHeight(lineHeight + RichEdit1->horizontalScrollBar()->sizeHint().height() +
+                              2 * RichEdit1->frameWidth() + 2);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(MakeButton(this, "Button1", QStringLiteral("Write to source"), [this] { Button1Click(); }));
@@ -132,6 +132,7 @@ VariableListForm::VariableListForm(QWidget* parent, const Design& design)
     layout->addWidget(RichEdit1);
     layout->addLayout(buttons);
     layout->addStretch(1);
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
 
     ConnectGuarded(ComboBox1, &QComboBox::currentTextChanged, this, [this] { RefreshExecute(); });
     ConnectGuarded(ComboBox2, &QComboBox::currentTextChanged, this, [this] { RefreshExecute(); });
@@ -139,7 +140,7 @@ VariableListForm::VariableListForm(QWidget* parent, const Design& design)
     ConnectGuarded(ComboBox4, &QComboBox::currentIndexChanged, this, [this] { ComboBox4Change(); });
     ConnectGuarded(ComboBox5, &QComboBox::currentIndexChanged, this, [this] { ComboBox5Change(); });
 
-    resize(640, 300);
+    resize(640, sizeHint().height());
     // A list that cannot be loaded at start is reported; the window still comes up with
     // its built-in entries.
     fillRows();
