@@ -50,8 +50,6 @@ public:
     void Button5Click(); // "Delete variable from list"
     void Button6Click(); // "Save variables to drive"
 
-    const VariableList& list() const { return list_; }
-
 private:
     void regenerate(bool moveTopExplanation, bool moveBottomExplanation);
     void fillRows();

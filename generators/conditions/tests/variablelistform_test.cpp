@@ -110,6 +110,37 @@ private slots:
         QVERIFY(!w->isVisible());
     }
 
+    // The worked examples, through the program's own windows opened from their menu entries,
+    // with the list the program ships (the built-in entries).
+    void workedExamplesFromTheMenu_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QString>("offset");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("Low64k2var") << "11. Low64k2var" << "TLow64k2varForm" << "33A"
+                                    << "Low64k2var( 0 33A ) ;   imports global 33A into local 0";
+        QTest::newRow("Var2Low64k") << "12. Var2Low64k" << "TVar2Low64kForm" << "33B"
+                                    << "Var2Low64k( 33B 0 ) ;   exports local variable 0 into global variable 33B";
+    }
+    void workedExamplesFromTheMenu()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, className);
+        QFETCH(QString, offset);
+        QFETCH(QString, line);
+        PutFile("varlist1.ini", FileOf(kBuiltIn));
+        PutFile("varlist2.ini", FileOf(kBuiltIn));
+        QWidget* w = OpenFromMenu(entry, className.toLatin1());
+        Choose(combo(w, "ComboBox2"), offset);
+        QCOMPARE(combo(w, "ComboBox3")->currentText(), offset);
+        MainPane()->setUtf8Text("");
+        Click(w, "Button1");
+        QCOMPARE(QString::fromStdString(MainPane()->utf8Text()), line + "\n");
+        QCOMPARE(Prompts().boxes.size(), std::size_t(0));
+        Click(w, "Button2");
+    }
+
     void startLines_data()
     {
         QTest::addColumn<QString>("className");
