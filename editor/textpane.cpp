@@ -27,7 +27,7 @@ TextPane::TextPane(QWidget* parent, const QString& objectName)
     QWidget::setFont(font);
     const double points = 13.0 * 72.0 / std::max(1, logicalDpiY());
     SendScintilla(SCI_STYLESETFONT, STYLE_DEFAULT, "Arial");
-    SendScintilla(SCI_STYLESETSIZEFRACTIONAL, STYLE_DEFAULT, static_cast<long>(points * SC_FONT_SIZE_MULTIPLIER + 0.5));
+    SendScintilla(SCI_STYLESETSIZEFRACTIONAL, STYLE_DEFAULT, static_cast<long>(points * static_cast<int>(SC_FONT_SIZE_MULTIPLIER) + 0.5));
     SendScintilla(SCI_STYLECLEARALL);
 
     // A plain text pane: no margins with line numbers, symbols or folding.
