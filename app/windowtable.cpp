@@ -3,6 +3,10 @@
 #include "app/simplewindows.h"
 #include "generators/common/simulatedcoding.h"
 #include "generators/bitmaps/rgbscolor.h"
+#include "generators/conditions/form7.h"
+#include "generators/conditions/localvarbase1form.h"
+#include "generators/conditions/low64k2varform.h"
+#include "generators/conditions/var2low64kform.h"
 #include "generators/loops/doubleloopdialog.h"
 #include "generators/loops/loopnotesdialog.h"
 #include "generators/loops/movementloopdialog.h"
@@ -26,14 +30,14 @@ const std::vector<WindowEntry>& WindowTable()
         {"TForm3", Make<TForm3>},
         {"TForm5", Make<TForm5>},
         {"TForm6", Make<TForm6>},
-        {"TForm7", nullptr},
+        {"TForm7", Make<TForm7>},
         {"TForm8", nullptr},
         {"TEmptyPointlist", nullptr},
         {"TRGBSColor1", Make<TRGBSColor1>},
         {"TSetScaleXForm", nullptr},
-        {"TLocalVarbase1Form", nullptr},
-        {"TLow64k2varForm", nullptr},
-        {"TVar2Low64kForm", nullptr},
+        {"TLocalVarbase1Form", Make<TLocalVarbase1Form>},
+        {"TLow64k2varForm", Make<TLow64k2varForm>},
+        {"TVar2Low64kForm", Make<TVar2Low64kForm>},
         {"TArea16Form", nullptr},
         {"TArea16NForm", nullptr},
         {"TNormalHeader", nullptr},

@@ -27,7 +27,7 @@ TextPane::TextPane(QWidget* parent, const QString& objectName)
     QWidget::setFont(font);
     const double points = 13.0 * 72.0 / std::max(1, logicalDpiY());
     SendScintilla(SCI_STYLESETFONT, STYLE_DEFAULT, "Arial");
-    SendScintilla(SCI_STYLESETSIZEFRACTIONAL, STYLE_DEFAULT, static_cast<long>(points * SC_FONT_SIZE_MULTIPLIER + 0.5));
+    SendScintilla(SCI_STYLESETSIZEFRACTIONAL, STYLE_DEFAULT, static_cast<long>(points * static_cast<int>(SC_FONT_SIZE_MULTIPLIER) + 0.5));
     SendScintilla(SCI_STYLECLEARALL);
 
     // A plain text pane: no margins with line numbers, symbols or folding.
@@ -55,9 +55,15 @@ std::string TextPane::utf8Text() const
 
 void TextPane::setUtf8Text(std::string_view text)
 {
+    // Loading is no edit: without undo collection the pane keeps no second copy of the text,
+    // and with the buffer sized up front it does not grow step by step.
+    SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
     SendScintilla(SCI_CLEARALL);
-    if (!text.empty())
+    if (!text.empty()) {
+        SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(text.size() + 1));
         SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(text.size()), text.data());
+    }
+    SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
     SendScintilla(SCI_GOTOPOS, 0);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_SETSAVEPOINT);

@@ -6,10 +6,15 @@
 
 namespace brelmont {
 
+std::string DecimalSeparatorOf(const QLocale& locale)
+{
+    QString sep = locale.decimalPoint();
+    return sep.isEmpty() ? std::string(".") : U(sep);
+}
+
 std::string RegionalDecimalSeparator()
 {
-    QString sep = QLocale::system().decimalPoint();
-    return sep.isEmpty() ? std::string(".") : U(sep);
+    return DecimalSeparatorOf(QLocale::system());
 }
 
 } // namespace brelmont

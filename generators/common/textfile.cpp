@@ -235,7 +235,27 @@ void WriteWholeFileAtomically(const std::string& path, std::string_view bytes)
 
 std::string ReadTextFile(const std::string& path)
 {
-    return NormalizeLineEnds(DecodeCp1252(ReadWholeFile(path)));
+    // One pass that decodes and turns CR LF and lone CR into LF, so a large file is held
+    // only twice at the peak: as read and as decoded.
+    std::string bytes = ReadWholeFile(path);
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 8);
+    const std::size_t n = bytes.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        unsigned char b = static_cast<unsigned char>(bytes[i]);
+        if (b == '\r') {
+            out += '\n';
+            if (i + 1 < n && bytes[i + 1] == '\n')
+                ++i;
+        } else if (b < 0x80) {
+            out += static_cast<char>(b);
+        } else if (b < 0xA0) {
+            AppendUtf8(out, kHigh[b - 0x80]);
+        } else {
+            AppendUtf8(out, b);
+        }
+    }
+    return out;
 }
 
 void WriteTextFile(const std::string& path, std::string_view text)

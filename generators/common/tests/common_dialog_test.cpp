@@ -2,6 +2,8 @@
 #include "editor/textpane.h"
 #include "generators/common/dialogkit.h"
 #include "generators/common/guard.h"
+#include "generators/common/localenumbers.h"
+#include "generators/common/numberforms.h"
 #include "generators/common/shell.h"
 #include "generators/common/sidefiles_ui.h"
 #include "generators/common/simulatedcoding.h"
@@ -14,6 +16,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
@@ -21,6 +24,11 @@
 using namespace brelmont;
 
 namespace {
+
+std::string U8(const QString& s)
+{
+    return s.toStdString();
+}
 
 QByteArray FileBytes(const QString& name)
 {
@@ -284,6 +292,27 @@ private slots:
         Guarded(host, [&] { SaveEntries(host, QStringLiteral("folder.ini"), {"x"}, QStringLiteral("saved")); });
         QCOMPARE(Prompts().errors(), QStringList{"Cannot create file folder.ini"});
         QVERIFY(Prompts().messages().isEmpty());
+    }
+
+    void floatingFormsUseTheSeparatorOfTheLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("fixed");
+        QTest::addColumn<QString>("general");
+        QTest::newRow("German") << "de_DE" << "2,5" << "1,25";
+        QTest::newRow("English") << "en_US" << "2.5" << "1.25";
+        QTest::newRow("French") << "fr_FR" << "2,5" << "1,25";
+        QTest::newRow("C") << "C" << "2.5" << "1.25";
+    }
+    void floatingFormsUseTheSeparatorOfTheLocale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, fixed);
+        QFETCH(QString, general);
+        std::string sep = DecimalSeparatorOf(QLocale(locale));
+        QCOMPARE(QString::fromStdString(FormatFixed1(2.5, sep)), fixed);
+        QCOMPARE(QString::fromStdString(FormatGeneral4(1.25, sep)), general);
+        QCOMPARE(ParseFloat(U8(general), sep), 1.25);
     }
 
     void sideFileLoadVariants()

@@ -1,0 +1,223 @@
+// Start-up and the main window: what a freshly started program shows and offers.
+#include "app/icons.h"
+#include "app/mainwindow.h"
+#include "app/windowtable.h"
+#include "editor/textpane.h"
+#include "tests/support/testsupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QToolBar>
+#include <QTest>
+
+using namespace brelmont;
+
+namespace {
+
+// A menu as text: one entry per item, "-" for a separator.
+QStringList Entries(const QMenu* menu)
+{
+    QStringList out;
+    for (const QAction* a : menu->actions())
+        out << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    return out;
+}
+
+QMenu* MenuNamed(QMainWindow* w, const QString& title)
+{
+    for (QAction* a : w->menuBar()->actions())
+        if (a->text() == title)
+            return a->menu();
+    return nullptr;
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+    TForm1* main = nullptr;
+
+    QAction* action(const char* name) const
+    {
+        auto* a = main->findChild<QAction*>(QString::fromLatin1(name));
+        if (!a)
+            throw std::runtime_error(std::string("no action ") + name);
+        return a;
+    }
+
+private slots:
+    void initTestCase() { main = StartProgram(); }
+    void init() { Prompts().clear(); }
+
+    void applicationAndWindow()
+    {
+        QCOMPARE(QApplication::applicationName(), QStringLiteral("Tivvo'S Brelmont"));
+        QCOMPARE(main->objectName(), QStringLiteral("TForm1"));
+        QCOMPARE(main->windowTitle(), QStringLiteral("Tivvo's Brelmont V.1.0 beta"));
+        QCOMPARE(main->size(), QSize(679, 619));
+        QCOMPARE(main->statusText(), QStringLiteral(" Filename: "));
+        QVERIFY(main->isVisible());
+        QCOMPARE(main->editor()->objectName(), QStringLiteral("RichEdit1"));
+        QCOMPARE(main->editor()->frameShape(), QFrame::NoFrame);
+        QCOMPARE(main->editor()->wrapMode(), QsciScintilla::WrapNone);
+    }
+
+    void windowsAreCreatedHiddenInTheirOrder()
+    {
+        QStringList created;
+        for (QObject* child : main->children())
+            if (auto* w = qobject_cast<QWidget*>(child); w && w->isWindow())
+                created << w->objectName();
+        QStringList expected;
+        for (const WindowEntry& e : WindowTable())
+            if (e.create)
+                expected << QString::fromLatin1(e.className);
+        QCOMPARE(created, expected);
+        for (const char* always : {"TForm3", "TForm5", "TInfoForm", "TRGBSColor1"})
+            QVERIFY2(expected.contains(QString::fromLatin1(always)), always);
+        for (const QString& name : created)
+            QVERIFY2(!Window(name.toLatin1().constData())->isVisible(), qPrintable(name));
+        QCOMPARE(Window("TForm5")->windowTitle(), QStringLiteral("Generate Rotation II"));
+    }
+
+    void menus_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("file") << "&File"
+                              << QStringList{"&New", "&Open", "&Save", "Save &as", "-", "Setup Printer", "Print",
+                                             "-", "&Exit"};
+        QTest::newRow("edit") << "&Edit" << QStringList{"&Cut", "&Copy", "&Paste", "-", "&Undo", "&Redo"};
+        QTest::newRow("search") << "&Search" << QStringList{"&Find", "&Replace"};
+        QTest::newRow("commands") << "Scasm Commands"
+                                  << QStringList{"1. Rotation Type I", "-", "2a. Rotation / Movement",
+                                                 "2b. Loop with two commands", "-", "3. mif / melse with Uvar", "-",
+                                                 "4. LoadBitmap", "5. Substitute Bitmap Command",
+                                                 "6. RGBS / RGBL Color", "-", "7. Area16",
+                                                 "8. Area16N (elevated surface)", "-",
+                                                 "9. SetScaleX using RefPoint3", "-", "10. Local Varbase",
+                                                 "11. Low64k2var", "12. Var2Low64k", "-", "13. Transform Matrices",
+                                                 "-", "14. Create library object", "15. Call library"};
+        QTest::newRow("templates") << "Scasm Templates"
+                                   << QStringList{"1. Normal object template",
+                                                  "2. Object template with Airport 2.6 header",
+                                                  "3. Create own template", "4. Moving doors template", "-",
+                                                  "5. Pointlist 1", "-", "6. TexPoly", "-", "7. Quick 'n' dirty"};
+        QTest::newRow("help") << "&Help" << QStringList{"&Index", "&Contents", "I&nfo"};
+    }
+    void menus()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QStringList, entries);
+        QMenu* m = MenuNamed(main, menu);
+        QVERIFY(m);
+        QCOMPARE(Entries(m), entries);
+    }
+
+    void menuBarOrder()
+    {
+        QStringList titles;
+        for (QAction* a : main->menuBar()->actions())
+            titles << a->text();
+        QCOMPARE(titles, (QStringList{"&File", "&Edit", "&Search", "Scasm Commands", "Scasm Templates", "&Help"}));
+    }
+
+    void editShortcuts()
+    {
+        QCOMPARE(action("EditCut1")->shortcut(), QKeySequence(QStringLiteral("Ctrl+X")));
+        QCOMPARE(action("EditCopy1")->shortcut(), QKeySequence(QStringLiteral("Ctrl+C")));
+        QCOMPARE(action("EditPaste1")->shortcut(), QKeySequence(QStringLiteral("Ctrl+V")));
+        QCOMPARE(action("EditUndo1")->shortcut(), QKeySequence(QKeySequence::Undo));
+    }
+
+    void toolBar()
+    {
+        auto* bar = main->findChild<QToolBar*>(QStringLiteral("ToolBar1"));
+        QVERIFY(bar);
+        QStringList tips;
+        for (QAction* a : bar->actions()) {
+            tips << (a->isSeparator() ? QStringLiteral("-") : a->toolTip());
+            if (!a->isSeparator())
+                QVERIFY2(!a->icon().isNull(), qPrintable(a->toolTip()));
+        }
+        QCOMPARE(tips, (QStringList{"Open file", "New file", "Save file", "Exit editor", "-", "Cut", "Copy", "Paste",
+                                    "-", "Show help"}));
+    }
+
+    void dialogEntriesAreEnabledExactlyWhenTheirWindowExists()
+    {
+        for (QMenu* m : {MenuNamed(main, "Scasm Commands"), MenuNamed(main, "Scasm Templates")})
+            for (QAction* a : m->actions()) {
+                if (a->isSeparator())
+                    continue;
+                QString windowClass = a->objectName().mid(4); // "Show" + class
+                bool exists = false;
+                for (const WindowEntry& e : WindowTable())
+                    exists |= windowClass == QLatin1String(e.className) && e.create;
+                QCOMPARE(a->isEnabled(), exists);
+            }
+        QVERIFY(!action("Index1")->isEnabled());
+        QVERIFY(!action("Contents1")->isEnabled());
+    }
+
+    void cutAndCopyNeedASelectionPasteNeedsClipboardText()
+    {
+        main->editor()->setUtf8Text("abc\n");
+        main->editor()->setSelection(0, 0, 0, 0);
+        QVERIFY(!action("EditCut1")->isEnabled());
+        QVERIFY(!action("EditCopy1")->isEnabled());
+        main->editor()->setSelection(0, 0, 0, 2);
+        QVERIFY(action("EditCut1")->isEnabled());
+        QVERIFY(action("EditCopy1")->isEnabled());
+        action("EditCopy1")->trigger();
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("ab"));
+        QVERIFY(action("EditPaste1")->isEnabled());
+        QApplication::clipboard()->clear();
+        QVERIFY(!action("EditPaste1")->isEnabled());
+        QApplication::clipboard()->setText(QStringLiteral("XY"));
+        QVERIFY(action("EditPaste1")->isEnabled());
+        main->editor()->setSelection(0, 1, 0, 2);
+        action("EditPaste1")->trigger();
+        QCOMPARE(QString::fromStdString(main->editor()->utf8Text()), QStringLiteral("aXYc\n"));
+        action("EditUndo1")->trigger();
+        QCOMPARE(QString::fromStdString(main->editor()->utf8Text()), QStringLiteral("abc\n"));
+    }
+
+    void infoBoxClosesWithItsButton()
+    {
+        action("Info1")->trigger();
+        QWidget* info = Window("TInfoForm");
+        QVERIFY(info->isVisible());
+        QCOMPARE(Child<QPushButton>(info, "Button1")->text(), QStringLiteral("ok,ok,ok..."));
+        Click(info, "Button1");
+        QVERIFY(!info->isVisible());
+    }
+
+    void iconsShowEvenWithoutADesktopTheme()
+    {
+        for (ToolIcon i : {ToolIcon::New, ToolIcon::Open, ToolIcon::Save, ToolIcon::Exit, ToolIcon::Cut,
+                           ToolIcon::Copy, ToolIcon::Paste, ToolIcon::Help})
+            QVERIFY(!IconFor(i).pixmap(22, 22).isNull());
+    }
+
+    // Last: closing the main window ends the program with every open dialog.
+    void closingTheMainWindowClosesTheDialogs()
+    {
+        main->editor()->setModified(false);
+        action("ShowTRGBSColor1")->trigger();
+        QWidget* dialog = Window("TRGBSColor1");
+        QVERIFY(dialog->isVisible());
+        action("FileExit")->trigger();
+        QVERIFY(!main->isVisible());
+        QVERIFY(!dialog->isVisible());
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "mainwindow_test.moc"

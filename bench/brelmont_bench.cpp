@@ -1,0 +1,151 @@
+// Measures the editor's heavy paths on a large source, through the real document and pane
+// code, beside iconv on the same file in the same run. Run by hand:
+//   build/bench/brelmont_bench [size in MB, default 20]
+#include "app/mainwindow.h"
+#include "app/startup.h"
+#include "editor/sourcedocument.h"
+#include "editor/textpane.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+using namespace brelmont;
+
+namespace {
+
+long ResidentBytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+// A source of realistic SCASM lines, CR LF, of about `bytes` bytes.
+std::string MakeSource(std::size_t bytes)
+{
+    const char* forms[] = {
+        "Area( 5 N51:28:%02d E000:27:%02d 22 )",
+        "    RefPoint( 7 :Skip%d 0.5 N51:28:%02d.4 E000:27:%02d.9 V1= 2000 V2= 100 )",
+        "    Points( 0 %d 0 -%d  -10 0 10  10 0 10  10 0 -10 -10 0 -10 )",
+        "    SetScaleX( :Far%d 1 1 2000 %d )",
+        "    IfVarRange( :Step%d 30A %d 13106 )",
+        "    RotatedCall( :object int[0+%d]  int[90+0]  int[0-%d]  )",
+        "    TransformCall( :object %d 0 100+0 0 0 0+%d 0 0 0 )",
+        "    RGBSColor( EF %d 128 %d ) ; set surface color ",
+        "    TexPoly( 3 0 0   2 %d 0   1 %d 255  0 0 255 ) ; Gebäude Süd",
+        "    LoadBitmap( 0 EF 0 0 0 0 0 hangar%d.bmp ) ; %d",
+        ":Step%d ; %d",
+        "    Return",
+        " ",
+    };
+    std::string out;
+    out.reserve(bytes + 256);
+    char line[256];
+    for (unsigned i = 0; out.size() < bytes; ++i) {
+        const char* form = forms[i % (sizeof forms / sizeof *forms)];
+        std::snprintf(line, sizeof line, form, static_cast<int>(i % 60), static_cast<int>((i * 7) % 60));
+        for (char* c = line; *c; ++c) // the source is 8-bit: UTF-8 umlauts become Windows-1252
+            if (static_cast<unsigned char>(*c) == 0xC3 && c[1]) {
+                *c = static_cast<char>(static_cast<unsigned char>(c[1]) + 0x40);
+                std::memmove(c + 1, c + 2, std::strlen(c + 2) + 1);
+            }
+        out += line;
+        out += "\r\n";
+    }
+    return out;
+}
+
+double Seconds(QElapsedTimer& t)
+{
+    return static_cast<double>(t.nsecsElapsed()) / 1e9;
+}
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+void Row(const char* what, double value, const char* unit, double target, const char* targetText)
+{
+    std::printf("%-34s %10.3f %-3s  target %-28s %s\n", what, value, unit, targetText,
+                value <= target ? "ok" : "MISSED");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QElapsedTimer startup;
+    startup.start();
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    InitApplication(app);
+    TForm1* main = CreateApplicationWindows();
+    main->show();
+    QApplication::processEvents();
+    double startupSeconds = Seconds(startup);
+
+    double megabytes = argc > 1 ? std::atof(argv[1]) : 20.0;
+    QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/brelmont-bench-XXXXXX"));
+    std::string path = dir.filePath(QStringLiteral("big.tap")).toStdString();
+    std::string savePath = dir.filePath(QStringLiteral("saved.tap")).toStdString();
+    {
+        std::string source = MakeSource(static_cast<std::size_t>(megabytes * 1024 * 1024));
+        std::ofstream(path, std::ios::binary) << source;
+    }
+    long fileSize = static_cast<long>(std::ifstream(path, std::ios::binary | std::ios::ate).tellg());
+
+    const int runs = 3;
+    std::vector<double> iconvTimes, openTimes, saveTimes;
+    long memoryAdded = 0;
+    for (int r = 0; r < runs; ++r) {
+        QElapsedTimer t;
+        t.start();
+        QProcess iconv;
+        iconv.setStandardOutputFile(QProcess::nullDevice());
+        iconv.start(QStringLiteral("iconv"), {QStringLiteral("-f"), QStringLiteral("WINDOWS-1252"), QStringLiteral("-t"),
+                                              QStringLiteral("UTF-8"), QString::fromStdString(path)});
+        if (!iconv.waitForFinished(60000) || iconv.exitCode() != 0) {
+            std::fprintf(stderr, "iconv failed\n");
+            return 1;
+        }
+        iconvTimes.push_back(Seconds(t));
+
+        main->editor()->setUtf8Text({});
+        long before = ResidentBytes();
+        t.restart();
+        main->document()->open(QString::fromStdString(path));
+        QApplication::processEvents();
+        openTimes.push_back(Seconds(t));
+        memoryAdded = std::max(memoryAdded, ResidentBytes() - before);
+        if (qEnvironmentVariableIsSet("BENCH_VERBOSE")) std::printf("run %d: +%ld MB\n", r, (ResidentBytes() - before) / 1048576);
+
+        t.restart();
+        main->document()->writeTo(QString::fromStdString(savePath));
+        saveTimes.push_back(Seconds(t));
+    }
+    double iconvTime = Median(iconvTimes);
+    std::printf("source: %.1f MB, %zu lines (median of %d runs)\n", fileSize / 1048576.0,
+                main->editor()->lines().size(), runs);
+    std::printf("%-34s %10.3f s\n", "iconv -f WINDOWS-1252 -t UTF-8", iconvTime);
+    Row("open (read, decode, into the pane)", Median(openTimes), "s", 3 * iconvTime, "<= 3 x iconv");
+    Row("save", Median(saveTimes), "s", 3 * iconvTime, "<= 3 x iconv");
+    Row("memory added by the open", memoryAdded / 1048576.0, "MB", 5.0 * fileSize / 1048576.0, "<= 5 x file size");
+    Row("start-up to the main window shown", startupSeconds * 1000, "ms", 250, "<= 250 ms (offscreen)");
+    return 0;
+}

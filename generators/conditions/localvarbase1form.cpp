@@ -1,0 +1,50 @@
+#include "generators/conditions/localvarbase1form.h"
+
+#include "generators/common/dialogkit.h"
+#include "generators/common/writetosource.h"
+#include "generators/conditions/localvarbase.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace brelmont {
+
+TLocalVarbase1Form::TLocalVarbase1Form(QWidget* parent) : QDialog(parent)
+{
+    InitWindow(this, "TLocalVarbase1Form", QStringLiteral("Local Varbase"));
+
+    RichEdit1 = MakePreview(this);
+    // The preview starts with one empty line; the skeletons are added below it.
+    RichEdit1->setUtf8Text("\n");
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(
+        MakeButton(this, "Button1", QStringLiteral("Generate Local Varbase"), [this] { Button1Click(); }));
+    buttons->addWidget(MakeButton(this, "Button3", QStringLiteral("Write to source"), [this] { Button3Click(); }));
+    buttons->addStretch(1);
+    buttons->addWidget(MakeButton(this, "Button2", QStringLiteral("Close"), [this] { Button2Click(); }));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addWidget(RichEdit1, 1);
+    resize(640, 520);
+}
+
+void TLocalVarbase1Form::Button1Click()
+{
+    // Not cleared first: every press adds one more copy below what the preview holds.
+    RichEdit1->addLines(LocalVarbaseLines());
+}
+
+void TLocalVarbase1Form::Button2Click()
+{
+    hide();
+}
+
+void TLocalVarbase1Form::Button3Click()
+{
+    WriteToSource(RichEdit1, this, FollowUp::Nothing);
+}
+
+} // namespace brelmont

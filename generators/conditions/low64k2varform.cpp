@@ -1,0 +1,24 @@
+#include "generators/conditions/low64k2varform.h"
+
+#include "generators/common/guard.h"
+
+#include <QShowEvent>
+
+namespace brelmont {
+
+TLow64k2varForm::TLow64k2varForm(QWidget* parent)
+    : VariableListForm(parent, {"TLow64k2varForm", QStringLiteral("Low64k2var"), QStringLiteral("Global to local!"),
+                                QColor(0, 128, 128), QStringLiteral("Global var offset:"),
+                                QStringLiteral("Local var offset:"), false, Low64k2varLine})
+{
+}
+
+void TLow64k2varForm::showEvent(QShowEvent* event)
+{
+    VariableListForm::showEvent(event);
+    // Every showing starts from the saved list: unsaved additions and deletions are gone.
+    if (!event->spontaneous())
+        Guarded(this, [this] { FormCreate(); });
+}
+
+} // namespace brelmont

@@ -1,0 +1,20 @@
+// "Low64k2var" (TLow64k2varForm): copies a global variable into a local one. Reloads the
+// variable list every time it is shown.
+#pragma once
+
+#include "generators/conditions/variablelistform.h"
+
+namespace brelmont {
+
+class TLow64k2varForm : public VariableListForm {
+    Q_OBJECT
+public:
+    explicit TLow64k2varForm(QWidget* parent);
+
+    void Low64k2varRefreshExecute() { RefreshExecute(); }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+};
+
+} // namespace brelmont

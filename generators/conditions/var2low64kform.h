@@ -1,0 +1,17 @@
+// "Var2Low64k" (TVar2Low64kForm): copies a local variable into a global one. Loads the
+// variable list once, when it is created.
+#pragma once
+
+#include "generators/conditions/variablelistform.h"
+
+namespace brelmont {
+
+class TVar2Low64kForm : public VariableListForm {
+    Q_OBJECT
+public:
+    explicit TVar2Low64kForm(QWidget* parent);
+
+    void Var2Low64kRefreshExecute() { RefreshExecute(); }
+};
+
+} // namespace brelmont

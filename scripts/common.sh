@@ -1,0 +1,43 @@
+# Shared by run.sh and test.sh: install what is missing, then configure and build.
+# shellcheck shell=bash
+
+BRELMONT_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+BRELMONT_BUILD="${BRELMONT_BUILD:-$BRELMONT_ROOT/build}"
+
+# Debian 12 packages the build, the tests and a headless start need.
+BRELMONT_PACKAGES=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-tools-dev libqt6sql6-sqlite libqscintilla2-qt6-dev
+  libgtest-dev libgmock-dev
+  xvfb xauth x11-utils fonts-liberation2
+)
+
+brelmont_install_missing() {
+  local missing=()
+  local p
+  for p in "${BRELMONT_PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$p")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing missing packages: ${missing[*]}"
+  local sudo=()
+  if [ "$(id -u)" -ne 0 ]; then
+    if command -v sudo >/dev/null 2>&1; then
+      sudo=(sudo)
+    else
+      echo "These packages are missing and you are not root (and there is no sudo): ${missing[*]}" >&2
+      return 1
+    fi
+  fi
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+brelmont_build() {
+  local generator=()
+  command -v ninja >/dev/null 2>&1 && [ ! -f "$BRELMONT_BUILD/Makefile" ] && generator=(-G Ninja)
+  cmake -S "$BRELMONT_ROOT" -B "$BRELMONT_BUILD" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$BRELMONT_BUILD" --parallel "$(nproc)"
+}

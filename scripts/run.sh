@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and starts the editor in its working folder.
+# The working folder holds the side files (lists, templates, defaults); it is made on the
+# first run and seeded with the side files the program ships, without overwriting any.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+
+brelmont_install_missing
+brelmont_build
+
+workdir="${BRELMONT_WORKDIR:-$BRELMONT_ROOT/run}"
+mkdir -p "$workdir"
+for f in "$BRELMONT_ROOT"/data/sidefiles/*; do
+  [ -e "$f" ] || continue
+  [ -e "$workdir/$(basename "$f")" ] || cp "$f" "$workdir/"
+done
+cd "$workdir"
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "No display found: starting the editor under Xvfb (a virtual screen nobody sees)."
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$BRELMONT_BUILD/brelmont" "$@"
+fi
+exec "$BRELMONT_BUILD/brelmont" "$@"

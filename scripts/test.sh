@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test headless.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+
+brelmont_install_missing
+brelmont_build
+
+export QT_QPA_PLATFORM=offscreen
+cd "$BRELMONT_BUILD"
+exec ctest --output-on-failure --parallel "$(nproc)"

@@ -1,0 +1,52 @@
+// Writes a picture of every window of the program, as it looks when first shown, into a
+// folder: a quick way to review the dialogs' layout without clicking through the menus.
+//   build/tools/window_snapshots <folder> [class name ...]
+#include "app/mainwindow.h"
+#include "app/startup.h"
+#include "app/windowtable.h"
+#include "generators/common/shell.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+
+#include <cstdio>
+
+using namespace brelmont;
+
+int main(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s <folder> [class name ...]\n", argv[0]);
+        return 2;
+    }
+    QDir out(QString::fromLocal8Bit(argv[1]));
+    out.mkpath(QStringLiteral("."));
+    QStringList only;
+    for (int i = 2; i < argc; ++i)
+        only << QString::fromLocal8Bit(argv[i]);
+
+    InitApplication(app);
+    TForm1* main = CreateApplicationWindows();
+    QStringList names{QStringLiteral("TForm1")};
+    for (const WindowEntry& e : WindowTable())
+        if (e.create)
+            names << QString::fromLatin1(e.className);
+    for (const QString& name : names) {
+        if (!only.isEmpty() && !only.contains(name))
+            continue;
+        QWidget* w = FindWindow(name);
+        w->show();
+        QApplication::processEvents();
+        QString file = out.filePath(name + QStringLiteral(".png"));
+        w->grab().save(file);
+        std::printf("%s\n", qPrintable(file));
+        if (w != main)
+            w->hide();
+    }
+    delete main;
+    return 0;
+}
