@@ -5,6 +5,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -190,17 +191,23 @@ std::string ReadWholeFile(const std::string& path)
 void WriteWholeFileAtomically(const std::string& path, std::string_view bytes)
 {
     auto fail = [&]() { throw FileError("Cannot create file " + path); };
+    // A link is followed: the file it points to is replaced, the link stays a link.
+    std::string target = path;
+    if (char* resolved = ::realpath(path.c_str(), nullptr)) {
+        target = resolved;
+        std::free(resolved);
+    }
     mode_t mode = 0666;
     bool existing = false;
     struct stat st {};
-    if (::stat(path.c_str(), &st) == 0) {
+    if (::stat(target.c_str(), &st) == 0) {
         // Root may write anything; a file nobody may write still counts as read-only.
-        if (!S_ISREG(st.st_mode) || (st.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0)
+        if (!S_ISREG(st.st_mode) || (st.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0)
             fail();
         mode = st.st_mode & 07777;
         existing = true;
     }
-    std::string temp = path + ".XXXXXX";
+    std::string temp = target + ".XXXXXX";
     int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0)
         fail();
@@ -226,7 +233,7 @@ void WriteWholeFileAtomically(const std::string& path, std::string_view bytes)
     }
     ok = ok && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
-    ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
+    ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
     if (!ok) {
         ::unlink(temp.c_str());
         fail();

@@ -142,6 +142,15 @@ TEST_F(TextFileTest, OverwriteKeepsThePermissionsOfTheOldFile)
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
+TEST_F(TextFileTest, WritingThroughALinkReplacesItsTargetAndKeepsTheLink)
+{
+    Put(Path("real.tap"), "old\r\n");
+    fs::create_symlink(Path("real.tap"), Path("link.tap"));
+    WriteTextFile(Path("link.tap"), "new\n");
+    EXPECT_TRUE(fs::is_symlink(Path("link.tap")));
+    EXPECT_EQ(Get(Path("real.tap")), "new\r\n");
+}
+
 TEST_F(TextFileTest, SideFileSavesAndLoadsEntries)
 {
     std::vector<std::string> entries = {"30A  ", "", "\u00E4 explanation"};
