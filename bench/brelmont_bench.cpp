@@ -5,6 +5,7 @@
 #include "app/startup.h"
 #include "editor/sourcedocument.h"
 #include "editor/textpane.h"
+#include "generators/common/prompter.h"
 
 #include <QApplication>
 #include <QDir>
@@ -94,6 +95,9 @@ int main(int argc, char** argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // Boxes would wait for a click nobody gives: print them instead.
+    ConsolePrompter prompter;
+    Prompter::install(&prompter);
     InitApplication(app);
     TForm1* main = CreateApplicationWindows();
     main->show();

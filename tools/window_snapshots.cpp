@@ -15,22 +15,6 @@
 
 using namespace brelmont;
 
-namespace {
-
-// Boxes would wait for a click nobody gives: print them instead.
-class PrintingPrompter : public Prompter {
-public:
-    void message(QWidget*, const QString& title, const QString& text, Icon) override
-    {
-        std::fprintf(stderr, "message [%s]: %s\n", qPrintable(title), qPrintable(text));
-    }
-    void error(QWidget*, const QString& text) override { std::fprintf(stderr, "error: %s\n", qPrintable(text)); }
-    SaveAnswer askSaveChanges(QWidget*, const QString&, const QString&) override { return SaveAnswer::Discard; }
-    QString openFileName(QWidget*, const FileRequest&) override { return QString(); }
-    QString saveFileName(QWidget*, const FileRequest&) override { return QString(); }
-};
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -47,7 +31,8 @@ int main(int argc, char** argv)
     for (int i = 2; i < argc; ++i)
         only << QString::fromLocal8Bit(argv[i]);
 
-    PrintingPrompter prompter;
+    // Boxes would wait for a click nobody gives: print them instead.
+    ConsolePrompter prompter;
     Prompter::install(&prompter);
     InitApplication(app);
     TForm1* main = CreateApplicationWindows();

@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <cstdio>
+
 namespace brelmont {
 namespace {
 
@@ -96,6 +98,31 @@ Prompter& Prompter::current()
 void Prompter::install(Prompter* p)
 {
     installed = p;
+}
+
+void ConsolePrompter::message(QWidget*, const QString& title, const QString& text, Icon)
+{
+    std::fprintf(stderr, "message [%s]: %s\n", qPrintable(title), qPrintable(text));
+}
+
+void ConsolePrompter::error(QWidget*, const QString& text)
+{
+    std::fprintf(stderr, "error: %s\n", qPrintable(text));
+}
+
+Prompter::SaveAnswer ConsolePrompter::askSaveChanges(QWidget*, const QString&, const QString&)
+{
+    return SaveAnswer::Discard;
+}
+
+QString ConsolePrompter::openFileName(QWidget*, const FileRequest&)
+{
+    return QString();
+}
+
+QString ConsolePrompter::saveFileName(QWidget*, const FileRequest&)
+{
+    return QString();
 }
 
 void ShowMessage(QWidget* parent, const QString& title, const QString& text, Prompter::Icon icon)

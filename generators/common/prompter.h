@@ -40,6 +40,17 @@ public:
     static void install(Prompter* p);
 };
 
+// For programs that run without anyone to click (benchmarks, tools): prints every box to
+// the standard error stream and answers every question with "no" (Discard, no file).
+class ConsolePrompter : public Prompter {
+public:
+    void message(QWidget* parent, const QString& title, const QString& text, Icon icon) override;
+    void error(QWidget* parent, const QString& text) override;
+    SaveAnswer askSaveChanges(QWidget* parent, const QString& title, const QString& text) override;
+    QString openFileName(QWidget* parent, const FileRequest& request) override;
+    QString saveFileName(QWidget* parent, const FileRequest& request) override;
+};
+
 // Shorthands for the current service.
 void ShowMessage(QWidget* parent, const QString& title, const QString& text,
                  Prompter::Icon icon = Prompter::Icon::None);
