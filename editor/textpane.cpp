@@ -56,17 +56,23 @@ std::string TextPane::utf8Text() const
 void TextPane::setUtf8Text(std::string_view text)
 {
     // Loading is no edit: without undo collection the pane keeps no second copy of the text,
-    // and with the buffer sized up front it does not grow step by step.
+    // with the buffer sized up front it does not grow step by step, and without modification
+    // notifications nobody is told about each of its lines.
     SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
+    long mask = SendScintilla(SCI_GETMODEVENTMASK);
+    SendScintilla(SCI_SETMODEVENTMASK, 0UL);
     SendScintilla(SCI_CLEARALL);
     if (!text.empty()) {
         SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(text.size() + 1));
         SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(text.size()), text.data());
     }
+    SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(mask));
     SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
     SendScintilla(SCI_GOTOPOS, 0);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_SETSAVEPOINT);
+    // The load itself sent no notification: tell the listeners once.
+    emit textChanged();
 }
 
 std::vector<std::string> TextPane::lines() const

@@ -4,7 +4,9 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -240,26 +242,52 @@ void WriteWholeFileAtomically(const std::string& path, std::string_view bytes)
     }
 }
 
+namespace {
+
+// Length of the leading run of plain ASCII without `stop`: the bytes that pass unchanged.
+// Eight bytes at a time while neither a high bit nor `stop` is among them.
+std::size_t PlainRun(const char* p, std::size_t n, char stop)
+{
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHigh8 = 0x8080808080808080ULL;
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p + i, 8);
+        std::uint64_t x = w ^ (kOnes * static_cast<unsigned char>(stop));
+        if (((w | ((x - kOnes) & ~x)) & kHigh8) != 0)
+            break;
+    }
+    while (i < n && static_cast<unsigned char>(p[i]) < 0x80 && p[i] != stop)
+        ++i;
+    return i;
+}
+
+} // namespace
+
 std::string ReadTextFile(const std::string& path)
 {
     // One pass that decodes and turns CR LF and lone CR into LF, so a large file is held
     // only twice at the peak: as read and as decoded.
-    std::string bytes = ReadWholeFile(path);
-    std::string out;
-    out.reserve(bytes.size() + bytes.size() / 8);
+    const std::string bytes = ReadWholeFile(path);
     const std::size_t n = bytes.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        unsigned char b = static_cast<unsigned char>(bytes[i]);
+    const char* data = bytes.data();
+    std::string out;
+    out.reserve(n + n / 8);
+    std::size_t i = 0;
+    while (i < n) {
+        std::size_t run = PlainRun(data + i, n - i, '\r');
+        out.append(data + i, run);
+        i += run;
+        if (i == n)
+            break;
+        unsigned char b = static_cast<unsigned char>(data[i++]);
         if (b == '\r') {
             out += '\n';
-            if (i + 1 < n && bytes[i + 1] == '\n')
+            if (i < n && data[i] == '\n')
                 ++i;
-        } else if (b < 0x80) {
-            out += static_cast<char>(b);
-        } else if (b < 0xA0) {
-            AppendUtf8(out, kHigh[b - 0x80]);
         } else {
-            AppendUtf8(out, b);
+            AppendUtf8(out, b < 0xA0 ? kHigh[b - 0x80] : b);
         }
     }
     return out;
@@ -267,22 +295,35 @@ std::string ReadTextFile(const std::string& path)
 
 void WriteTextFile(const std::string& path, std::string_view text)
 {
-    std::string bytes;
-    std::size_t bad = 0;
-    if (!EncodeCp1252(text, bytes, bad)) {
-        std::size_t len = 1;
-        while (bad + len < text.size() && (static_cast<unsigned char>(text[bad + len]) & 0xC0) == 0x80)
-            ++len;
-        throw UserError("Line " + std::to_string(LineNumberAt(text, bad)) + " holds the character \"" +
-                        std::string(text.substr(bad, len)) +
-                        "\", which 8-bit text cannot hold. Nothing was saved.");
-    }
+    // One pass that encodes and writes CR LF for every LF, plain ASCII runs copied whole.
+    const std::size_t n = text.size();
+    const char* data = text.data();
     std::string out;
-    out.reserve(bytes.size() + bytes.size() / 16 + 2);
-    for (char c : bytes) {
-        if (c == '\n')
-            out += '\r';
-        out += c;
+    out.reserve(n + n / 16 + 2);
+    std::size_t i = 0;
+    while (i < n) {
+        std::size_t run = PlainRun(data + i, n - i, '\n');
+        out.append(data + i, run);
+        i += run;
+        if (i == n)
+            break;
+        if (data[i] == '\n') {
+            out += "\r\n";
+            ++i;
+            continue;
+        }
+        // One character of two to four bytes.
+        std::size_t len = 1;
+        while (i + len < n && len < 4 && (static_cast<unsigned char>(data[i + len]) & 0xC0) == 0x80)
+            ++len;
+        std::string one;
+        std::size_t bad = 0;
+        if (!EncodeCp1252(text.substr(i, len), one, bad) || one.size() != 1)
+            throw UserError("Line " + std::to_string(LineNumberAt(text, i)) + " holds the character \"" +
+                            std::string(text.substr(i, len)) +
+                            "\", which 8-bit text cannot hold. Nothing was saved.");
+        out += one;
+        i += len;
     }
     if (!out.empty() && out.back() != '\n')
         out += "\r\n";
