@@ -19,21 +19,6 @@ namespace {
 
 const QStringList kHeader = {"; generated with Tivvo's Brelmont Version 1.0 ", " ", " "};
 
-QByteArray FileBytes(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return "<missing>";
-    return f.readAll();
-}
-
-void PutFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
 } // namespace
 
 class DocumentTest : public QObject {

@@ -5,9 +5,12 @@
 #include "editor/textpane.h"
 #include "generators/common/qtext.h"
 #include "generators/common/shell.h"
+#include "generators/common/simulatedcoding.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 
 namespace brelmont {
@@ -116,6 +119,104 @@ void Click(QWidget* parent, const char* name)
     if (!button->isEnabled())
         throw std::runtime_error(std::string("button is disabled: ") + name);
     QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void TypeInto(QLineEdit* edit, const QString& text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Delete);
+    else
+        QTest::keyClicks(edit, text);
+}
+
+void TypeInto(QComboBox* combo, const QString& text)
+{
+    if (!combo->lineEdit())
+        throw std::runtime_error("combo is not editable: " + combo->objectName().toStdString());
+    TypeInto(combo->lineEdit(), text);
+}
+
+void TypeInto(QWidget* window, const char* editName, const QString& text)
+{
+    TypeInto(Child<QLineEdit>(window, editName), text);
+}
+
+void TypeIntoCombo(QWidget* window, const char* comboName, const QString& text)
+{
+    TypeInto(Child<QComboBox>(window, comboName), text);
+}
+
+void ChooseItem(QComboBox* combo, const QString& item)
+{
+    const int target = combo->findText(item, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (target < 0)
+        throw std::runtime_error("no entry '" + item.toStdString() + "' in " + combo->objectName().toStdString());
+    combo->setFocus();
+    for (int steps = 0; combo->currentIndex() != target || combo->currentText() != item; ++steps) {
+        if (steps > 2 * combo->count() + 2)
+            throw std::runtime_error("cannot reach entry '" + item.toStdString() + "' in " +
+                                     combo->objectName().toStdString());
+        if (combo->currentIndex() == target) {
+            // A typed text leaves the list position where it was: step off the entry and back.
+            QTest::keyClick(combo, target == 0 ? Qt::Key_Down : Qt::Key_Up);
+        } else {
+            QTest::keyClick(combo, combo->currentIndex() < target ? Qt::Key_Down : Qt::Key_Up);
+        }
+    }
+}
+
+void ChooseItem(QWidget* window, const char* comboName, const QString& item)
+{
+    ChooseItem(Child<QComboBox>(window, comboName), item);
+}
+
+QStringList ComboItems(const QComboBox* combo)
+{
+    QStringList out;
+    for (int i = 0; i < combo->count(); ++i)
+        out << combo->itemText(i);
+    return out;
+}
+
+QWidget* OpenFromMenu(const char* windowClass, const QString& caption)
+{
+    auto* action = MainWindow()->findChild<QAction*>(QStringLiteral("Show") + QString::fromLatin1(windowClass));
+    if (!action)
+        throw std::runtime_error(std::string("no menu entry for ") + windowClass);
+    if (!caption.isEmpty() && action->text() != caption)
+        throw std::runtime_error("menu entry for " + std::string(windowClass) + " is '" +
+                                 action->text().toStdString() + "', not '" + caption.toStdString() + "'");
+    if (!action->isEnabled())
+        throw std::runtime_error(std::string("menu entry disabled for ") + windowClass);
+    action->trigger();
+    QWidget* w = Window(windowClass);
+    if (!w->isVisible())
+        throw std::runtime_error(std::string("menu entry did not show ") + windowClass);
+    return w;
+}
+
+QStringList SimulatedLines()
+{
+    return PaneLines(SimulatedCoding()->pane());
+}
+
+QByteArray FileBytes(const QString& name)
+{
+    QFile f(name);
+    if (!f.open(QIODevice::ReadOnly))
+        return "<missing>";
+    return f.readAll();
+}
+
+void PutFile(const QString& name, const QByteArray& bytes)
+{
+    // Removed first, so that a file left read-only by an earlier case is still replaced.
+    QFile::remove(name);
+    QFile f(name);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        throw std::runtime_error("cannot write fixture " + name.toStdString());
 }
 
 } // namespace brelmont

@@ -1,10 +1,14 @@
 // What the window tests share: the program started in-process, a recording stand-in for
-// every modal box and file dialog, and lookups of windows and controls by name.
+// every modal box and file dialog, lookups of windows and controls by name, and drivers that
+// work the real widgets as a user does (typing, choosing, menu entries) and fixture files.
 #pragma once
 
 #include "generators/common/prompter.h"
 
+#include <QByteArray>
+#include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
@@ -77,5 +81,34 @@ TextPane* MainPane();
 
 // Clicks a push button, check box or radio button by name.
 void Click(QWidget* parent, const char* name);
+
+// Replaces the edit's text by typing `text` key by key, as a user does after selecting all;
+// an empty text deletes what was there.
+void TypeInto(QLineEdit* edit, const QString& text);
+// The same in the edit field of an editable combo box; throws when the combo is not editable.
+void TypeInto(QComboBox* combo, const QString& text);
+void TypeInto(QWidget* window, const char* editName, const QString& text);
+void TypeIntoCombo(QWidget* window, const char* comboName, const QString& text);
+
+// Chooses the first entry of a combo box's list whose text is `item` with the arrow keys, as a
+// user can; throws when there is no such entry or it cannot be reached.
+void ChooseItem(QComboBox* combo, const QString& item);
+void ChooseItem(QWidget* window, const char* comboName, const QString& item);
+
+// The texts of a combo box's entries, in order.
+QStringList ComboItems(const QComboBox* combo);
+
+// Opens a window through its menu entry (the action "Show" + class name) and returns it;
+// throws when the entry is missing or disabled, when a non-empty `caption` differs from the
+// entry's text, or when the window did not show.
+QWidget* OpenFromMenu(const char* windowClass, const QString& caption = QString());
+
+// The lines of the "Simulated Coding" window.
+QStringList SimulatedLines();
+
+// The bytes of a file, or "<missing>" when it cannot be read.
+QByteArray FileBytes(const QString& name);
+// Replaces a file by exactly `bytes`; throws when it cannot be written.
+void PutFile(const QString& name, const QByteArray& bytes);
 
 } // namespace brelmont

@@ -71,11 +71,8 @@ private slots:
         open();
         QVERIFY(preview()->lines().empty());
         QCOMPARE(attribute()->currentText(), QStringLiteral("EF"));
-        QStringList items;
-        for (int i = 0; i < attribute()->count(); ++i)
-            items << attribute()->itemText(i);
-        QCOMPARE(items, (QStringList{"E0", "E1", "E2", "E3", "E4", "E5", "E6", "E7", "E8", "EA", "EB", "EC", "ED",
-                                     "EE", "EF"}));
+        QCOMPARE(ComboItems(attribute()), (QStringList{"E0", "E1", "E2", "E3", "E4", "E5", "E6", "E7", "E8", "EA",
+                                                       "EB", "EC", "ED", "EE", "EF"}));
         QVERIFY(Child<QRadioButton>(dialog, "RadioButton1")->isChecked());
     }
 
@@ -117,9 +114,7 @@ private slots:
         QFETCH(QString, line);
         Click(dialog, radio.toLatin1().constData());
         // Typed into the box, as a user would (it also offers the entry in its list).
-        attribute()->lineEdit()->selectAll();
-        QTest::keyClick(attribute()->lineEdit(), Qt::Key_Delete);
-        QTest::keyClicks(attribute()->lineEdit(), attr);
+        TypeInto(attribute(), attr);
         pick(colour);
         QCOMPARE(PaneLines(preview()), (QStringList{line, " "}));
     }

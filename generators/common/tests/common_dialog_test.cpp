@@ -14,7 +14,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
-#include <QFile>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -28,14 +27,6 @@ namespace {
 std::string U8(const QString& s)
 {
     return s.toStdString();
-}
-
-QByteArray FileBytes(const QString& name)
-{
-    QFile f(name);
-    if (!f.open(QIODevice::ReadOnly))
-        return "<missing>";
-    return f.readAll();
 }
 
 } // namespace

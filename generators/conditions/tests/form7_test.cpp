@@ -1,6 +1,7 @@
 // The mif / melse section dialog, driven through its real widgets in the started program.
 #include "editor/textpane.h"
-#include "generators/conditions/tests/dialogdriver.h"
+#include "generators/common/shell.h"
+#include "tests/support/testsupport.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -9,7 +10,6 @@
 #include <QTest>
 
 using namespace brelmont;
-using namespace brelmont::testing;
 
 namespace {
 
@@ -64,11 +64,11 @@ class Form7Test : public QObject {
         if (cut == step.size())
             Click(w, name);
         else if (step[cut] == '=')
-            Choose(Child<QComboBox>(w, name), text);
+            ChooseItem(Child<QComboBox>(w, name), text);
         else if (name.startsWith("ComboBox"))
-            Type(Child<QComboBox>(w, name), text);
+            TypeInto(Child<QComboBox>(w, name), text);
         else
-            Type(Child<QLineEdit>(w, name), text);
+            TypeInto(Child<QLineEdit>(w, name), text);
     }
     void applyAll(const QStringList& steps)
     {
@@ -80,7 +80,7 @@ private slots:
     void initTestCase()
     {
         StartProgram();
-        w = OpenFromMenu(QStringLiteral("3. mif / melse with Uvar"), "TForm7");
+        w = OpenFromMenu("TForm7", QStringLiteral("3. mif / melse with Uvar"));
         preview = Child<TextPane>(w, "RichEdit1");
         QCOMPARE(w->windowTitle(), QStringLiteral("mif / melse section"));
         // Nothing is generated before the first change.
@@ -92,7 +92,7 @@ private slots:
     {
         Prompts().clear();
         if (!w->isVisible())
-            OpenFromMenu(QStringLiteral("3. mif / melse with Uvar"), "TForm7");
+            OpenFromMenu("TForm7", QStringLiteral("3. mif / melse with Uvar"));
         Child<QCheckBox>(w, "CheckBox1")->setChecked(false);
         Child<QCheckBox>(w, "CheckBox2")->setChecked(false);
         for (QComboBox* c : w->findChildren<QComboBox*>())
@@ -130,13 +130,13 @@ private slots:
         QFETCH(QString, combo);
         QFETCH(QStringList, items);
         auto* c = Child<QComboBox>(w, combo.toLatin1());
-        QCOMPARE(Items(c), items);
+        QCOMPARE(ComboItems(c), items);
         QVERIFY(c->isEditable());
         // A typed text stays a text; it never becomes an entry of the list.
         c->setFocus();
-        Type(c, QStringLiteral("%99"));
+        TypeInto(c, QStringLiteral("%99"));
         QTest::keyClick(c->lineEdit(), Qt::Key_Return);
-        QCOMPARE(Items(c), items);
+        QCOMPARE(ComboItems(c), items);
     }
 
     void controlsGiveSection_data()
@@ -303,7 +303,7 @@ private slots:
         const QStringList lines = PaneLines(preview);
         Click(w, "Button3");
         QVERIFY(!w->isVisible());
-        OpenFromMenu(QStringLiteral("3. mif / melse with Uvar"), "TForm7");
+        OpenFromMenu("TForm7", QStringLiteral("3. mif / melse with Uvar"));
         QCOMPARE(Child<QComboBox>(w, "ComboBox1")->currentText(), QStringLiteral("%3"));
         QCOMPARE(PaneLines(preview), lines);
     }

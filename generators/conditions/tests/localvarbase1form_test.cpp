@@ -1,13 +1,13 @@
 // The local varbase dialog, driven through its real buttons in the started program.
 #include "editor/textpane.h"
 #include "generators/common/qtext.h"
+#include "generators/common/shell.h"
 #include "generators/conditions/localvarbase.h"
-#include "generators/conditions/tests/dialogdriver.h"
+#include "tests/support/testsupport.h"
 
 #include <QTest>
 
 using namespace brelmont;
-using namespace brelmont::testing;
 
 class LocalVarbase1FormTest : public QObject {
     Q_OBJECT
@@ -21,7 +21,7 @@ private slots:
     {
         StartProgram();
         Prompts().clear(); // the start-up's own reports belong to other windows
-        w = OpenFromMenu(QStringLiteral("10. Local Varbase"), "TLocalVarbase1Form");
+        w = OpenFromMenu("TLocalVarbase1Form", QStringLiteral("10. Local Varbase"));
         preview = Child<TextPane>(w, "RichEdit1");
         QCOMPARE(w->windowTitle(), QStringLiteral("Local Varbase"));
     }
@@ -73,7 +73,7 @@ private slots:
         const QStringList lines = PaneLines(preview);
         Click(w, "Button2");
         QVERIFY(!w->isVisible());
-        OpenFromMenu(QStringLiteral("10. Local Varbase"), "TLocalVarbase1Form");
+        OpenFromMenu("TLocalVarbase1Form", QStringLiteral("10. Local Varbase"));
         QCOMPARE(PaneLines(preview), lines);
     }
 };

@@ -2,8 +2,9 @@
 // program, with the variable list files in the test's own working folder.
 #include "editor/textpane.h"
 #include "generators/common/dialogkit.h"
-#include "generators/conditions/tests/dialogdriver.h"
+#include "generators/common/shell.h"
 #include "generators/conditions/var2low64kform.h"
+#include "tests/support/testsupport.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -12,7 +13,6 @@
 #include <QTest>
 
 using namespace brelmont;
-using namespace brelmont::testing;
 
 namespace {
 
@@ -51,7 +51,7 @@ class VariableListFormTest : public QObject {
             QWidget* w = Window("TLow64k2varForm");
             if (w->isVisible())
                 Click(w, "Button2");
-            w = OpenFromMenu(QStringLiteral("11. Low64k2var"), "TLow64k2varForm");
+            w = OpenFromMenu("TLow64k2varForm", QStringLiteral("11. Low64k2var"));
             Prompts().clear();
             return w;
         }
@@ -97,9 +97,9 @@ private slots:
         QCOMPARE(startErrors, (QStringList{"Cannot open file varlist1.ini", "Cannot open file varlist1.ini"}));
         QFile::remove("varlist1.ini");
         QFile::remove("varlist2.ini");
-        QWidget* w = OpenFromMenu(entry, className.toLatin1());
+        QWidget* w = OpenFromMenu(className.toLatin1(), entry);
         for (const char* name : {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4"})
-            QCOMPARE(Items(combo(w, name)), kBuiltIn);
+            QCOMPARE(ComboItems(combo(w, name)), kBuiltIn);
         QCOMPARE(combo(w, "ComboBox2")->currentText(), QStringLiteral("0"));
         QCOMPARE(combo(w, "ComboBox1")->currentText(), QStringLiteral("0"));
         // Showing TLow64k2varForm loads again and reports again; TVar2Low64kForm does not load.
@@ -131,8 +131,8 @@ private slots:
         QFETCH(QString, line);
         PutFile("varlist1.ini", FileOf(kBuiltIn));
         PutFile("varlist2.ini", FileOf(kBuiltIn));
-        QWidget* w = OpenFromMenu(entry, className.toLatin1());
-        Choose(combo(w, "ComboBox2"), offset);
+        QWidget* w = OpenFromMenu(className.toLatin1(), entry);
+        ChooseItem(combo(w, "ComboBox2"), offset);
         QCOMPARE(combo(w, "ComboBox3")->currentText(), offset);
         MainPane()->setUtf8Text("");
         Click(w, "Button1");
@@ -160,11 +160,11 @@ private slots:
         QCOMPARE(w->windowTitle(), caption);
         QCOMPARE(previewText(w), line);
         for (const char* name : {"ComboBox2", "ComboBox1"}) {
-            QCOMPARE(Items(combo(w, name)), kOffsets);
+            QCOMPARE(ComboItems(combo(w, name)), kOffsets);
             QCOMPARE(combo(w, name)->currentText(), QStringLiteral("0"));
         }
         for (const char* name : {"ComboBox3", "ComboBox4"}) {
-            QCOMPARE(Items(combo(w, name)), kExplanations);
+            QCOMPARE(ComboItems(combo(w, name)), kExplanations);
             QCOMPARE(combo(w, name)->currentText(), QStringLiteral("zero"));
         }
         QVERIFY(Child<QPushButton>(w, "Button3")->isVisible());
@@ -210,15 +210,15 @@ private slots:
         QWidget* w = open(className);
         const QByteArray name = step.left(9).toLatin1();
         if (step[9] == '=')
-            Choose(combo(w, name), step.mid(10));
+            ChooseItem(combo(w, name), step.mid(10));
         else
-            Type(combo(w, name), step.mid(10));
+            TypeInto(combo(w, name), step.mid(10));
         QCOMPARE(combo(w, partner.toLatin1())->currentText(), partnerText);
         QCOMPARE(previewText(w), line);
         // And back: choosing the first entry in the partner brings the first one back here.
         if (partnerText.isEmpty())
             return;
-        Choose(combo(w, partner.toLatin1()), partner == "ComboBox3" || partner == "ComboBox4" ? "zero" : "0");
+        ChooseItem(combo(w, partner.toLatin1()), partner == "ComboBox3" || partner == "ComboBox4" ? "zero" : "0");
         QCOMPARE(combo(w, name)->currentText(), name == "ComboBox3" || name == "ComboBox4" ? "zero" : "0");
     }
 
@@ -240,16 +240,16 @@ private slots:
         const QString caption = w->windowTitle();
 
         // Add with an empty explanation: "no explanation", at the top, chosen in every row.
-        Type(combo(w, "ComboBox5"), "33D");
+        TypeInto(combo(w, "ComboBox5"), "33D");
         Click(w, "Button4");
         const QStringList offsets = QStringList{"33D"} + kOffsets;
         const QStringList explanations = QStringList{"no explanation"} + kExplanations;
         for (const char* name : {"ComboBox2", "ComboBox1"}) {
-            QCOMPARE(Items(combo(w, name)), offsets);
+            QCOMPARE(ComboItems(combo(w, name)), offsets);
             QCOMPARE(combo(w, name)->currentText(), QStringLiteral("33D"));
         }
         for (const char* name : {"ComboBox3", "ComboBox4"}) {
-            QCOMPARE(Items(combo(w, name)), explanations);
+            QCOMPARE(ComboItems(combo(w, name)), explanations);
             QCOMPARE(combo(w, name)->currentText(), QStringLiteral("no explanation"));
         }
         QCOMPARE(combo(w, "ComboBox5")->currentText(), QString());
@@ -270,9 +270,9 @@ private slots:
         QVERIFY(!Child<QPushButton>(w, "Button3")->isVisible());
         QVERIFY(Child<QPushButton>(w, "Button5")->isVisible());
         QVERIFY(!combo(w, "ComboBox5")->isEditable());
-        QCOMPARE(Items(combo(w, "ComboBox5")), offsets);
-        QCOMPARE(Items(combo(w, "ComboBox6")), explanations);
-        Choose(combo(w, "ComboBox5"), "346");
+        QCOMPARE(ComboItems(combo(w, "ComboBox5")), offsets);
+        QCOMPARE(ComboItems(combo(w, "ComboBox6")), explanations);
+        ChooseItem(combo(w, "ComboBox5"), "346");
         QCOMPARE(combo(w, "ComboBox6")->currentText(), QStringLiteral("scenery Z\u00e4hler"));
 
         Prompts().clear();
@@ -282,9 +282,9 @@ private slots:
         const QStringList shortOffsets{"33D", "0", "28C", "282"};
         const QStringList shortExplanations{"no explanation", "zero", "time of day", "running-bit timer"};
         for (const char* name : {"ComboBox2", "ComboBox1"})
-            QCOMPARE(Items(combo(w, name)), shortOffsets);
+            QCOMPARE(ComboItems(combo(w, name)), shortOffsets);
         for (const char* name : {"ComboBox3", "ComboBox4"})
-            QCOMPARE(Items(combo(w, name)), shortExplanations);
+            QCOMPARE(ComboItems(combo(w, name)), shortExplanations);
         QVERIFY(Child<QPushButton>(w, "Button3")->isVisible());
         QVERIFY(!Child<QPushButton>(w, "Button5")->isVisible());
         QVERIFY(combo(w, "ComboBox5")->isEditable());
@@ -299,8 +299,8 @@ private slots:
         QCOMPARE(FileBytes("varlist2.ini"), FileOf(shortExplanations));
 
         // An explanation typed with the entry is stored as typed.
-        Type(combo(w, "ComboBox5"), "33E");
-        Type(combo(w, "ComboBox6"), "my switch");
+        TypeInto(combo(w, "ComboBox5"), "33E");
+        TypeInto(combo(w, "ComboBox6"), "my switch");
         Click(w, "Button4");
         QCOMPARE(combo(w, "ComboBox3")->itemText(0), QStringLiteral("my switch"));
         QCOMPARE(combo(w, "ComboBox2")->itemText(0), QStringLiteral("33E"));
@@ -322,15 +322,15 @@ private slots:
         QCOMPARE(Prompts().messages(), QStringList{"No variable chosen, nothing deleted!"});
         QCOMPARE(Prompts().boxes[0].title, w->windowTitle());
         for (const char* name : {"ComboBox2", "ComboBox1"})
-            QCOMPARE(Items(combo(w, name)), kOffsets);
+            QCOMPARE(ComboItems(combo(w, name)), kOffsets);
         for (const char* name : {"ComboBox3", "ComboBox4"})
-            QCOMPARE(Items(combo(w, name)), kExplanations);
+            QCOMPARE(ComboItems(combo(w, name)), kExplanations);
         QCOMPARE(previewText(w), line);
         // Back in add mode, so a new entry can be typed at once.
         QVERIFY(Child<QPushButton>(w, "Button3")->isVisible());
         QVERIFY(!Child<QPushButton>(w, "Button5")->isVisible());
         QVERIFY(combo(w, "ComboBox5")->isEditable());
-        Type(combo(w, "ComboBox5"), "33F");
+        TypeInto(combo(w, "ComboBox5"), "33F");
         Click(w, "Button4");
         QCOMPARE(combo(w, "ComboBox2")->itemText(0), QStringLiteral("33F"));
     }
@@ -347,16 +347,16 @@ private slots:
         QFETCH(QString, className);
         QFETCH(bool, kept);
         QWidget* w = open(className);
-        Type(combo(w, "ComboBox5"), "33D");
+        TypeInto(combo(w, "ComboBox5"), "33D");
         Click(w, "Button4");
         Click(w, "Button2");
         QVERIFY(!w->isVisible());
         if (className == "TLow64k2varForm")
-            OpenFromMenu(QStringLiteral("11. Low64k2var"), "TLow64k2varForm");
+            OpenFromMenu("TLow64k2varForm", QStringLiteral("11. Low64k2var"));
         else
             ShowAndRaise(w);
-        QCOMPARE(Items(combo(w, "ComboBox2")), kept ? QStringList{"33D"} + kOffsets : kOffsets);
-        QCOMPARE(Items(combo(w, "ComboBox4")).size(), kOffsets.size() + (kept ? 1 : 0));
+        QCOMPARE(ComboItems(combo(w, "ComboBox2")), kept ? QStringList{"33D"} + kOffsets : kOffsets);
+        QCOMPARE(ComboItems(combo(w, "ComboBox4")).size(), kOffsets.size() + (kept ? 1 : 0));
         QCOMPARE(Prompts().boxes.size(), std::size_t(0));
     }
 
@@ -372,7 +372,7 @@ private slots:
     {
         QFETCH(QString, className);
         QWidget* w = open(className);
-        Type(combo(w, "ComboBox5"), "33D");
+        TypeInto(combo(w, "ComboBox5"), "33D");
         Click(w, "Button4");
         const QString line = previewText(w);
         Click(w, "Button2");
@@ -380,7 +380,7 @@ private slots:
         QFile::remove("varlist2.ini");
         QStringList expectedOffsets = QStringList{"33D"} + kOffsets;
         if (className == "TLow64k2varForm") {
-            OpenFromMenu(QStringLiteral("11. Low64k2var"), "TLow64k2varForm");
+            OpenFromMenu("TLow64k2varForm", QStringLiteral("11. Low64k2var"));
         } else {
             delete fresh;
             fresh = w = new TVar2Low64kForm(MainWindow());
@@ -389,9 +389,9 @@ private slots:
             expectedOffsets = kBuiltIn;
         }
         QCOMPARE(Prompts().errors(), QStringList{"Cannot open file varlist2.ini"});
-        QCOMPARE(Items(combo(w, "ComboBox2")), expectedOffsets);
-        QCOMPARE(Items(combo(w, "ComboBox1")), expectedOffsets);
-        QCOMPARE(Items(combo(w, "ComboBox3")).size(), expectedOffsets.size());
+        QCOMPARE(ComboItems(combo(w, "ComboBox2")), expectedOffsets);
+        QCOMPARE(ComboItems(combo(w, "ComboBox1")), expectedOffsets);
+        QCOMPARE(ComboItems(combo(w, "ComboBox3")).size(), expectedOffsets.size());
         if (className == "TLow64k2varForm")
             QCOMPARE(previewText(w), line);
     }
@@ -409,7 +409,7 @@ private slots:
         QFETCH(QString, className);
         QFETCH(QString, line);
         QWidget* w = open(className);
-        Choose(combo(w, "ComboBox2"), "28C");
+        ChooseItem(combo(w, "ComboBox2"), "28C");
         MainPane()->setUtf8Text("ab\n");
         MainPane()->setCaretOffset(1);
         Click(w, "Button1");

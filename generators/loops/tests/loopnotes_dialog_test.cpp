@@ -1,33 +1,17 @@
 // The loop notes window: its built-in note, "loopdoc.ini" and its buttons.
+#include "editor/textpane.h"
 #include "generators/common/dialogkit.h"
 #include "generators/common/qtext.h"
+#include "generators/common/shell.h"
 #include "generators/loops/loopnotes.h"
 #include "generators/loops/loopnotesdialog.h"
-#include "generators/loops/tests/loopsui.h"
+#include "tests/support/testsupport.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 
 using namespace brelmont;
-
-namespace {
-
-QByteArray FileBytes(const QString& name)
-{
-    QFile f(name);
-    if (!f.open(QIODevice::ReadOnly))
-        return "<missing>";
-    return f.readAll();
-}
-
-void WriteBytes(const QString& name, const QByteArray& bytes)
-{
-    QFile f(name);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
-} // namespace
 
 class LoopNotesDialogTest : public QObject {
     Q_OBJECT
@@ -90,7 +74,7 @@ private slots:
     // The side file is read when the window is created (at program start).
     void createdWindowLoadsTheSideFile()
     {
-        WriteBytes(QStringLiteral("loopdoc.ini"), "Own note\r\n\r\nsecond \xE4\r\n");
+        PutFile(QStringLiteral("loopdoc.ini"), "Own note\r\n\r\nsecond \xE4\r\n");
         auto* fresh = new TForm6(MainWindow());
         fresh->setObjectName(QStringLiteral("TForm6Fresh"));
         QCOMPARE(PaneLines(fresh->pane()), (QStringList{"Own note", "", QStringLiteral("second \u00E4")}));
