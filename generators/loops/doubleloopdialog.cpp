@@ -144,6 +144,9 @@ TDoubleLoop::TDoubleLoop(QWidget* parent) : QDialog(parent)
     command2_->switchCommand(ComboBox3->currentText());
     ConnectGuarded(ComboBox1, &QComboBox::currentTextChanged, this, [this] { ComboBox1Change(); });
     ConnectGuarded(ComboBox3, &QComboBox::currentTextChanged, this, [this] { ComboBox3Change(); });
+    // Picking an entry from the list is a choice even when it is the one already shown.
+    ConnectGuarded(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
+    ConnectGuarded(ComboBox3, &QComboBox::activated, this, [this] { ComboBox3Change(); });
     // Like a click handler, these also run when a command switch clears the box.
     ConnectGuarded(command1_->axis(0).reversed, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
     ConnectGuarded(command2_->axis(1).reversed, &QCheckBox::toggled, this, [this] { CheckBox8Click(); });

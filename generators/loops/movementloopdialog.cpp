@@ -97,6 +97,8 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent)
     // The initial state is the RotatedCall form.
     axes_->switchCommand(ComboBox1->currentText());
     ConnectGuarded(ComboBox1, &QComboBox::currentTextChanged, this, [this] { ComboBox1Change(); });
+    // Picking an entry from the list is a choice even when it is the one already shown.
+    ConnectGuarded(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
 }
 
 TForm4::~TForm4() = default;

@@ -1,6 +1,7 @@
 // The movement loop window driven through its real controls.
 #include "generators/loops/tests/loopsui.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QPushButton>
 
@@ -167,6 +168,17 @@ private slots:
         ChooseItem(form, "ComboBox1", QStringLiteral("TransformCall"));
         CheckEnabled(true);
         QCOMPARE(SliderValue(form, "TrackBar2"), 0);
+
+        // Picking the command already shown from the list is a choice too: it resets.
+        TypeInto(form, "Edit4", "45");
+        auto* combo = Child<QComboBox>(form, "ComboBox1");
+        combo->showPopup();
+        QAbstractItemView* list = combo->view();
+        const QModelIndex entry = list->model()->index(combo->findText(QStringLiteral("TransformCall")), 0);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(entry).center());
+        QCOMPARE(combo->currentText(), QStringLiteral("TransformCall"));
+        QCOMPARE(SliderValue(form, "TrackBar2"), 0);
+        QCOMPARE(Child<QLineEdit>(form, "Edit4")->text(), QStringLiteral("0"));
     }
 
     void slicesFollowTheVariable_data()
