@@ -24,4 +24,12 @@ void SaveSideFile(const std::string& name, const std::vector<std::string>& entri
     WriteTextFile(name, JoinLines(entries));
 }
 
+void SaveSideFiles(const std::vector<std::pair<std::string, std::vector<std::string>>>& files)
+{
+    std::vector<std::pair<std::string, std::string>> encoded;
+    for (const auto& [name, entries] : files)
+        encoded.emplace_back(name, EncodeTextFile(JoinLines(entries)));
+    WriteWholeFilesAtomically(encoded);
+}
+
 } // namespace brelmont

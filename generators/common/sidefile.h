@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace brelmont {
@@ -18,5 +19,10 @@ std::optional<std::vector<std::string>> LoadSideFileIfPresent(const std::string&
 // Writes the entries over the file, atomically; throws FileError "Cannot create file <name>"
 // (or UserError for a character that 8-bit text cannot hold) and then leaves the old file whole.
 void SaveSideFile(const std::string& name, const std::vector<std::string>& entries);
+
+// Saves lists that belong together (parallel lists in two files): every list is encoded
+// and written in full before any file is replaced, so a failure leaves all old files whole
+// and the lists on disk never disagree.
+void SaveSideFiles(const std::vector<std::pair<std::string, std::vector<std::string>>>& files);
 
 } // namespace brelmont

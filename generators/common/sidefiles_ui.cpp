@@ -50,7 +50,16 @@ void LoadCombo(QComboBox* combo, const QString& name)
 void SaveEntries(QWidget* dialog, const QString& name, const QStringList& entries, const QString& message,
                  const QString& title)
 {
-    SaveSideFile(U(name), UList(entries));
+    SaveEntryLists(dialog, {{name, entries}}, message, title);
+}
+
+void SaveEntryLists(QWidget* dialog, const std::vector<std::pair<QString, QStringList>>& files,
+                    const QString& message, const QString& title)
+{
+    std::vector<std::pair<std::string, std::vector<std::string>>> lists;
+    for (const auto& [name, entries] : files)
+        lists.emplace_back(U(name), UList(entries));
+    SaveSideFiles(lists);
     ShowMessage(dialog, title.isEmpty() ? CaptionOf(dialog) : title, message);
 }
 

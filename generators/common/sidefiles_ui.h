@@ -5,6 +5,8 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QComboBox;
 class QWidget;
@@ -31,5 +33,9 @@ void LoadCombo(QComboBox* combo, const QString& name);
 // "Cannot create file <name>" and no message follows.
 void SaveEntries(QWidget* dialog, const QString& name, const QStringList& entries,
                  const QString& message, const QString& title = QString());
+
+// As above for lists kept in several files that belong together: all are written or none.
+void SaveEntryLists(QWidget* dialog, const std::vector<std::pair<QString, QStringList>>& files,
+                    const QString& message, const QString& title = QString());
 
 } // namespace brelmont

@@ -190,9 +190,22 @@ std::string ReadWholeFile(const std::string& path)
     return bytes;
 }
 
-void WriteWholeFileAtomically(const std::string& path, std::string_view bytes)
+namespace {
+
+// A file written in full beside its target, waiting to replace it.
+struct PreparedWrite {
+    std::string path;   // as the caller named it, for the message
+    std::string target; // the file that will be replaced (a link followed)
+    std::string temp;
+};
+
+[[noreturn]] void CannotCreate(const std::string& path)
 {
-    auto fail = [&]() { throw FileError("Cannot create file " + path); };
+    throw FileError("Cannot create file " + path);
+}
+
+PreparedWrite PrepareWrite(const std::string& path, std::string_view bytes)
+{
     // A link is followed: the file it points to is replaced, the link stays a link.
     std::string target = path;
     if (char* resolved = ::realpath(path.c_str(), nullptr)) {
@@ -205,14 +218,14 @@ void WriteWholeFileAtomically(const std::string& path, std::string_view bytes)
     if (::stat(target.c_str(), &st) == 0) {
         // Root may write anything; a file nobody may write still counts as read-only.
         if (!S_ISREG(st.st_mode) || (st.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0)
-            fail();
+            CannotCreate(path);
         mode = st.st_mode & 07777;
         existing = true;
     }
     std::string temp = target + ".XXXXXX";
     int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0)
-        fail();
+        CannotCreate(path);
     bool ok = true;
     std::size_t done = 0;
     while (ok && done < bytes.size()) {
@@ -235,10 +248,49 @@ void WriteWholeFileAtomically(const std::string& path, std::string_view bytes)
     }
     ok = ok && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
-    ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
     if (!ok) {
         ::unlink(temp.c_str());
-        fail();
+        CannotCreate(path);
+    }
+    return {path, target, temp};
+}
+
+void CommitWrite(const PreparedWrite& w)
+{
+    if (::rename(w.temp.c_str(), w.target.c_str()) != 0) {
+        ::unlink(w.temp.c_str());
+        CannotCreate(w.path);
+    }
+}
+
+} // namespace
+
+void WriteWholeFileAtomically(const std::string& path, std::string_view bytes)
+{
+    CommitWrite(PrepareWrite(path, bytes));
+}
+
+void WriteWholeFilesAtomically(const std::vector<std::pair<std::string, std::string>>& files)
+{
+    // Every file is written in full before any replaces its target, so a failure while
+    // writing leaves all old files as they were.
+    std::vector<PreparedWrite> prepared;
+    try {
+        for (const auto& [path, bytes] : files)
+            prepared.push_back(PrepareWrite(path, bytes));
+    } catch (...) {
+        for (const PreparedWrite& w : prepared)
+            ::unlink(w.temp.c_str());
+        throw;
+    }
+    for (std::size_t i = 0; i < prepared.size(); ++i) {
+        try {
+            CommitWrite(prepared[i]);
+        } catch (...) {
+            for (std::size_t k = i + 1; k < prepared.size(); ++k)
+                ::unlink(prepared[k].temp.c_str());
+            throw;
+        }
     }
 }
 
@@ -293,7 +345,7 @@ std::string ReadTextFile(const std::string& path)
     return out;
 }
 
-void WriteTextFile(const std::string& path, std::string_view text)
+std::string EncodeTextFile(std::string_view text)
 {
     // One pass that encodes and writes CR LF for every LF, plain ASCII runs copied whole.
     const std::size_t n = text.size();
@@ -327,7 +379,12 @@ void WriteTextFile(const std::string& path, std::string_view text)
     }
     if (!out.empty() && out.back() != '\n')
         out += "\r\n";
-    WriteWholeFileAtomically(path, out);
+    return out;
+}
+
+void WriteTextFile(const std::string& path, std::string_view text)
+{
+    WriteWholeFileAtomically(path, EncodeTextFile(text));
 }
 
 } // namespace brelmont

@@ -8,6 +8,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace brelmont {
@@ -38,12 +39,19 @@ std::string ReadWholeFile(const std::string& path);
 // as is a target that is not a regular file.
 void WriteWholeFileAtomically(const std::string& path, std::string_view bytes);
 
+// Several files at once: all are written in full first, then each replaces its target, so
+// a failed write (a full disk, a read-only target) leaves every old file as it was.
+void WriteWholeFilesAtomically(const std::vector<std::pair<std::string, std::string>>& files);
+
 // Reads a text file into UTF-8 with LF line ends.
 std::string ReadTextFile(const std::string& path);
 
-// Writes an LF text as Windows-1252 with CR LF after every line (a final line without a
-// line end gets one). A character that the code page cannot hold throws UserError naming
-// its line, and nothing is written.
+// The bytes of an LF text on disk: Windows-1252 with CR LF after every line (a final line
+// without a line end gets one). A character that the code page cannot hold throws
+// UserError naming its line.
+std::string EncodeTextFile(std::string_view lfText);
+
+// Writes EncodeTextFile(lfText) atomically; on any error nothing is written.
 void WriteTextFile(const std::string& path, std::string_view lfText);
 
 // Number (from 1) of the line that holds byte offset `offset` of an LF text.

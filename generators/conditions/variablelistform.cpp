@@ -4,7 +4,6 @@
 #include "generators/common/guard.h"
 #include "generators/common/prompter.h"
 #include "generators/common/qtext.h"
-#include "generators/common/sidefile.h"
 #include "generators/common/sidefiles_ui.h"
 #include "generators/common/writetosource.h"
 
@@ -228,6 +227,8 @@ void VariableListForm::Button2Click()
 void VariableListForm::Button4Click()
 {
     AddVariable(list_, U(ComboBox5->currentText()), U(ComboBox6->currentText()));
+    // An entry added while choosing one to delete ends the delete mode.
+    leaveDeleteMode();
     fillRows();
     chooseFirstInRows();
     EmptyQuietly(ComboBox5);
@@ -278,9 +279,11 @@ void VariableListForm::Button5Click()
 
 void VariableListForm::Button6Click()
 {
-    SaveSideFile(kVariableOffsetsFile, list_.offsets);
-    SaveEntries(this, QString::fromLatin1(kVariableExplanationsFile), QList(list_.explanations),
-                QStringLiteral("List saved to harddrive!"));
+    // The two files hold parallel lists: both are written, or neither.
+    SaveEntryLists(this,
+                   {{QString::fromLatin1(kVariableOffsetsFile), QList(list_.offsets)},
+                    {QString::fromLatin1(kVariableExplanationsFile), QList(list_.explanations)}},
+                   QStringLiteral("List saved to harddrive!"));
 }
 
 } // namespace brelmont

@@ -151,6 +151,32 @@ TEST_F(TextFileTest, WritingThroughALinkReplacesItsTargetAndKeepsTheLink)
     EXPECT_EQ(Get(Path("real.tap")), "new\r\n");
 }
 
+TEST_F(TextFileTest, FilesWrittenTogetherAreAllReplacedOrNone)
+{
+    Put(Path("a.ini"), "old a\r\n");
+    Put(Path("b.ini"), "old b\r\n");
+    fs::create_directory(Path("c.ini")); // cannot be replaced
+    EXPECT_THROW(WriteWholeFilesAtomically({{Path("a.ini"), "new a\r\n"}, {Path("b.ini"), "new b\r\n"},
+                                            {Path("c.ini"), "new c\r\n"}}),
+                 FileError);
+    EXPECT_EQ(Get(Path("a.ini")), "old a\r\n");
+    EXPECT_EQ(Get(Path("b.ini")), "old b\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 3); // no temporary left
+
+    WriteWholeFilesAtomically({{Path("a.ini"), "new a\r\n"}, {Path("b.ini"), "new b\r\n"}});
+    EXPECT_EQ(Get(Path("a.ini")), "new a\r\n");
+    EXPECT_EQ(Get(Path("b.ini")), "new b\r\n");
+}
+
+TEST_F(TextFileTest, ParallelSideFilesKeepTheirOldEntriesWhenOneCannotBeEncoded)
+{
+    SaveSideFiles({{Path("offsets.ini"), {"0", "33A"}}, {Path("texts.ini"), {"zero", "A"}}});
+    EXPECT_THROW(SaveSideFiles({{Path("offsets.ini"), {"99", "0", "33A"}}, {Path("texts.ini"), {"\u03B1", "zero", "A"}}}),
+                 UserError);
+    EXPECT_EQ(LoadSideFile(Path("offsets.ini")), (std::vector<std::string>{"0", "33A"}));
+    EXPECT_EQ(LoadSideFile(Path("texts.ini")), (std::vector<std::string>{"zero", "A"}));
+}
+
 TEST_F(TextFileTest, SideFileSavesAndLoadsEntries)
 {
     std::vector<std::string> entries = {"30A  ", "", "\u00E4 explanation"};

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -420,16 +421,57 @@ private slots:
         QCOMPARE(Prompts().boxes.size(), std::size_t(0));
     }
 
-    void saveThatCannotWriteIsReported()
+    void failedSaveKeepsBothFilesAsTheyWere_data()
+    {
+        QTest::addColumn<QString>("blocked");     // side file replaced by a folder, or none
+        QTest::addColumn<QString>("explanation"); // explanation of the added entry
+        QTest::addColumn<QString>("error");
+        QTest::newRow("offsets cannot be written") << "varlist1.ini" << "ok" << "Cannot create file varlist1.ini";
+        QTest::newRow("explanations cannot be written") << "varlist2.ini" << "ok" << "Cannot create file varlist2.ini";
+        QTest::newRow("explanation 8-bit text cannot hold")
+            << "" << QString::fromUtf8("angle \u03B1")
+            << QString::fromUtf8("Line 1 holds the character \"\u03B1\", which 8-bit text cannot hold. Nothing was saved.");
+    }
+    void failedSaveKeepsBothFilesAsTheyWere()
+    {
+        QFETCH(QString, blocked);
+        QFETCH(QString, explanation);
+        QFETCH(QString, error);
+        QWidget* w = open("TLow64k2varForm");
+        TypeInto(combo(w, "ComboBox5"), "99");
+        // Pasted: the keyboard of the test cannot type every character.
+        combo(w, "ComboBox6")->lineEdit()->setText(explanation);
+        Click(w, "Button4");
+        if (!blocked.isEmpty()) {
+            QFile::remove(blocked);
+            QVERIFY(QDir().mkdir(blocked));
+        }
+        Click(w, "Button6");
+        QCOMPARE(Prompts().errors(), QStringList{error});
+        QCOMPARE(Prompts().messages(), QStringList());
+        // Neither list changed on disk: they can never disagree.
+        if (blocked != "varlist1.ini")
+            QCOMPARE(FileBytes("varlist1.ini"), FileOf(kOffsets));
+        if (blocked != "varlist2.ini")
+            QCOMPARE(FileBytes("varlist2.ini"), FileOf(kExplanations));
+        if (!blocked.isEmpty()) {
+            QVERIFY(QDir().rmdir(blocked));
+            PutFixture();
+        }
+        Click(w, "Button2");
+    }
+
+    void addInDeleteModeEndsIt()
     {
         QWidget* w = open("TLow64k2varForm");
-        QFile::remove("varlist1.ini");
-        QVERIFY(QDir().mkdir("varlist1.ini"));
-        Click(w, "Button6");
-        QCOMPARE(Prompts().errors(), QStringList{"Cannot create file varlist1.ini"});
-        QCOMPARE(Prompts().messages(), QStringList());
-        QCOMPARE(FileBytes("varlist2.ini"), FileOf(kExplanations));
-        QVERIFY(QDir().rmdir("varlist1.ini"));
+        Click(w, "Button3");
+        ChooseItem(combo(w, "ComboBox5"), QStringLiteral("346"));
+        Click(w, "Button4");
+        QCOMPARE(combo(w, "ComboBox2")->itemText(0), QStringLiteral("346"));
+        QVERIFY(Child<QPushButton>(w, "Button3")->isVisible());
+        QVERIFY(!Child<QPushButton>(w, "Button5")->isVisible());
+        QVERIFY(combo(w, "ComboBox5")->isEditable());
+        Click(w, "Button2");
     }
 };
 
