@@ -189,6 +189,25 @@ private slots:
         QCOMPARE(QString::fromStdString(main->editor()->utf8Text()), QStringLiteral("abc\n"));
     }
 
+    void editKeysInTheEditorActOnce()
+    {
+        main->activateWindow();
+        main->editor()->setFocus();
+        main->editor()->setUtf8Text("one two\n");
+        main->editor()->setSelection(0, 0, 0, 3);
+        QTest::keyClick(main->editor(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("one"));
+        main->editor()->setCaretOffset(7);
+        QTest::keyClick(main->editor(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(QString::fromStdString(main->editor()->utf8Text()), QStringLiteral("one twoone\n"));
+        QTest::keyClick(main->editor(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(QString::fromStdString(main->editor()->utf8Text()), QStringLiteral("one two\n"));
+        main->editor()->setSelection(0, 4, 0, 7);
+        QTest::keyClick(main->editor(), Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(QString::fromStdString(main->editor()->utf8Text()), QStringLiteral("one \n"));
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("two"));
+    }
+
     void infoBoxClosesWithItsButton()
     {
         action("Info1")->trigger();
