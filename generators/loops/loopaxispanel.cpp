@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
@@ -33,6 +34,21 @@ QLineEdit* NumberEdit(QWidget* parent, const char* name)
     QLineEdit* e = MakeEdit(parent, name, QStringLiteral("0"));
     e->setMaximumWidth(64);
     return e;
+}
+
+// The scale under a slider: its minimum at the left end, 0 in the middle, its maximum at
+// the right end, so it stays in place however wide the slider is.
+QWidget* Scale(QWidget* parent, int limit)
+{
+    auto* scale = new QWidget(parent);
+    auto* row = new QHBoxLayout(scale);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(MakeLabel(scale, QStringLiteral("-") + QString::number(limit)));
+    row->addStretch(1);
+    row->addWidget(MakeLabel(scale, QStringLiteral("0")));
+    row->addStretch(1);
+    row->addWidget(MakeLabel(scale, QStringLiteral("+") + QString::number(limit)));
+    return scale;
 }
 
 } // namespace
@@ -77,14 +93,8 @@ LoopAxisPanel::LoopAxisPanel(QWidget* parent, const LoopPanelTexts& texts,
         grid->addWidget(c.reversed, row, 6);
         ++row;
         if (a == 2 || a == 5) {
-            const QString scale = rotation ? QStringLiteral("-360                       0                      +360")
-                                           : QStringLiteral("-1000                     0                      +1000");
-            QLabel* under = MakeLabel(box_, scale);
-            QLabel* underStep = MakeLabel(box_, scale);
-            under->setAlignment(Qt::AlignHCenter);
-            underStep->setAlignment(Qt::AlignHCenter);
-            grid->addWidget(under, row, 2);
-            grid->addWidget(underStep, row, 5);
+            grid->addWidget(Scale(box_, limit), row, 2);
+            grid->addWidget(Scale(box_, limit), row, 5);
             ++row;
         }
     }
