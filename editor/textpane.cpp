@@ -137,16 +137,37 @@ void TextPane::setCaretOffset(int characters)
 void TextPane::replaceSelectionWith(const QString& text)
 {
     QByteArray bytes = text.toUtf8();
-    std::string lf = NormalizeLineEnds(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    // SCI_REPLACESEL stops at a NUL byte; the target replace takes an explicit length.
+    replaceSelectionWith(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+void TextPane::replaceSelectionWith(std::string_view utf8)
+{
+    std::string lf = NormalizeLineEnds(utf8);
+    SendScintilla(SCI_BEGINUNDOACTION);
     long start = SendScintilla(SCI_GETSELECTIONSTART);
     long end = SendScintilla(SCI_GETSELECTIONEND);
-    SendScintilla(SCI_BEGINUNDOACTION);
+    const long pieces = SendScintilla(SCI_GETSELECTIONS);
+    if (pieces > 1 || SendScintilla(SCI_SELECTIONISRECTANGLE)) {
+        // A column or multiple selection: delete just what is selected, then insert once
+        // where the first piece began, so no unselected text between the pieces is lost.
+        SendScintilla(SCI_CLEAR);
+        start = SendScintilla(SCI_GETSELECTIONNSTART, 0UL);
+        for (long i = 1; i < SendScintilla(SCI_GETSELECTIONS); ++i)
+            start = std::min(start, SendScintilla(SCI_GETSELECTIONNSTART, static_cast<unsigned long>(i)));
+        SendScintilla(SCI_SETEMPTYSELECTION, static_cast<unsigned long>(start));
+        end = start;
+    }
+    // SCI_REPLACESEL stops at a NUL byte; the target replace takes an explicit length.
     SendScintilla(SCI_SETTARGETSTART, start);
     SendScintilla(SCI_SETTARGETEND, end);
     SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(lf.size()), lf.data());
     SendScintilla(SCI_ENDUNDOACTION);
     SendScintilla(SCI_GOTOPOS, start + static_cast<long>(lf.size()));
+}
+
+std::string TextPane::linesText() const
+{
+    return JoinLines(lines());
 }
 
 } // namespace brelmont

@@ -41,7 +41,13 @@ public:
     void setCaretOffset(int characters);
 
     // Replaces the selection (or inserts at the caret) with the text; the caret ends after it.
+    // A column or multiple selection loses only what it selects; the text goes where its
+    // first piece began.
     void replaceSelectionWith(const QString& text);
+    void replaceSelectionWith(std::string_view utf8Text);
+
+    // The pane's lines, each followed by a line break: what the pane hands on.
+    std::string linesText() const;
 };
 
 } // namespace brelmont

@@ -4,8 +4,6 @@
 #include "generators/common/dialogkit.h"
 #include "generators/common/writetosource.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -49,9 +47,7 @@ void TForm3::copyPreviewFresh(TextPane* preview)
 void TForm3::copyPreviewAdded(TextPane* preview)
 {
     preview->selectAll();
-    QString text = preview->text();
-    QApplication::clipboard()->setText(text);
-    RichEdit1->replaceSelectionWith(text.isEmpty() ? QString() : QApplication::clipboard()->text());
+    RichEdit1->replaceSelectionWith(ThroughClipboard(preview->linesText()));
     ShowAndRaise(this);
 }
 

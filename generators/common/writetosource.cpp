@@ -11,18 +11,25 @@
 
 namespace brelmont {
 
+QString ThroughClipboard(const std::string& utf8Text)
+{
+    QString text = QString::fromUtf8(utf8Text.data(), static_cast<qsizetype>(utf8Text.size()));
+    QClipboard* clipboard = QApplication::clipboard();
+    clipboard->setText(text);
+    // An empty text pastes nothing: it only removes the target's selection.
+    return text.isEmpty() ? QString() : clipboard->text();
+}
+
 void PastePreviewIntoMainEditor(TextPane* preview)
 {
     TextPane* main = MainEditor();
     if (!main)
         throw UserError("The main editor is not available.");
-    // The whole preview, selected as the user would see it, goes through the clipboard.
+    // The whole preview, selected as the user would see it, goes through the clipboard:
+    // its lines, each followed by a line break, so its last line never runs into the text
+    // after the editor's caret.
     preview->selectAll();
-    QString text = preview->text();
-    QClipboard* clipboard = QApplication::clipboard();
-    clipboard->setText(text);
-    // An empty preview pastes the empty text: it only removes the editor's selection.
-    main->replaceSelectionWith(text.isEmpty() ? QString() : clipboard->text());
+    main->replaceSelectionWith(ThroughClipboard(preview->linesText()));
 }
 
 void WriteToSource(TextPane* preview, QWidget* dialog, FollowUp followUp, const std::function<void()>& regenerate)

@@ -3,7 +3,10 @@
 // dialog's follow-up runs. The clipboard keeps the text afterwards.
 #pragma once
 
+#include <QString>
+
 #include <functional>
+#include <string>
 
 class QWidget;
 
@@ -33,5 +36,9 @@ void WriteToSource(TextPane* preview, QWidget* dialog, FollowUp followUp,
 
 // Step 1 to 3 alone: the preview's whole text onto the clipboard and into the main editor.
 void PastePreviewIntoMainEditor(TextPane* preview);
+
+// Puts the text on the system clipboard and returns what the clipboard then holds, the
+// text to paste.
+QString ThroughClipboard(const std::string& utf8Text);
 
 } // namespace brelmont

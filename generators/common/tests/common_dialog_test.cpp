@@ -177,6 +177,32 @@ private slots:
         QCOMPARE(preview->text(), previewText); // "Nothing": the preview stays as it was
     }
 
+    void handedOverAsLinesEachEndedByALineBreak()
+    {
+        preview->setUtf8Text("line1\nline2"); // edited by hand: no break after the last line
+        MainPane()->setUtf8Text("Return\n");
+        MainPane()->setCaretOffset(0);
+        WriteToSource(preview, host, FollowUp::Nothing);
+        QCOMPARE(QString::fromStdString(MainPane()->utf8Text()), QStringLiteral("line1\nline2\nReturn\n"));
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("line1\nline2\n"));
+    }
+
+    void columnSelectionLosesOnlyWhatItSelects()
+    {
+        // Alike lines: the pane's font is proportional, and a column is a stretch of width.
+        MainPane()->setUtf8Text("abcd\nabcd\nabcd\n");
+        // A column over the three "b", as Alt+Shift with the arrow keys makes it.
+        MainPane()->SendScintilla(QsciScintillaBase::SCI_SETRECTANGULARSELECTIONANCHOR, 1UL);
+        MainPane()->SendScintilla(QsciScintillaBase::SCI_SETRECTANGULARSELECTIONCARET, 12UL);
+        QVERIFY(MainPane()->SendScintilla(QsciScintillaBase::SCI_SELECTIONISRECTANGLE));
+        preview->setLines({"X"});
+        WriteToSource(preview, host, FollowUp::Nothing);
+        QCOMPARE(QString::fromStdString(MainPane()->utf8Text()), QStringLiteral("aX\ncd\nacd\nacd\n"));
+        QCOMPARE(MainPane()->caretOffset(), 3);
+        MainPane()->undo();
+        QCOMPARE(QString::fromStdString(MainPane()->utf8Text()), QStringLiteral("abcd\nabcd\nabcd\n"));
+    }
+
     void followUps_data()
     {
         QTest::addColumn<int>("followUp");
