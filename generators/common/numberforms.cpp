@@ -136,16 +136,14 @@ std::string FormatHex8(std::uint32_t value)
 
 std::string FormatFixed1(double value, std::string_view sep)
 {
+    // One rounding, half away from zero, to four significant digits or to the first place
+    // after the separator, whichever keeps fewer digits.
     Decimal d = ToDecimal(value);
-    RoundSignificant(d, 4);
+    RoundSignificant(d, std::min(4, d.exp + 2));
     if (d.digits.empty())
         return "0" + std::string(sep) + "0";
     if (d.exp >= 4)
         return Scientific(d, 1, sep);
-    // Round the four significant digits once more, to one place after the separator.
-    RoundSignificant(d, d.exp + 2);
-    if (d.digits.empty())
-        return "0" + std::string(sep) + "0";
     return Positional(d, 1, sep);
 }
 
@@ -155,7 +153,8 @@ std::string FormatGeneral(double value, int precision, int minExponentDigits, st
     RoundSignificant(d, precision);
     if (d.digits.empty())
         return "0";
-    if (d.exp >= precision || std::fabs(value) < 0.00001)
+    // Decided on the rounded value: 0.0000099999 rounds to 0.00001, which is written plainly.
+    if (d.exp >= precision || d.exp < -5)
         return Scientific(d, minExponentDigits, sep);
     return Positional(d, -1, sep);
 }

@@ -160,7 +160,8 @@ std::size_t LineNumberAt(std::string_view text, std::size_t offset)
 std::string ReadWholeFile(const std::string& path)
 {
     auto fail = [&]() -> std::string { throw FileError("Cannot open file " + path); };
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without blocking: a named pipe or a device must be refused, not waited on.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
         return fail();
     struct stat st {};

@@ -52,6 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FloatCase{3 * 0.1f, ".", "0.3"}, FloatCase{0.25, ".", "0.3"}, // half away from zero
                     FloatCase{-0.25, ".", "-0.3"}, FloatCase{0.04, ".", "0.0"}, FloatCase{-0.04, ".", "0.0"},
                     FloatCase{123.45, ".", "123.5"},  // four significant digits are worked out
+                    FloatCase{1.24996, ".", "1.2"},   // rounded once, not first to 1.250
+                    FloatCase{0.96, ".", "1.0"}, FloatCase{-0.05, ".", "-0.1"},
                     FloatCase{1234.56, ".", "1235.0"}, FloatCase{9999.9, ".", "1E+4"},
                     FloatCase{12345.0, ".", "1.235E+4"}, FloatCase{-98765.0, ".", "-9.877E+4"},
                     FloatCase{2.5, ",", "2,5"}, FloatCase{12345.0, ",", "1,235E+4"}));
@@ -78,6 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                     GeneralCase{9999.5, 4, 4, ".", "1E+0004"},   // rounding adds a fifth digit
                     GeneralCase{12345.0, 4, 4, ".", "1.235E+0004"}, GeneralCase{-12345.0, 4, 4, ".", "-1.235E+0004"},
                     GeneralCase{0.000001, 4, 4, ".", "1E-0006"}, GeneralCase{0.00001, 4, 4, ".", "0.00001"},
+                    GeneralCase{0.0000099999, 4, 4, ".", "0.00001"}, GeneralCase{0.0000099, 4, 4, ".", "9.9E-0006"},
                     GeneralCase{1.25, 4, 4, ",", "1,25"}));
 INSTANTIATE_TEST_SUITE_P(
     General15, FormatGeneralTest,

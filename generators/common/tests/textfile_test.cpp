@@ -111,6 +111,12 @@ TEST_F(TextFileTest, MissingFileReportsCannotOpen)
     }
 }
 
+TEST_F(TextFileTest, NamedPipeIsRefusedWithoutWaiting)
+{
+    ASSERT_EQ(::mkfifo(Path("pipe.tap").c_str(), 0600), 0);
+    EXPECT_THROW(ReadTextFile(Path("pipe.tap")), FileError);
+}
+
 TEST_F(TextFileTest, ReadOnlyTargetIsRefusedAndKeptWhole)
 {
     Put(Path("ro.tap"), "keep\r\n");
