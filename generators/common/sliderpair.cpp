@@ -11,7 +11,10 @@
 
 namespace brelmont {
 
-void ApplyEditToSlider(const QString& text, QSlider* slider, QLineEdit* edit, PairGuards guards)
+namespace {
+
+// What a change of the paired edit does; throws ConversionError for a text that is no integer.
+void ApplyEditToSlider(const QString& text, QSlider* slider, PairGuards guards)
 {
     if (guards == PairGuards::Standard) {
         if (text.isEmpty())
@@ -21,18 +24,18 @@ void ApplyEditToSlider(const QString& text, QSlider* slider, QLineEdit* edit, Pa
     }
     int value = ParseInteger(U(text));
     int limited = std::clamp(value, slider->minimum(), slider->maximum());
-    if (limited != slider->value()) {
+    if (limited != slider->value())
         slider->setValue(limited); // the slider's change writes the limited value back
-    }
-    (void)edit;
 }
+
+} // namespace
 
 void PairSlider(QLineEdit* edit, QSlider* slider, PairGuards guards)
 {
     QObject::connect(slider, &QSlider::valueChanged, edit,
                      [edit](int position) { edit->setText(QString::number(position)); });
     ConnectGuarded(edit, &QLineEdit::textChanged, edit,
-                   [edit, slider, guards](const QString& text) { ApplyEditToSlider(text, slider, edit, guards); });
+                   [slider, guards](const QString& text) { ApplyEditToSlider(text, slider, guards); });
     edit->setText(QString::number(slider->value()));
 }
 

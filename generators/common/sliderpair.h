@@ -24,9 +24,4 @@ enum class PairGuards {
 // Connects the pair; the slider's current position is written into the edit at once.
 void PairSlider(QLineEdit* edit, QSlider* slider, PairGuards guards = PairGuards::Standard);
 
-// Applies the edit rule to `text` for `slider` (what a change of the paired edit does).
-// Throws ConversionError for a text that is no integer.
-void ApplyEditToSlider(const QString& text, QSlider* slider, QLineEdit* edit,
-                       PairGuards guards = PairGuards::Standard);
-
 } // namespace brelmont

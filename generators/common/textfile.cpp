@@ -49,21 +49,6 @@ int ToCp1252(char32_t c)
 
 } // namespace
 
-std::string DecodeCp1252(std::string_view bytes)
-{
-    std::string out;
-    out.reserve(bytes.size() + bytes.size() / 8);
-    for (unsigned char b : bytes) {
-        if (b < 0x80)
-            out += static_cast<char>(b);
-        else if (b < 0xA0)
-            AppendUtf8(out, kHigh[b - 0x80]);
-        else
-            AppendUtf8(out, b);
-    }
-    return out;
-}
-
 bool EncodeCp1252(std::string_view s, std::string& out, std::size_t& badOffset)
 {
     out.clear();

@@ -13,9 +13,6 @@
 
 namespace brelmont {
 
-// Windows-1252 bytes to UTF-8 text; never fails.
-std::string DecodeCp1252(std::string_view bytes);
-
 // UTF-8 text to Windows-1252 bytes. Returns false, leaving `badOffset` at the byte offset
 // of the first character that the code page cannot hold (or of invalid UTF-8).
 bool EncodeCp1252(std::string_view utf8, std::string& out, std::size_t& badOffset);

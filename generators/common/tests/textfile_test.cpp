@@ -82,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TextFileTest, HighBytesDecodeToTheirCharacters)
 {
-    EXPECT_EQ(DecodeCp1252("\x80\xE4\x81"), "\u20AC\u00E4\u0081");
+    Put(Path("high.tap"), "\x80\xE4\x81");
+    EXPECT_EQ(ReadTextFile(Path("high.tap")), "\u20AC\u00E4\u0081");
     std::string out;
     std::size_t bad = 0;
     ASSERT_TRUE(EncodeCp1252("\u20AC\u00E4\u0081", out, bad));
