@@ -3,6 +3,7 @@
 
 BRELMONT_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BRELMONT_BUILD="${BRELMONT_BUILD:-$BRELMONT_ROOT/build}"
+# BRELMONT_JOBS limits the build's parallel jobs (default: one a core).
 
 # Debian 12 packages the build, the tests and a headless start need.
 BRELMONT_PACKAGES=(
@@ -39,5 +40,5 @@ brelmont_build() {
   local generator=()
   command -v ninja >/dev/null 2>&1 && [ ! -f "$BRELMONT_BUILD/Makefile" ] && generator=(-G Ninja)
   cmake -S "$BRELMONT_ROOT" -B "$BRELMONT_BUILD" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build "$BRELMONT_BUILD" --parallel "$(nproc)"
+  cmake --build "$BRELMONT_BUILD" --parallel "${BRELMONT_JOBS:-$(nproc)}"
 }
