@@ -11,6 +11,7 @@ BRELMONT_PACKAGES=(
   qt6-base-dev qt6-tools-dev libqt6sql6-sqlite libqscintilla2-qt6-dev
   libgtest-dev libgmock-dev
   xvfb xauth x11-utils fonts-liberation2
+  clang libclang-rt-14-dev
 )
 
 brelmont_install_missing() {
@@ -36,9 +37,13 @@ brelmont_install_missing() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# brelmont_build [folder [cmake options...]]: configures and builds into the folder
+# ($BRELMONT_BUILD when none is given).
 brelmont_build() {
+  local dir="${1:-$BRELMONT_BUILD}"
+  [ $# -gt 0 ] && shift
   local generator=()
-  command -v ninja >/dev/null 2>&1 && [ ! -f "$BRELMONT_BUILD/Makefile" ] && generator=(-G Ninja)
-  cmake -S "$BRELMONT_ROOT" -B "$BRELMONT_BUILD" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build "$BRELMONT_BUILD" --parallel "${BRELMONT_JOBS:-$(nproc)}"
+  command -v ninja >/dev/null 2>&1 && [ ! -f "$dir/Makefile" ] && generator=(-G Ninja)
+  cmake -S "$BRELMONT_ROOT" -B "$dir" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake --build "$dir" --parallel "${BRELMONT_JOBS:-$(nproc)}"
 }

@@ -1,11 +1,44 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test headless.
+# Installs what is missing, builds, and runs every test headless: first the normal build's
+# suite, then the same suite built with AddressSanitizer and UndefinedBehaviorSanitizer
+# (build-asan/, leak checking on: any report fails its test). The output ends with the
+# CTest summary of the normal suite, or of the first suite that failed.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 brelmont_install_missing
-brelmont_build
 
 export QT_QPA_PLATFORM=offscreen
-cd "$BRELMONT_BUILD"
-exec ctest --output-on-failure --parallel "$(nproc)"
+logs="$(mktemp -d)"
+trap 'rm -rf "$logs"' EXIT
+
+# run_suite <name> <build folder>: runs CTest there; its output is shown and kept.
+failed=""
+run_suite() {
+  local name="$1" dir="$2" rc=0
+  echo "=== $name ==="
+  (cd "$dir" && ctest --output-on-failure --parallel "$(nproc)") 2>&1 | tee "$logs/$name.log" || rc=$?
+  if [ "$rc" -ne 0 ] && [ -z "$failed" ]; then
+    failed="$name"
+  fi
+}
+
+brelmont_build "$BRELMONT_BUILD"
+run_suite normal "$BRELMONT_BUILD"
+
+asan_build="${BRELMONT_ASAN_BUILD:-$BRELMONT_ROOT/build-asan}"
+brelmont_build "$asan_build" -DBRELMONT_SANITIZE=ON
+(
+  export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=0"
+  export LSAN_OPTIONS="suppressions=$BRELMONT_ROOT/cmake/lsan.supp:print_suppressions=0"
+  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+  run_suite sanitizers "$asan_build"
+  echo "$failed" >"$logs/failed"
+)
+[ -z "$failed" ] && failed="$(cat "$logs/failed")"
+
+# The last lines: the summary of the suite that failed first, or of the normal suite.
+shown="${failed:-normal}"
+echo "=== summary of the $shown suite ==="
+sed -n '/tests passed, /,$p' "$logs/$shown.log"
+[ -z "$failed" ]

@@ -221,7 +221,7 @@ private slots:
         typeIntoEditor("new ");
         QString status = main->statusText();
         trigger("FileSave");
-        QCOMPARE(Prompts().errors(), QStringList{"Cannot create file " + path("ro.tap")});
+        QCOMPARE(Prompts().errors(), QStringList{"Cannot create file " + path("ro.tap") + ": Permission denied"});
         QCOMPARE(FileBytes(path("ro.tap")), QByteArray("old\r\n"));
         QCOMPARE(main->statusText(), status);
         QVERIFY(main->editor()->isModified());

@@ -1,8 +1,10 @@
 // Failures that reach the user as the text of the error box.
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace brelmont {
 
@@ -23,5 +25,25 @@ class FileError : public UserError {
 public:
     using UserError::UserError;
 };
+
+// A value as a message quotes it: in single quotes, and cut after 40 characters with "…" so
+// that a box with a pasted page of text still fits the screen. Control characters (a NUL
+// would end the message) show as "?".
+inline std::string QuoteValue(std::string_view utf8)
+{
+    constexpr std::size_t kMaxChars = 40;
+    std::string out = "'";
+    std::size_t chars = 0;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        unsigned char b = static_cast<unsigned char>(utf8[i]);
+        bool starts = (b & 0xC0) != 0x80;
+        if (starts && chars++ == kMaxChars) {
+            out += "\xE2\x80\xA6"; // U+2026, the ellipsis
+            break;
+        }
+        out += (b < 0x20 && b != '\t') || b == 0x7F ? '?' : static_cast<char>(b);
+    }
+    return out + "'";
+}
 
 } // namespace brelmont

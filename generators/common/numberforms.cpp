@@ -162,7 +162,7 @@ std::string FormatGeneral(double value, int precision, int minExponentDigits, st
 int ParseInteger(std::string_view text)
 {
     auto fail = [&]() -> int {
-        throw ConversionError("'" + std::string(text) + "' is not a valid integer value");
+        throw ConversionError(QuoteValue(text) + " is not a valid integer value");
     };
     std::size_t i = 0;
     bool negative = false;
@@ -190,7 +190,7 @@ int ParseInteger(std::string_view text)
 double ParseFloat(std::string_view text, std::string_view sep)
 {
     auto fail = [&]() -> double {
-        throw ConversionError("'" + std::string(text) + "' is not a valid floating point value");
+        throw ConversionError(QuoteValue(text) + " is not a valid floating point value");
     };
     // Accept exactly: [sign] digits [sep digits] [E [sign] digits], with at least one digit.
     std::string plain;

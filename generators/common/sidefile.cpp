@@ -21,14 +21,14 @@ std::optional<std::vector<std::string>> LoadSideFileIfPresent(const std::string&
 
 void SaveSideFile(const std::string& name, const std::vector<std::string>& entries)
 {
-    WriteTextFile(name, JoinLines(entries));
+    WriteWholeFileAtomically(name, EncodeTextFile(JoinLines(entries), name));
 }
 
 void SaveSideFiles(const std::vector<std::pair<std::string, std::vector<std::string>>>& files)
 {
     std::vector<std::pair<std::string, std::string>> encoded;
     for (const auto& [name, entries] : files)
-        encoded.emplace_back(name, EncodeTextFile(JoinLines(entries)));
+        encoded.emplace_back(name, EncodeTextFile(JoinLines(entries), name));
     WriteWholeFilesAtomically(encoded);
 }
 

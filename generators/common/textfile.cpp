@@ -185,9 +185,26 @@ struct PreparedWrite {
     std::string temp;
 };
 
-[[noreturn]] void CannotCreate(const std::string& path)
+// The fault a test asked for: the `countdown`-th file that reaches `step` from now fails there.
+struct InjectedFault {
+    WriteStep step = WriteStep::Create;
+    int error = 0;
+    int countdown = 0; // 0: none armed
+};
+InjectedFault fault;
+
+// Whether the file now at `step` is the one a test asked to fail; then sets errno.
+bool Injected(WriteStep step)
 {
-    throw FileError("Cannot create file " + path);
+    if (fault.countdown <= 0 || fault.step != step || --fault.countdown != 0)
+        return false;
+    errno = fault.error;
+    return true;
+}
+
+[[noreturn]] void CannotCreate(const std::string& path, int error)
+{
+    throw FileError("Cannot create file " + path + ": " + std::strerror(error));
 }
 
 PreparedWrite PrepareWrite(const std::string& path, std::string_view bytes)
@@ -202,54 +219,72 @@ PreparedWrite PrepareWrite(const std::string& path, std::string_view bytes)
     bool existing = false;
     struct stat st {};
     if (::stat(target.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode))
+            CannotCreate(path, EISDIR);
+        if (!S_ISREG(st.st_mode))
+            throw FileError("Cannot create file " + path + ": Not a regular file");
         // Root may write anything; a file nobody may write still counts as read-only.
-        if (!S_ISREG(st.st_mode) || (st.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0)
-            CannotCreate(path);
+        if ((st.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0)
+            CannotCreate(path, EACCES);
         mode = st.st_mode & 07777;
         existing = true;
     }
     std::string temp = target + ".XXXXXX";
-    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    int fd = Injected(WriteStep::Create) ? -1 : ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0)
-        CannotCreate(path);
-    bool ok = true;
+        CannotCreate(path, errno);
+    int error = 0;
     std::size_t done = 0;
-    while (ok && done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    // An injected write fault strikes after half the bytes, as a disk that fills up does.
+    const bool writeFault = Injected(WriteStep::Write);
+    const int writeFaultError = errno;
+    const std::size_t limit = writeFault ? bytes.size() / 2 : bytes.size();
+    while (error == 0 && done < limit) {
+        ssize_t n = ::write(fd, bytes.data() + done, limit - done);
         if (n < 0 && errno == EINTR)
             continue;
-        ok = n > 0;
-        if (ok)
+        if (n < 0)
+            error = errno;
+        else if (n == 0)
+            error = EIO;
+        else
             done += static_cast<std::size_t>(n);
     }
-    if (ok) {
-        if (existing) {
-            ok = ::fchmod(fd, mode) == 0;
-        } else {
-            // A new file gets the usual permissions under the user's umask.
-            mode_t mask = ::umask(0);
-            ::umask(mask);
-            ok = ::fchmod(fd, 0666 & ~mask) == 0;
-        }
+    if (error == 0 && writeFault)
+        error = writeFaultError;
+    if (error == 0) {
+        // A new file gets the usual permissions under the user's umask.
+        mode_t mask = ::umask(0);
+        ::umask(mask);
+        if (::fchmod(fd, existing ? mode : (0666 & ~mask)) != 0)
+            error = errno;
     }
-    ok = ok && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (!ok) {
+    if (error == 0 && ::fsync(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error != 0) {
         ::unlink(temp.c_str());
-        CannotCreate(path);
+        CannotCreate(path, error);
     }
     return {path, target, temp};
 }
 
 void CommitWrite(const PreparedWrite& w)
 {
-    if (::rename(w.temp.c_str(), w.target.c_str()) != 0) {
+    if (Injected(WriteStep::Rename) || ::rename(w.temp.c_str(), w.target.c_str()) != 0) {
+        int error = errno;
         ::unlink(w.temp.c_str());
-        CannotCreate(w.path);
+        CannotCreate(w.path, error);
     }
 }
 
 } // namespace
+
+void FailWriteAt(WriteStep step, int error, int nth)
+{
+    fault = {step, error, nth};
+}
 
 void WriteWholeFileAtomically(const std::string& path, std::string_view bytes)
 {
@@ -269,15 +304,42 @@ void WriteWholeFilesAtomically(const std::vector<std::pair<std::string, std::str
             ::unlink(w.temp.c_str());
         throw;
     }
+    // A second link to each old file, so that if one replacement fails after others were
+    // done, those are put back and the files never disagree. Where the file system has no
+    // links, that file is replaced without a way back.
+    std::vector<std::string> backups(prepared.size());
+    std::vector<bool> existed(prepared.size(), false);
+    for (std::size_t i = 0; i < prepared.size(); ++i) {
+        struct stat st {};
+        existed[i] = ::stat(prepared[i].target.c_str(), &st) == 0;
+        std::string backup = prepared[i].temp + ".old";
+        if (existed[i] && ::link(prepared[i].target.c_str(), backup.c_str()) == 0)
+            backups[i] = backup;
+    }
+    auto dropBackups = [&] {
+        for (const std::string& b : backups)
+            if (!b.empty())
+                ::unlink(b.c_str());
+    };
     for (std::size_t i = 0; i < prepared.size(); ++i) {
         try {
             CommitWrite(prepared[i]);
         } catch (...) {
             for (std::size_t k = i + 1; k < prepared.size(); ++k)
                 ::unlink(prepared[k].temp.c_str());
+            for (std::size_t k = 0; k < i; ++k) {
+                if (!backups[k].empty()) {
+                    if (::rename(backups[k].c_str(), prepared[k].target.c_str()) == 0)
+                        backups[k].clear();
+                } else if (!existed[k]) {
+                    ::unlink(prepared[k].target.c_str());
+                }
+            }
+            dropBackups();
             throw;
         }
     }
+    dropBackups();
 }
 
 namespace {
@@ -305,9 +367,13 @@ std::size_t PlainRun(const char* p, std::size_t n, char stop)
 
 std::string ReadTextFile(const std::string& path)
 {
+    return DecodeTextFile(ReadWholeFile(path));
+}
+
+std::string DecodeTextFile(std::string_view bytes)
+{
     // One pass that decodes and turns CR LF and lone CR into LF, so a large file is held
     // only twice at the peak: as read and as decoded.
-    const std::string bytes = ReadWholeFile(path);
     const std::size_t n = bytes.size();
     const char* data = bytes.data();
     std::string out;
@@ -331,7 +397,23 @@ std::string ReadTextFile(const std::string& path)
     return out;
 }
 
-std::string EncodeTextFile(std::string_view text)
+namespace {
+
+// "U+200E" for the character that the UTF-8 bytes `c` hold.
+std::string CodeName(std::string_view c)
+{
+    unsigned char b = c.empty() ? 0 : static_cast<unsigned char>(c[0]);
+    char32_t code = c.size() == 2 ? (b & 0x1F) : c.size() == 3 ? (b & 0x0F) : c.size() == 4 ? (b & 0x07) : b;
+    for (std::size_t k = 1; k < c.size(); ++k)
+        code = (code << 6) | (static_cast<unsigned char>(c[k]) & 0x3F);
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(code));
+    return buf;
+}
+
+} // namespace
+
+std::string EncodeTextFile(std::string_view text, std::string_view fileName)
 {
     // One pass that encodes and writes CR LF for every LF, plain ASCII runs copied whole.
     const std::size_t n = text.size();
@@ -357,9 +439,11 @@ std::string EncodeTextFile(std::string_view text)
         std::string one;
         std::size_t bad = 0;
         if (!EncodeCp1252(text.substr(i, len), one, bad) || one.size() != 1)
-            throw UserError("Line " + std::to_string(LineNumberAt(text, i)) + " holds the character \"" +
-                            std::string(text.substr(i, len)) +
-                            "\", which 8-bit text cannot hold. Nothing was saved.");
+            throw UserError("Line " + std::to_string(LineNumberAt(text, i)) +
+                            (fileName.empty() ? std::string() : " of " + std::string(fileName)) +
+                            " holds the character \"" + std::string(text.substr(i, len)) + "\" (" +
+                            CodeName(text.substr(i, len)) +
+                            "), which 8-bit text cannot hold. Nothing was saved.");
         out += one;
         i += len;
     }

@@ -28,7 +28,7 @@ std::vector<std::string> SplitLines(std::string_view lfText);
 std::string JoinLines(const std::vector<std::string>& lines);
 
 // Whole-file access. Both throw FileError: "Cannot open file <path>" when the file cannot
-// be read, "Cannot create file <path>" when it cannot be written.
+// be read, "Cannot create file <path>: <the system's reason>" when it cannot be written.
 std::string ReadWholeFile(const std::string& path);
 
 // Writes through a temporary file beside the target that then replaces it, so a failed
@@ -36,17 +36,27 @@ std::string ReadWholeFile(const std::string& path);
 // as is a target that is not a regular file.
 void WriteWholeFileAtomically(const std::string& path, std::string_view bytes);
 
+// Seam for tests of the failure paths (a full disk cannot be made on every machine): the
+// `nth` file (from 1) that reaches `step` from now on fails there as if the system had
+// answered `error` (an errno value). A write fault strikes after half the bytes.
+enum class WriteStep { Create, Write, Rename };
+void FailWriteAt(WriteStep step, int error, int nth = 1);
+
 // Several files at once: all are written in full first, then each replaces its target, so
 // a failed write (a full disk, a read-only target) leaves every old file as it was.
 void WriteWholeFilesAtomically(const std::vector<std::pair<std::string, std::string>>& files);
 
 // Reads a text file into UTF-8 with LF line ends.
 std::string ReadTextFile(const std::string& path);
+// The same for bytes already read: every byte value becomes a character, so encoding the
+// result gives back the bytes (with every line end as CR LF).
+std::string DecodeTextFile(std::string_view bytes);
 
 // The bytes of an LF text on disk: Windows-1252 with CR LF after every line (a final line
 // without a line end gets one). A character that the code page cannot hold throws
-// UserError naming its line.
-std::string EncodeTextFile(std::string_view lfText);
+// UserError naming its line and its code ("U+200E"), and the file when `fileName` is given:
+// "Line 3 of varlist2.ini holds the character ...".
+std::string EncodeTextFile(std::string_view lfText, std::string_view fileName = {});
 
 // Writes EncodeTextFile(lfText) atomically; on any error nothing is written.
 void WriteTextFile(const std::string& path, std::string_view lfText);

@@ -307,7 +307,7 @@ private slots:
         QDir().mkdir(QStringLiteral("folder.ini"));
         Prompts().clear();
         Guarded(host, [&] { SaveEntries(host, QStringLiteral("folder.ini"), {"x"}, QStringLiteral("saved")); });
-        QCOMPARE(Prompts().errors(), QStringList{"Cannot create file folder.ini"});
+        QCOMPARE(Prompts().errors(), QStringList{"Cannot create file folder.ini: Is a directory"});
         QVERIFY(Prompts().messages().isEmpty());
     }
 

@@ -135,7 +135,7 @@ TEST_F(TextFileTest, TargetThatIsAFolderIsRefused)
         WriteTextFile(Path("folder.tap"), "x\n");
         FAIL();
     } catch (const FileError& e) {
-        EXPECT_EQ(std::string(e.what()), "Cannot create file " + Path("folder.tap"));
+        EXPECT_EQ(std::string(e.what()), "Cannot create file " + Path("folder.tap") + ": Is a directory");
     }
 }
 

@@ -67,7 +67,7 @@ private slots:
     {
         QVERIFY(QDir().mkdir(QStringLiteral("loopdoc.ini")));
         Click(notes, "Button2");
-        QCOMPARE(Prompts().errors(), QStringList{"Cannot create file loopdoc.ini"});
+        QCOMPARE(Prompts().errors(), QStringList{"Cannot create file loopdoc.ini: Is a directory"});
         QVERIFY(Prompts().messages().isEmpty());
     }
 

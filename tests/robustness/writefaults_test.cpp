@@ -1,0 +1,139 @@
+// The one file writer when the system fails it: at creating the temporary file, while
+// writing it, at the final rename. Whatever the step, the old file stays whole, nothing is
+// left behind, and the message gives the system's reason.
+#include "generators/common/errors.h"
+#include "generators/common/sidefile.h"
+#include "generators/common/textfile.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace brelmont {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Fault {
+    const char* name;
+    WriteStep step;
+    int error;
+};
+
+void PrintTo(const Fault& f, std::ostream* os) { *os << f.name; }
+
+class WriteFaultTest : public testing::TestWithParam<Fault> {
+protected:
+    void SetUp() override
+    {
+        dir_ = fs::temp_directory_path() / ("brelmont-writefaults-" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override
+    {
+        FailWriteAt(WriteStep::Create, 0, 0); // disarms a fault that did not strike
+        fs::remove_all(dir_);
+    }
+    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+    static void Put(const std::string& path, const std::string& bytes)
+    {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    std::size_t FilesInFolder() const
+    {
+        return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()));
+    }
+    static std::string Reason() { return std::strerror(GetParam().error); }
+    fs::path dir_;
+};
+
+TEST_P(WriteFaultTest, SaveKeepsTheOldFileWholeAndGivesTheReason)
+{
+    Put(Path("doc.tap"), "old line\r\n");
+    FailWriteAt(GetParam().step, GetParam().error);
+    try {
+        WriteTextFile(Path("doc.tap"), std::string(100000, 'x') + "\n");
+        FAIL() << "the write did not fail";
+    } catch (const FileError& e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot create file " + Path("doc.tap") + ": " + Reason());
+    }
+    EXPECT_EQ(ReadWholeFile(Path("doc.tap")), "old line\r\n");
+    EXPECT_EQ(FilesInFolder(), 1u) << "a temporary file was left behind";
+    // The fault struck once: the next save goes through.
+    WriteTextFile(Path("doc.tap"), "new\n");
+    EXPECT_EQ(ReadWholeFile(Path("doc.tap")), "new\r\n");
+}
+
+TEST_P(WriteFaultTest, NewFileIsNotCreated)
+{
+    FailWriteAt(GetParam().step, GetParam().error);
+    EXPECT_THROW(WriteTextFile(Path("new.tap"), "text\n"), FileError);
+    EXPECT_EQ(FilesInFolder(), 0u);
+}
+
+// The variable lists are two files saved together: a failure at any step of either leaves
+// both as they were, so the lists never disagree.
+TEST_P(WriteFaultTest, FilesSavedTogetherKeepTheirOldContentWhicheverFails)
+{
+    for (int nth : {1, 2}) {
+        SCOPED_TRACE("file " + std::to_string(nth) + " fails");
+        Put(Path("varlist1.ini"), "30A\r\n");
+        Put(Path("varlist2.ini"), "speed\r\n");
+        FailWriteAt(GetParam().step, GetParam().error, nth);
+        try {
+            SaveSideFiles({{Path("varlist1.ini"), {"33B", "30A"}}, {Path("varlist2.ini"), {"flaps", "speed"}}});
+            FAIL() << "the save did not fail";
+        } catch (const FileError& e) {
+            const std::string failed = Path(nth == 1 ? "varlist1.ini" : "varlist2.ini");
+            EXPECT_EQ(std::string(e.what()), "Cannot create file " + failed + ": " + Reason());
+        }
+        EXPECT_EQ(ReadWholeFile(Path("varlist1.ini")), "30A\r\n");
+        EXPECT_EQ(ReadWholeFile(Path("varlist2.ini")), "speed\r\n");
+        EXPECT_EQ(FilesInFolder(), 2u) << "a temporary or spare file was left behind";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, WriteFaultTest,
+                         testing::Values(Fault{"CreateDenied", WriteStep::Create, EACCES},
+                                         Fault{"CreateNoSpace", WriteStep::Create, ENOSPC},
+                                         Fault{"WriteNoSpace", WriteStep::Write, ENOSPC},
+                                         Fault{"WriteIoError", WriteStep::Write, EIO},
+                                         Fault{"RenameReadOnlyFileSystem", WriteStep::Rename, EROFS},
+                                         Fault{"RenameIoError", WriteStep::Rename, EIO}),
+                         [](const testing::TestParamInfo<Fault>& info) { return std::string(info.param.name); });
+
+// Failures the system gives without a seam: the reason is its own.
+TEST(WriteFailureReason, NamesWhatTheSystemSays)
+{
+    const fs::path dir = fs::temp_directory_path() / ("brelmont-reasons-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "folder.tap");
+    const std::string missing = (dir / "no such folder" / "doc.tap").string();
+    const std::string folder = (dir / "folder.tap").string();
+    const std::string readOnly = (dir / "ro.tap").string();
+    std::ofstream(readOnly) << "keep\r\n";
+    fs::permissions(readOnly, fs::perms::owner_read | fs::perms::group_read);
+    const std::pair<std::string, std::string> cases[] = {
+        {missing, "No such file or directory"},
+        {folder, "Is a directory"},
+        {readOnly, "Permission denied"},
+    };
+    for (const auto& [path, reason] : cases) {
+        try {
+            WriteTextFile(path, "x\n");
+            ADD_FAILURE() << "wrote " << path;
+        } catch (const FileError& e) {
+            EXPECT_EQ(std::string(e.what()), "Cannot create file " + path + ": " + reason);
+        }
+    }
+    EXPECT_EQ(ReadWholeFile(readOnly), "keep\r\n");
+    fs::remove_all(dir);
+}
+
+} // namespace
+} // namespace brelmont
