@@ -1,5 +1,6 @@
 #include "shapes/quickshapes.h"
 
+#include "generators/bitmaps/loadbitmap.h"
 #include "generators/common/numberforms.h"
 
 namespace brelmont {
@@ -39,10 +40,17 @@ std::string Top(int height, int refPointZ)
 
 std::string BoxLoadBitmapLine(const std::string& texture)
 {
-    return "LoadBitmap( 0 6 EF 0xFF 0xFF 0x00 " + texture + " ) ;";
+    LoadBitmapParams p;
+    p.classNumber = "6";
+    p.transparency = "EF";
+    p.red = "FF";
+    p.green = "FF";
+    p.blue = "00";
+    p.bitmap = texture;
+    return LoadBitmapCommand(p) + " ;";
 }
 
-std::vector<std::string> BuildBoxTemplate(const BoxParams& b, const std::string& loadBitmapLine)
+std::vector<std::string> BuildBoxTemplate(const BoxParams& b)
 {
     const std::string& w = b.halfWidth;
     const std::string& d = b.halfDepth;
@@ -60,7 +68,7 @@ std::vector<std::string> BuildBoxTemplate(const BoxParams& b, const std::string&
         " " + w + " " + b.top + "  " + d + "; 7 right top    back",
         ") ; End of pointlist",
         "",
-        loadBitmapLine,
+        BoxLoadBitmapLine(b.texture),
         "",
         "",
     };
@@ -74,11 +82,6 @@ std::vector<std::string> BuildBoxTemplate(const BoxParams& b, const std::string&
     lines.push_back("");
     lines.push_back("Return ; End of " + b.label);
     return lines;
-}
-
-std::vector<std::string> BuildBoxTemplate(const BoxParams& box)
-{
-    return BuildBoxTemplate(box, BoxLoadBitmapLine(box.texture));
 }
 
 std::vector<std::string> BuildHardenedSurface(const BoxParams& b)

@@ -18,9 +18,7 @@ struct BoxParams {
     std::string label;
 };
 
-// The box template. `loadBitmapLine` is the texture's LoadBitmap line (BoxLoadBitmapLine).
-std::vector<std::string> BuildBoxTemplate(const BoxParams& box, const std::string& loadBitmapLine);
-// The box template with the LoadBitmap line of its own texture.
+// The box template.
 std::vector<std::string> BuildBoxTemplate(const BoxParams& box);
 
 // The fixed LoadBitmap line of a box: class 6, attribute EF, fallback colour FF FF 00, no

@@ -123,12 +123,10 @@ TEST(BoxTemplate, PlatformAddsTheHardenedSurface)
     EXPECT_EQ(BuildPlatform(100, 60, kStandardTexture), expected);
 }
 
-TEST(BoxTemplate, TakesTheLoadBitmapLineItIsGiven)
+TEST(BoxTemplate, WritesTheTextureIntoItsLoadBitmapLine)
 {
-    Lines lines = BuildBoxTemplate({"1", "2", "3", "4", "t.bmp", "x"}, "LoadBitmap( given )");
-    EXPECT_EQ(lines[13], "LoadBitmap( given )");
-    EXPECT_EQ(lines.front(), ":x");
-    EXPECT_EQ(lines.back(), "Return ; End of x");
+    EXPECT_EQ(BoxLoadBitmapLine("standard.bmp"), "LoadBitmap( 0 6 EF 0xFF 0xFF 0x00 standard.bmp ) ;");
+    EXPECT_EQ(BoxLoadBitmapLine(""), "LoadBitmap( 0 6 EF 0xFF 0xFF 0x00  ) ;");
 }
 
 // Lines of the point list (4 to 11, here 0 to 7) and what the box derived.
