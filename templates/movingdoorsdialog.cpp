@@ -10,6 +10,8 @@
 #include "templates/movingdoors.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace brelmont {

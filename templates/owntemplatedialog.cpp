@@ -8,6 +8,7 @@
 #include "generators/common/writetosource.h"
 
 #include <QHBoxLayout>
+#include <QPushButton>
 #include <QLabel>
 #include <QStatusBar>
 #include <QVBoxLayout>

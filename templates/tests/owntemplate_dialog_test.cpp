@@ -6,6 +6,7 @@
 #include "templates/owntemplatedialog.h"
 #include "tests/support/testsupport.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
