@@ -12,12 +12,15 @@ export QT_QPA_PLATFORM=offscreen
 logs="$(mktemp -d)"
 trap 'rm -rf "$logs"' EXIT
 
-# run_suite <name> <build folder>: runs CTest there; its output is shown and kept.
+# run_suite <name> <build folder> [ctest options...]: runs CTest there; its output is shown
+# and kept.
 failed=""
 run_suite() {
   local name="$1" dir="$2" rc=0
+  shift 2
   echo "=== $name ==="
-  (cd "$dir" && ctest --output-on-failure --parallel "$(nproc)") 2>&1 | tee "$logs/$name.log" || rc=$?
+  (cd "$dir" && ctest --output-on-failure --no-label-summary --parallel "$(nproc)" "$@") 2>&1 |
+    tee "$logs/$name.log" || rc=$?
   if [ "$rc" -ne 0 ] && [ -z "$failed" ]; then
     failed="$name"
   fi
@@ -32,7 +35,8 @@ brelmont_build "$asan_build" -DBRELMONT_SANITIZE=ON
   export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=0"
   export LSAN_OPTIONS="suppressions=$BRELMONT_ROOT/cmake/lsan.supp:print_suppressions=0"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-  run_suite sanitizers "$asan_build"
+  # The install tests check packaging, not code: the normal suite runs them.
+  run_suite sanitizers "$asan_build" --label-exclude install
   echo "$failed" >"$logs/failed"
 )
 [ -z "$failed" ] && failed="$(cat "$logs/failed")"
