@@ -198,7 +198,7 @@ private slots:
         PutFile(file, "old\r\n");
         QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner));
         Click(w, "Button2");
-        QCOMPARE(Prompts().errors(), QStringList{"Cannot create file " + file});
+        QCOMPARE(Prompts().errors(), QStringList{"Cannot create file " + file + ": Permission denied"});
         QVERIFY(Prompts().messages().isEmpty());
         QCOMPARE(FileBytes(file), QByteArray("old\r\n"));
         w->hide();

@@ -120,7 +120,7 @@ private slots:
         PutFile(kFile, "old\r\n");
         QVERIFY(QFile::setPermissions(kFile, QFileDevice::ReadOwner));
         Click(doors, "Button2");
-        QCOMPARE(Prompts().errors(), QStringList{"Cannot create file doormove1.ini"});
+        QCOMPARE(Prompts().errors(), QStringList{"Cannot create file doormove1.ini: Permission denied"});
         QVERIFY(Prompts().messages().isEmpty());
         QCOMPARE(FileBytes(kFile), QByteArray("old\r\n"));
     }

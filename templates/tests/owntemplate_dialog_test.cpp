@@ -183,7 +183,7 @@ private slots:
         QVERIFY(QFile::setPermissions(QStringLiteral("ro.set"), QFileDevice::ReadOwner));
         Prompts().fileAnswers.push_back(Path("ro.set"));
         Click(editor.get(), "Button2");
-        QCOMPARE(Prompts().errors(), QStringList{"Cannot create file " + Path("ro.set")});
+        QCOMPARE(Prompts().errors(), QStringList{"Cannot create file " + Path("ro.set") + ": Permission denied"});
         QCOMPARE(FileBytes(QStringLiteral("ro.set")), QByteArray("old\r\n"));
         QCOMPARE(editor->currentFileName(), QStringLiteral("Untitled.set"));
         QFile::setPermissions(QStringLiteral("ro.set"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
