@@ -3,6 +3,7 @@
 #include "app/simplewindows.h"
 #include "generators/common/simulatedcoding.h"
 #include "generators/bitmaps/rgbscolor.h"
+#include "generators/bitmaps/texpolydialog.h"
 #include "generators/conditions/form7.h"
 #include "generators/conditions/localvarbase1form.h"
 #include "generators/conditions/low64k2varform.h"
@@ -45,7 +46,7 @@ const std::vector<WindowEntry>& WindowTable()
         {"TCreateOwnTemplateForm", nullptr},
         {"TInfoForm", Make<TInfoForm>},
         {"TReplaceBitmapForm2", nullptr},
-        {"TTexPoly1", nullptr},
+        {"TTexPoly1", Make<TTexPoly1>},
         {"TTransformMatForm", nullptr},
         {"TLibraryForm1", nullptr},
         {"TObjektKatalogForm", nullptr},
