@@ -3,6 +3,7 @@
 #include "app/simplewindows.h"
 #include "generators/common/simulatedcoding.h"
 #include "generators/bitmaps/rgbscolor.h"
+#include "generators/bitmaps/texpolydialog.h"
 #include "generators/conditions/form7.h"
 #include "generators/conditions/localvarbase1form.h"
 #include "generators/conditions/low64k2varform.h"
@@ -48,7 +49,7 @@ const std::vector<WindowEntry>& WindowTable()
         {"TCreateOwnTemplateForm", Make<TCreateOwnTemplateForm>},
         {"TInfoForm", Make<TInfoForm>},
         {"TReplaceBitmapForm2", nullptr},
-        {"TTexPoly1", nullptr},
+        {"TTexPoly1", Make<TTexPoly1>},
         {"TTransformMatForm", nullptr},
         {"TLibraryForm1", nullptr},
         {"TObjektKatalogForm", nullptr},
