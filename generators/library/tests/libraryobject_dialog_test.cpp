@@ -361,7 +361,7 @@ private slots:
         PutFile("librarydefault.ini", "100\r\n1\r\n1\r\n0x401\r\nOld\r\n");
         QFile::setPermissions("librarydefault.ini", QFileDevice::ReadOwner);
         Click(w, "Button7");
-        QCOMPARE(Prompts().errors(), QStringList{"Cannot create file librarydefault.ini"});
+        QCOMPARE(Prompts().errors(), QStringList{"Cannot create file librarydefault.ini: Permission denied"});
         QCOMPARE(Prompts().messages(), QStringList());
         QCOMPARE(FileBytes("librarydefault.ini"), QByteArray("100\r\n1\r\n1\r\n0x401\r\nOld\r\n"));
         QFile::setPermissions("librarydefault.ini", QFileDevice::ReadOwner | QFileDevice::WriteOwner);
