@@ -10,7 +10,9 @@ class QMenu;
 
 namespace brelmont {
 
+class FindReplaceDialog;
 class SourceDocument;
+class SourceSearch;
 class TextPane;
 
 class TForm1 : public QMainWindow {
@@ -33,6 +35,15 @@ public:
     void FileExitExecute();
     void Info1Click();
 
+    // Search and replace ("&Search" menu, the bitmap replace dialog and the substitution).
+    SourceSearch* search() const { return search_; }
+    void Find1Click();
+    void Replace1Click();
+    void FindDialog2Find(FindReplaceDialog* sender);
+    void ReplaceDialog2Replace();
+    void FindDialogFind();
+    void ReplaceDialogReplace(QObject* sender);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -47,6 +58,7 @@ private:
     QLineEdit* Edit6 = nullptr;
     QLineEdit* Edit8 = nullptr;
     SourceDocument* document_ = nullptr;
+    SourceSearch* search_ = nullptr;
 
     QAction* FileNew = nullptr;
     QAction* FileOpen = nullptr;
