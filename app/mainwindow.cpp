@@ -1,12 +1,15 @@
 #include "app/mainwindow.h"
 
 #include "app/icons.h"
+#include "editor/printing.h"
 #include "editor/sourcedocument.h"
 #include "editor/sourcesearch.h"
 #include "editor/textpane.h"
 #include "generators/common/dialogkit.h"
 #include "generators/common/guard.h"
 #include "generators/common/shell.h"
+
+#include <Qsci/qsciprinter.h>
 
 #include <QAction>
 #include <QApplication>
@@ -123,6 +126,8 @@ TForm1::TForm1(QWidget* parent)
     RichEdit1->setFocus();
 }
 
+TForm1::~TForm1() = default;
+
 QString TForm1::statusText() const
 {
     return statusPanel_->text();
@@ -154,11 +159,8 @@ void TForm1::buildMenus()
     FileExit->setToolTip(QStringLiteral("Exit editor"));
     FileExit->setMenuRole(QAction::QuitRole);
 
-    // Printing is not in this build yet: its entries are there, disabled.
-    QAction* setupPrinter = makeAction("FilePrintSetup", QStringLiteral("Setup Printer"), nullptr);
-    QAction* print = makeAction("FilePrint", QStringLiteral("Print"), nullptr);
-    setupPrinter->setEnabled(false);
-    print->setEnabled(false);
+    QAction* setupPrinter = makeAction("SetUpPrinter", QStringLiteral("Setup Printer"), &TForm1::SetUpPrinterExecute);
+    QAction* print = makeAction("PrintDialog2Execute", QStringLiteral("Print"), &TForm1::PrintDialog2ExecuteExecute);
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("File1"));
@@ -288,6 +290,24 @@ void TForm1::FindDialog2Find(FindReplaceDialog* sender) { search_->FindDialog2Fi
 void TForm1::ReplaceDialog2Replace() { search_->ReplaceDialog2Replace(); }
 void TForm1::FindDialogFind() { search_->FindDialogFind(); }
 void TForm1::ReplaceDialogReplace(QObject* sender) { search_->ReplaceDialogReplace(sender); }
+
+QsciPrinter& TForm1::printer()
+{
+    // Made on first use: finding the printers may take a moment.
+    if (!printer_)
+        printer_ = std::make_unique<QsciPrinter>();
+    return *printer_;
+}
+
+void TForm1::SetUpPrinterExecute()
+{
+    SetUpPrinter(this, printer());
+}
+
+void TForm1::PrintDialog2ExecuteExecute()
+{
+    PrintSource(this, RichEdit1, printer(), document_->name());
+}
 
 void TForm1::Info1Click()
 {

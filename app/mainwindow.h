@@ -3,10 +3,13 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
 class QAction;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QsciPrinter;
 
 namespace brelmont {
 
@@ -19,6 +22,7 @@ class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
 
     TextPane* editor() const { return RichEdit1; }
     SourceDocument* document() const { return document_; }
@@ -33,6 +37,10 @@ public:
     void FileSaveExecute();
     void FileSaveAsExecute();
     void FileExitExecute();
+    void SetUpPrinterExecute();        // "Setup Printer"
+    void PrintDialog2ExecuteExecute(); // "Print"
+    // The one printer the window keeps: the set-up dialog's choice applies to the next print.
+    QsciPrinter& printer();
     void Info1Click();
 
     // Search and replace ("&Search" menu, the bitmap replace dialog and the substitution).
@@ -59,6 +67,7 @@ private:
     QLineEdit* Edit8 = nullptr;
     SourceDocument* document_ = nullptr;
     SourceSearch* search_ = nullptr;
+    std::unique_ptr<QsciPrinter> printer_;
 
     QAction* FileNew = nullptr;
     QAction* FileOpen = nullptr;

@@ -2,7 +2,9 @@
 
 #include "app/simplewindows.h"
 #include "generators/common/simulatedcoding.h"
+#include "generators/areas/area16dialog.h"
 #include "generators/bitmaps/rgbscolor.h"
+#include "generators/bitmaps/texpolydialog.h"
 #include "generators/conditions/form7.h"
 #include "generators/conditions/localvarbase1form.h"
 #include "generators/conditions/low64k2varform.h"
@@ -41,14 +43,14 @@ const std::vector<WindowEntry>& WindowTable()
         {"TLocalVarbase1Form", Make<TLocalVarbase1Form>},
         {"TLow64k2varForm", Make<TLow64k2varForm>},
         {"TVar2Low64kForm", Make<TVar2Low64kForm>},
-        {"TArea16Form", nullptr},
+        {"TArea16Form", Make<TArea16Form>},
         {"TArea16NForm", nullptr},
         {"TNormalHeader", Make<TNormalHeader>},
         {"TAirportHeaderForm", Make<TAirportHeaderForm>},
         {"TCreateOwnTemplateForm", Make<TCreateOwnTemplateForm>},
         {"TInfoForm", Make<TInfoForm>},
         {"TReplaceBitmapForm2", nullptr},
-        {"TTexPoly1", nullptr},
+        {"TTexPoly1", Make<TTexPoly1>},
         {"TTransformMatForm", nullptr},
         {"TLibraryForm1", nullptr},
         {"TObjektKatalogForm", nullptr},
