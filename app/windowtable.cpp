@@ -2,12 +2,16 @@
 
 #include "app/simplewindows.h"
 #include "generators/common/simulatedcoding.h"
+#include "generators/areas/area16dialog.h"
 #include "generators/bitmaps/rgbscolor.h"
 #include "generators/bitmaps/texpolydialog.h"
 #include "generators/conditions/form7.h"
 #include "generators/conditions/localvarbase1form.h"
 #include "generators/conditions/low64k2varform.h"
 #include "generators/conditions/var2low64kform.h"
+#include "generators/library/librarycalldialog.h"
+#include "generators/library/libraryobjectdialog.h"
+#include "generators/library/objectcataloguedialog.h"
 #include "generators/loops/doubleloopdialog.h"
 #include "generators/loops/loopnotesdialog.h"
 #include "generators/loops/movementloopdialog.h"
@@ -42,7 +46,7 @@ const std::vector<WindowEntry>& WindowTable()
         {"TLocalVarbase1Form", Make<TLocalVarbase1Form>},
         {"TLow64k2varForm", Make<TLow64k2varForm>},
         {"TVar2Low64kForm", Make<TVar2Low64kForm>},
-        {"TArea16Form", nullptr},
+        {"TArea16Form", Make<TArea16Form>},
         {"TArea16NForm", nullptr},
         {"TNormalHeader", Make<TNormalHeader>},
         {"TAirportHeaderForm", Make<TAirportHeaderForm>},
@@ -51,9 +55,9 @@ const std::vector<WindowEntry>& WindowTable()
         {"TReplaceBitmapForm2", nullptr},
         {"TTexPoly1", Make<TTexPoly1>},
         {"TTransformMatForm", nullptr},
-        {"TLibraryForm1", nullptr},
-        {"TObjektKatalogForm", nullptr},
-        {"TCallLibraryForm2Form", nullptr},
+        {"TLibraryForm1", Make<TLibraryForm1>},
+        {"TObjektKatalogForm", Make<TObjektKatalogForm>},
+        {"TCallLibraryForm2Form", Make<TCallLibraryForm2Form>},
         {"TDoubleLoop", Make<TDoubleLoop>},
         {"TForm4", Make<TForm4>},
         {"TMovDoorTemp", Make<TMovDoorTemp>},
