@@ -4,6 +4,7 @@
 #include "generators/common/simulatedcoding.h"
 #include "generators/areas/area16dialog.h"
 #include "generators/areas/area16ndialog.h"
+#include "generators/areas/setscalexdialog.h"
 #include "generators/bitmaps/rgbscolor.h"
 #include "generators/bitmaps/texpolydialog.h"
 #include "generators/conditions/form7.h"
@@ -43,7 +44,7 @@ const std::vector<WindowEntry>& WindowTable()
         {"TForm8", nullptr},
         {"TEmptyPointlist", nullptr},
         {"TRGBSColor1", Make<TRGBSColor1>},
-        {"TSetScaleXForm", nullptr},
+        {"TSetScaleXForm", Make<TSetScaleXForm>},
         {"TLocalVarbase1Form", Make<TLocalVarbase1Form>},
         {"TLow64k2varForm", Make<TLow64k2varForm>},
         {"TVar2Low64kForm", Make<TVar2Low64kForm>},
