@@ -2,6 +2,7 @@
 
 #include "app/simplewindows.h"
 #include "generators/common/simulatedcoding.h"
+#include "generators/areas/area16dialog.h"
 #include "generators/bitmaps/rgbscolor.h"
 #include "generators/bitmaps/texpolydialog.h"
 #include "generators/conditions/form7.h"
@@ -43,7 +44,7 @@ const std::vector<WindowEntry>& WindowTable()
         {"TLocalVarbase1Form", Make<TLocalVarbase1Form>},
         {"TLow64k2varForm", Make<TLow64k2varForm>},
         {"TVar2Low64kForm", Make<TVar2Low64kForm>},
-        {"TArea16Form", nullptr},
+        {"TArea16Form", Make<TArea16Form>},
         {"TArea16NForm", nullptr},
         {"TNormalHeader", Make<TNormalHeader>},
         {"TAirportHeaderForm", Make<TAirportHeaderForm>},
