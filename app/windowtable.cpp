@@ -9,6 +9,9 @@
 #include "generators/conditions/localvarbase1form.h"
 #include "generators/conditions/low64k2varform.h"
 #include "generators/conditions/var2low64kform.h"
+#include "generators/library/librarycalldialog.h"
+#include "generators/library/libraryobjectdialog.h"
+#include "generators/library/objectcataloguedialog.h"
 #include "generators/loops/doubleloopdialog.h"
 #include "generators/loops/loopnotesdialog.h"
 #include "generators/loops/movementloopdialog.h"
@@ -53,9 +56,9 @@ const std::vector<WindowEntry>& WindowTable()
         {"TReplaceBitmapForm2", nullptr},
         {"TTexPoly1", Make<TTexPoly1>},
         {"TTransformMatForm", nullptr},
-        {"TLibraryForm1", nullptr},
-        {"TObjektKatalogForm", nullptr},
-        {"TCallLibraryForm2Form", nullptr},
+        {"TLibraryForm1", Make<TLibraryForm1>},
+        {"TObjektKatalogForm", Make<TObjektKatalogForm>},
+        {"TCallLibraryForm2Form", Make<TCallLibraryForm2Form>},
         {"TDoubleLoop", Make<TDoubleLoop>},
         {"TForm4", Make<TForm4>},
         {"TMovDoorTemp", Make<TMovDoorTemp>},
