@@ -3,6 +3,7 @@
 #include "app/simplewindows.h"
 #include "generators/common/simulatedcoding.h"
 #include "generators/areas/area16dialog.h"
+#include "generators/areas/area16ndialog.h"
 #include "generators/bitmaps/rgbscolor.h"
 #include "generators/bitmaps/texpolydialog.h"
 #include "generators/conditions/form7.h"
@@ -48,7 +49,7 @@ const std::vector<WindowEntry>& WindowTable()
         {"TLow64k2varForm", Make<TLow64k2varForm>},
         {"TVar2Low64kForm", Make<TVar2Low64kForm>},
         {"TArea16Form", Make<TArea16Form>},
-        {"TArea16NForm", nullptr},
+        {"TArea16NForm", Make<TArea16NForm>},
         {"TNormalHeader", Make<TNormalHeader>},
         {"TAirportHeaderForm", Make<TAirportHeaderForm>},
         {"TCreateOwnTemplateForm", Make<TCreateOwnTemplateForm>},
