@@ -18,6 +18,7 @@
 #include "generators/loops/loopnotesdialog.h"
 #include "generators/loops/movementloopdialog.h"
 #include "generators/loops/rotationdialog.h"
+#include "shapes/quickshapesdialog.h"
 #include "templates/headertemplatedialog.h"
 #include "templates/movingdoorsdialog.h"
 #include "templates/owntemplatedialog.h"
@@ -63,7 +64,7 @@ const std::vector<WindowEntry>& WindowTable()
         {"TDoubleLoop", Make<TDoubleLoop>},
         {"TForm4", Make<TForm4>},
         {"TMovDoorTemp", Make<TMovDoorTemp>},
-        {"TQuickDirty", nullptr},
+        {"TQuickDirty", Make<TQuickDirty>},
     };
     return table;
 }
