@@ -14,6 +14,7 @@ class QsciPrinter;
 namespace brelmont {
 
 class SourceDocument;
+class SourceEditing;
 class TextPane;
 
 class TForm1 : public QMainWindow {
@@ -41,12 +42,18 @@ public:
     QsciPrinter& printer();
     void Info1Click();
 
+    // The SCASM editing of the main editor (go to line, go to label, completion, …).
+    SourceEditing* sourceEditing() const { return sourceEditing_; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildMenus();
     void buildToolBar();
+    // Entries beyond the menus of the original program: go to line / label / definition,
+    // zoom (app/editorentries.cpp).
+    void buildEditorEntries();
     void updateEditActions(bool clipboardChanged);
     QAction* makeAction(const char* name, const QString& text, void (TForm1::*handler)());
 
@@ -68,6 +75,7 @@ private:
     QAction* EditUndo1 = nullptr;
     QAction* EditRedo1 = nullptr;
     QAction* HelpContents = nullptr;
+    SourceEditing* sourceEditing_ = nullptr;
     // Menu entries that show a dialog window, with the class name of that window.
     std::vector<std::pair<QAction*, QString>> dialogEntries_;
 };
