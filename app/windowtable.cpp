@@ -3,16 +3,22 @@
 #include "app/simplewindows.h"
 #include "generators/common/simulatedcoding.h"
 #include "generators/areas/area16dialog.h"
+#include "generators/areas/area16ndialog.h"
+#include "generators/areas/setscalexdialog.h"
 #include "generators/bitmaps/rgbscolor.h"
 #include "generators/bitmaps/texpolydialog.h"
 #include "generators/conditions/form7.h"
 #include "generators/conditions/localvarbase1form.h"
 #include "generators/conditions/low64k2varform.h"
 #include "generators/conditions/var2low64kform.h"
+#include "generators/library/librarycalldialog.h"
+#include "generators/library/libraryobjectdialog.h"
+#include "generators/library/objectcataloguedialog.h"
 #include "generators/loops/doubleloopdialog.h"
 #include "generators/loops/loopnotesdialog.h"
 #include "generators/loops/movementloopdialog.h"
 #include "generators/loops/rotationdialog.h"
+#include "shapes/quickshapesdialog.h"
 #include "templates/headertemplatedialog.h"
 #include "templates/movingdoorsdialog.h"
 #include "templates/owntemplatedialog.h"
@@ -39,12 +45,12 @@ const std::vector<WindowEntry>& WindowTable()
         {"TForm8", nullptr},
         {"TEmptyPointlist", nullptr},
         {"TRGBSColor1", Make<TRGBSColor1>},
-        {"TSetScaleXForm", nullptr},
+        {"TSetScaleXForm", Make<TSetScaleXForm>},
         {"TLocalVarbase1Form", Make<TLocalVarbase1Form>},
         {"TLow64k2varForm", Make<TLow64k2varForm>},
         {"TVar2Low64kForm", Make<TVar2Low64kForm>},
         {"TArea16Form", Make<TArea16Form>},
-        {"TArea16NForm", nullptr},
+        {"TArea16NForm", Make<TArea16NForm>},
         {"TNormalHeader", Make<TNormalHeader>},
         {"TAirportHeaderForm", Make<TAirportHeaderForm>},
         {"TCreateOwnTemplateForm", Make<TCreateOwnTemplateForm>},
@@ -52,13 +58,13 @@ const std::vector<WindowEntry>& WindowTable()
         {"TReplaceBitmapForm2", nullptr},
         {"TTexPoly1", Make<TTexPoly1>},
         {"TTransformMatForm", nullptr},
-        {"TLibraryForm1", nullptr},
-        {"TObjektKatalogForm", nullptr},
-        {"TCallLibraryForm2Form", nullptr},
+        {"TLibraryForm1", Make<TLibraryForm1>},
+        {"TObjektKatalogForm", Make<TObjektKatalogForm>},
+        {"TCallLibraryForm2Form", Make<TCallLibraryForm2Form>},
         {"TDoubleLoop", Make<TDoubleLoop>},
         {"TForm4", Make<TForm4>},
         {"TMovDoorTemp", Make<TMovDoorTemp>},
-        {"TQuickDirty", nullptr},
+        {"TQuickDirty", Make<TQuickDirty>},
     };
     return table;
 }
