@@ -149,7 +149,9 @@ bool SourceEditing::eventFilter(QObject* watched, QEvent* event)
             showCompletion(false);
             return true;
         }
-    } else if (watched == pane_->viewport() && event->type() == QEvent::MouseButtonPress) {
+    } else if (event->type() == QEvent::MouseButtonPress && watched == pane_->viewport()) {
+        // The type first: while the pane is destroyed its children still send events, and
+        // then it is no scroll area any more whose viewport could be asked for.
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton && (mouse->modifiers() & Qt::ControlModifier)) {
             const QPoint at = mouse->position().toPoint();
