@@ -13,7 +13,10 @@ class QsciPrinter;
 
 namespace brelmont {
 
+class FindReplaceDialog;
 class SourceDocument;
+class SourceEditing;
+class SourceSearch;
 class TextPane;
 
 class TForm1 : public QMainWindow {
@@ -39,7 +42,20 @@ public:
     void PrintDialog2ExecuteExecute(); // "Print"
     // The one printer the window keeps: the set-up dialog's choice applies to the next print.
     QsciPrinter& printer();
+    void Index1Click();    // "&Index": the help window on its index
+    void Contents1Click(); // "&Contents" and the toolbar's help button: the help on its contents
     void Info1Click();
+
+    // The SCASM editing of the main editor (go to line, go to label, completion, …).
+    SourceEditing* sourceEditing() const { return sourceEditing_; }
+    // Search and replace ("&Search" menu, the bitmap replace dialog and the substitution).
+    SourceSearch* search() const { return search_; }
+    void Find1Click();
+    void Replace1Click();
+    void FindDialog2Find(FindReplaceDialog* sender);
+    void ReplaceDialog2Replace();
+    void FindDialogFind();
+    void ReplaceDialogReplace(QObject* sender);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -47,6 +63,9 @@ protected:
 private:
     void buildMenus();
     void buildToolBar();
+    // Entries beyond the menus of the original program: go to line / label / definition,
+    // zoom (app/editorentries.cpp).
+    void buildEditorEntries();
     void updateEditActions(bool clipboardChanged);
     QAction* makeAction(const char* name, const QString& text, void (TForm1::*handler)());
 
@@ -55,6 +74,7 @@ private:
     QLineEdit* Edit6 = nullptr;
     QLineEdit* Edit8 = nullptr;
     SourceDocument* document_ = nullptr;
+    SourceSearch* search_ = nullptr;
     std::unique_ptr<QsciPrinter> printer_;
 
     QAction* FileNew = nullptr;
@@ -68,6 +88,7 @@ private:
     QAction* EditUndo1 = nullptr;
     QAction* EditRedo1 = nullptr;
     QAction* HelpContents = nullptr;
+    SourceEditing* sourceEditing_ = nullptr;
     // Menu entries that show a dialog window, with the class name of that window.
     std::vector<std::pair<QAction*, QString>> dialogEntries_;
 };

@@ -3,6 +3,9 @@
 #include "app/simplewindows.h"
 #include "generators/common/simulatedcoding.h"
 #include "generators/areas/area16dialog.h"
+#include "generators/areas/area16ndialog.h"
+#include "generators/areas/pointlistdialog.h"
+#include "generators/areas/setscalexdialog.h"
 #include "generators/bitmaps/rgbscolor.h"
 #include "generators/bitmaps/texpolydialog.h"
 #include "generators/conditions/form7.h"
@@ -16,6 +19,7 @@
 #include "generators/loops/loopnotesdialog.h"
 #include "generators/loops/movementloopdialog.h"
 #include "generators/loops/rotationdialog.h"
+#include "shapes/quickshapesdialog.h"
 #include "templates/headertemplatedialog.h"
 #include "templates/movingdoorsdialog.h"
 #include "templates/owntemplatedialog.h"
@@ -40,14 +44,14 @@ const std::vector<WindowEntry>& WindowTable()
         {"TForm6", Make<TForm6>},
         {"TForm7", Make<TForm7>},
         {"TForm8", nullptr},
-        {"TEmptyPointlist", nullptr},
+        {"TEmptyPointlist", Make<TEmptyPointlist>},
         {"TRGBSColor1", Make<TRGBSColor1>},
-        {"TSetScaleXForm", nullptr},
+        {"TSetScaleXForm", Make<TSetScaleXForm>},
         {"TLocalVarbase1Form", Make<TLocalVarbase1Form>},
         {"TLow64k2varForm", Make<TLow64k2varForm>},
         {"TVar2Low64kForm", Make<TVar2Low64kForm>},
         {"TArea16Form", Make<TArea16Form>},
-        {"TArea16NForm", nullptr},
+        {"TArea16NForm", Make<TArea16NForm>},
         {"TNormalHeader", Make<TNormalHeader>},
         {"TAirportHeaderForm", Make<TAirportHeaderForm>},
         {"TCreateOwnTemplateForm", Make<TCreateOwnTemplateForm>},
@@ -61,7 +65,7 @@ const std::vector<WindowEntry>& WindowTable()
         {"TDoubleLoop", Make<TDoubleLoop>},
         {"TForm4", Make<TForm4>},
         {"TMovDoorTemp", Make<TMovDoorTemp>},
-        {"TQuickDirty", nullptr},
+        {"TQuickDirty", Make<TQuickDirty>},
     };
     return table;
 }

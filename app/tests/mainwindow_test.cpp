@@ -74,7 +74,8 @@ private slots:
         for (QObject* child : main->children())
             if (auto* w = qobject_cast<QWidget*>(child); w && w->isWindow())
                 created << w->objectName();
-        QStringList expected;
+        // First the main window's own find and replace dialogs, then the window table.
+        QStringList expected{"FindDialog2", "ReplaceDialog2", "ReplaceDialog"};
         for (const WindowEntry& e : WindowTable())
             if (e.create)
                 expected << QString::fromLatin1(e.className);
@@ -94,7 +95,9 @@ private slots:
                               << QStringList{"&New", "&Open", "&Save", "Save &as", "-", "Setup Printer", "Print",
                                              "-", "&Exit"};
         QTest::newRow("edit") << "&Edit" << QStringList{"&Cut", "&Copy", "&Paste", "-", "&Undo", "&Redo"};
-        QTest::newRow("search") << "&Search" << QStringList{"&Find", "&Replace"};
+        QTest::newRow("search") << "&Search"
+                                << QStringList{"&Find", "&Replace", "-", "Go to line\u2026", "Go to label\u2026",
+                                               "Go to label definition"};
         QTest::newRow("commands") << "Scasm Commands"
                                   << QStringList{"1. Rotation Type I", "-", "2a. Rotation / Movement",
                                                  "2b. Loop with two commands", "-", "3. mif / melse with Uvar", "-",
@@ -157,13 +160,14 @@ private slots:
                 if (a->isSeparator())
                     continue;
                 QString windowClass = a->objectName().mid(4); // "Show" + class
-                bool exists = false;
+                // "5. Substitute Bitmap Command" opens the main window's bitmap replace dialog.
+                bool exists = windowClass == QLatin1String("ReplaceDialog");
                 for (const WindowEntry& e : WindowTable())
                     exists |= windowClass == QLatin1String(e.className) && e.create;
                 QCOMPARE(a->isEnabled(), exists);
             }
-        QVERIFY(!action("Index1")->isEnabled());
-        QVERIFY(!action("Contents1")->isEnabled());
+        QVERIFY(action("Index1")->isEnabled());
+        QVERIFY(action("Contents1")->isEnabled());
     }
 
     void cutAndCopyNeedASelectionPasteNeedsClipboardText()
