@@ -126,6 +126,7 @@ TForm1::TForm1(QWidget* parent)
         QRect area = screen->availableGeometry();
         move(area.center() - QPoint(width() / 2, height() / 2));
     }
+    restoreUserSettings();
     RichEdit1->setFocus();
 }
 
@@ -333,6 +334,7 @@ void TForm1::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
+    saveUserSettings();
     // Closing the main window ends the program, with every dialog that is still open.
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != this && w->isVisible())
