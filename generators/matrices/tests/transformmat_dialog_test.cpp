@@ -379,7 +379,7 @@ private slots:
         Click(form, "Button5"); // the unsavable command goes
         Prompts().clear();
         Click(form, "Button2");
-        QCOMPARE(Prompts().errors(), QStringList{"Cannot create file transmatcom.ini"});
+        QCOMPARE(Prompts().errors(), QStringList{"Cannot create file transmatcom.ini: Is a directory"});
         QVERIFY(Prompts().messages().isEmpty());
         QVERIFY(QDir().rmdir(QStringLiteral("transmatcom.ini")));
     }
