@@ -1,5 +1,6 @@
 // brelmont: the SCASM source editor.
 #include "app/mainwindow.h"
+#include "app/recovery.h"
 #include "app/startoptions.h"
 #include "app/startup.h"
 #include "generators/common/guard.h"
@@ -85,5 +86,8 @@ int main(int argc, char** argv)
         brelmont::Prompter::install(nullptr);
         return clean ? 0 : 1;
     }
+    // Unsaved work of a run that ended without saving is offered back; from now on the
+    // document's unsaved changes are kept in a recovery file.
+    brelmont::Guarded(main.get(), [&] { brelmont::StartRecovery(main.get()); });
     return app.exec();
 }

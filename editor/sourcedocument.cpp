@@ -56,6 +56,15 @@ void SourceDocument::setName(const QString& name)
     emit nameChanged(name);
 }
 
+void SourceDocument::restore(const QString& name, std::string_view text)
+{
+    pane_->setUtf8Text(text);
+    pane_->markUnsaved();
+    name_ = name;
+    status_->setText(name.isEmpty() ? QStringLiteral(" Filename: ") : QStringLiteral("Filename: ") + name);
+    emit nameChanged(name);
+}
+
 void SourceDocument::FileNewExecute()
 {
     if (!mayDiscard())

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 
+#include <string_view>
+
 class QLabel;
 class QWidget;
 
@@ -43,6 +45,10 @@ public:
     // Before the document is given up (New, Open, closing): when it was modified, asks
     // Save / Discard / Cancel. Returns whether to go on (saved or discarded).
     bool mayDiscard();
+
+    // Puts back unsaved work of an earlier run: the text, marked as never saved, under the
+    // name it had (empty: the document of a fresh start).
+    void restore(const QString& name, std::string_view lfText);
 
     // Reads the file at `path` into the pane and makes it the document's file.
     void open(const QString& path);

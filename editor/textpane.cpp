@@ -139,6 +139,27 @@ std::vector<std::string> TextPane::lines() const
     return SplitLines(utf8Text());
 }
 
+void TextPane::markUnsaved()
+{
+    // Scintilla keeps no modified flag of its own, only a save point. A first edit is made
+    // and the save point set after it; undoing that edit and making another one leaves no
+    // state that is the save point. The second edit changes nothing: a blank put in and taken
+    // out again in one undo step.
+    auto noOpEdit = [this](bool undoBack) {
+        SendScintilla(SCI_BEGINUNDOACTION);
+        SendScintilla(SCI_INSERTTEXT, 0UL, " ");
+        if (!undoBack)
+            SendScintilla(SCI_DELETERANGE, 0UL, 1L);
+        SendScintilla(SCI_ENDUNDOACTION);
+    };
+    const long caret = SendScintilla(SCI_GETCURRENTPOS);
+    noOpEdit(true);
+    SendScintilla(SCI_SETSAVEPOINT);
+    SendScintilla(SCI_UNDO);
+    noOpEdit(false);
+    SendScintilla(SCI_GOTOPOS, static_cast<unsigned long>(caret));
+}
+
 void TextPane::clearLines()
 {
     SendScintilla(SCI_CLEARALL);

@@ -32,6 +32,9 @@ public:
     std::vector<std::string> lines() const;
     // Empties the pane (an undoable edit, like typing).
     void clearLines();
+    // Marks the text as never saved: modified until the next save, whatever is undone (text
+    // that comes back from a recovery file).
+    void markUnsaved();
     // Adds one generated item as a line at the end: the item, then a line break. Line feeds
     // inside the item break it into several lines ("\n\n" gives three empty lines).
     void addLine(std::string_view item);

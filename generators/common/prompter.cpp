@@ -100,6 +100,17 @@ public:
     {
         return dialog.exec();
     }
+    RecoverAnswer askRecover(QWidget* parent, const QString& title, const QString& text) override
+    {
+        QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+        QPushButton* recover = box.addButton(QStringLiteral("Recover"), QMessageBox::AcceptRole);
+        box.addButton(QMessageBox::Discard);
+        box.setDefaultButton(recover);
+        box.exec();
+        if (box.clickedButton() == recover)
+            return RecoverAnswer::Recover;
+        return box.clickedButton() ? RecoverAnswer::Discard : RecoverAnswer::Later;
+    }
 };
 
 DialogPrompter& RealDialogs()
@@ -112,9 +123,35 @@ Prompter* installed = nullptr;
 
 } // namespace
 
+static std::function<void()>& BeforePrompt()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
 Prompter& Prompter::current()
 {
+    // Not again from inside the hook (it may itself end in a box).
+    static bool running = false;
+    if (BeforePrompt() && !running) {
+        running = true;
+        try {
+            BeforePrompt()();
+        } catch (...) {
+        }
+        running = false;
+    }
     return installed ? *installed : RealDialogs();
+}
+
+void Prompter::setBeforePrompt(std::function<void()> hook)
+{
+    BeforePrompt() = std::move(hook);
+}
+
+Prompter::RecoverAnswer Prompter::askRecover(QWidget*, const QString&, const QString&)
+{
+    return RecoverAnswer::Later;
 }
 
 int Prompter::runDialog(QDialog&)

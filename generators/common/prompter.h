@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QDialog;
 class QPrinter;
 class QWidget;
@@ -50,6 +52,15 @@ public:
     // returns its result (QDialog::Accepted or Rejected). A prompter that does not show
     // dialogs rejects without showing it.
     virtual int runDialog(QDialog& dialog);
+
+    // "Recover unsaved changes of …?" with Recover and Discard. A prompter that does not
+    // show dialogs answers Later: the recovery file stays for the next start.
+    enum class RecoverAnswer { Recover, Discard, Later };
+    virtual RecoverAnswer askRecover(QWidget* parent, const QString& title, const QString& text);
+
+    // Runs before every box and dialog, whichever service shows it (the program brings its
+    // recovery file up to date there); nullptr removes it. Its failures are ignored.
+    static void setBeforePrompt(std::function<void()> hook);
 
     // The service in use: the real dialogs unless a test installed another.
     static Prompter& current();

@@ -90,9 +90,22 @@ bool RecordingPrompter::pageSetup(QWidget*, QPrinter& printer)
     return a;
 }
 
+Prompter::RecoverAnswer RecordingPrompter::askRecover(QWidget*, const QString& title, const QString& text)
+{
+    ++recoverQuestions;
+    boxes.push_back({title, text, Icon::None, false});
+    if (recoverAnswers.empty())
+        return RecoverAnswer::Later;
+    RecoverAnswer a = recoverAnswers.front();
+    recoverAnswers.pop_front();
+    return a;
+}
+
 void RecordingPrompter::clear()
 {
     boxes.clear();
+    recoverAnswers.clear();
+    recoverQuestions = 0;
     fileRequests.clear();
     fileAnswers.clear();
     saveAnswers.clear();

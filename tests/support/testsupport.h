@@ -76,6 +76,10 @@ public:
     bool print(QWidget*, QPrinter& printer, bool selectionAvailable) override;
     bool pageSetup(QWidget*, QPrinter& printer) override;
     int runDialog(QDialog& dialog) override;
+    // The recovery question: recorded as a box; answered from the queue (empty: Later).
+    std::deque<RecoverAnswer> recoverAnswers;
+    int recoverQuestions = 0;
+    RecoverAnswer askRecover(QWidget*, const QString& title, const QString& text) override;
 
     void clear();
     // Texts of the error boxes shown so far.
