@@ -1,7 +1,7 @@
 // brelmont: the SCASM source editor.
 #include "app/mainwindow.h"
 #include "app/startup.h"
-#include "generators/common/guard.h"
+#include "base/guard.h"
 
 #include <QApplication>
 

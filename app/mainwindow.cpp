@@ -4,7 +4,7 @@
 #include "editor/sourcedocument.h"
 #include "editor/textpane.h"
 #include "generators/common/dialogkit.h"
-#include "generators/common/guard.h"
+#include "base/guard.h"
 #include "generators/common/shell.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "editor/textpane.h"
 
-#include "generators/common/textfile.h"
+#include "base/textfile.h"
 
 #include <Qsci/qsciscintillabase.h>
 

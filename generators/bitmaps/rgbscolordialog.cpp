@@ -1,11 +1,11 @@
-#include "generators/bitmaps/rgbscolor.h"
+#include "generators/bitmaps/rgbscolordialog.h"
 
 #include "editor/textpane.h"
-#include "generators/bitmaps/rgbscolor_core.h"
+#include "generators/bitmaps/rgbscolor.h"
 #include "generators/common/dialogkit.h"
-#include "generators/common/guard.h"
+#include "base/guard.h"
 #include "generators/common/numberforms.h"
-#include "generators/common/qtext.h"
+#include "base/qtext.h"
 #include "generators/common/writetosource.h"
 
 #include <QAction>

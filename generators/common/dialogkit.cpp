@@ -1,6 +1,6 @@
 #include "generators/common/dialogkit.h"
 
-#include "generators/common/guard.h"
+#include "base/guard.h"
 
 #include <QCheckBox>
 #include <QComboBox>

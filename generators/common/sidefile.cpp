@@ -1,6 +1,6 @@
 #include "generators/common/sidefile.h"
 
-#include "generators/common/textfile.h"
+#include "base/textfile.h"
 
 #include <sys/stat.h>
 
