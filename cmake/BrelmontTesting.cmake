@@ -14,6 +14,8 @@ function(brelmont_add_gtest name)
   endif()
   add_executable(${name} ${ARGN})
   target_link_libraries(${name} PRIVATE brelmont_core GTest::gtest_main GTest::gmock)
+  # An EXPECT under an unbraced if is safe (the macros guard their else); g++ warns anyway.
+  target_compile_options(${name} PRIVATE -Wno-dangling-else)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS core)
 endfunction()
 
@@ -27,6 +29,7 @@ function(brelmont_add_qttest name)
   add_executable(${name} ${ARGN})
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   target_link_libraries(${name} PRIVATE brelmont_testsupport brelmont_ui Qt6::Test)
+  target_compile_options(${name} PRIVATE -Wno-dangling-else)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     LABELS gui
