@@ -1,10 +1,13 @@
 // brelmont: the SCASM source editor.
 #include "app/mainwindow.h"
+#include "app/startoptions.h"
 #include "app/startup.h"
 #include "base/guard.h"
+#include "base/prompter.h"
 
 #include <QApplication>
 
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -25,13 +28,61 @@ public:
     }
 };
 
+// For --check-start: prints every box to stderr instead of waiting for a click, and counts
+// them, so a start that had anything to report ends with a failing status.
+class StartCheckPrompter : public brelmont::ConsolePrompter {
+public:
+    int reports = 0;
+    void message(QWidget* parent, const QString& title, const QString& text, Icon icon) override
+    {
+        ++reports;
+        ConsolePrompter::message(parent, title, text, icon);
+    }
+    void error(QWidget* parent, const QString& text) override
+    {
+        ++reports;
+        ConsolePrompter::error(parent, text);
+    }
+};
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     Application app(argc, argv);
     brelmont::InitApplication(app);
+
+    brelmont::StartOptions options;
+    QString error;
+    if (!brelmont::ParseStartOptions(QCoreApplication::arguments(), options, error)) {
+        std::fprintf(stderr, "brelmont: %s\n\n%s", qPrintable(error),
+                     qPrintable(brelmont::StartOptionsHelp()));
+        return 2;
+    }
+    if (options.showHelp) {
+        std::fputs(qPrintable(brelmont::StartOptionsHelp()), stdout);
+        return 0;
+    }
+    if (options.showVersion) {
+        std::printf("brelmont %s\n", qPrintable(QCoreApplication::applicationVersion()));
+        return 0;
+    }
+
+    StartCheckPrompter checker;
+    if (options.checkStart)
+        brelmont::Prompter::install(&checker);
+
+    // A working folder that cannot be made or entered is reported; the program then works in
+    // the folder it was started in.
+    brelmont::Guarded(nullptr, [&] { brelmont::EnterWorkFolder(options); });
+
     std::unique_ptr<brelmont::TForm1> main(brelmont::CreateApplicationWindows());
     main->show();
+    if (options.checkStart) {
+        QCoreApplication::processEvents();
+        const bool clean = checker.reports == 0 && main->isVisible();
+        brelmont::Prompter::install(nullptr);
+        return clean ? 0 : 1;
+    }
     return app.exec();
 }

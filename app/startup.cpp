@@ -14,7 +14,7 @@ void InitApplication(QApplication& app)
     // The name the desktop shows for the running program (note the capital S).
     QApplication::setApplicationName(QStringLiteral("Tivvo'S Brelmont"));
     QApplication::setApplicationVersion(QStringLiteral("1.0 beta"));
-    QApplication::setDesktopFileName(QStringLiteral("brelmont"));
+    QApplication::setDesktopFileName(QStringLiteral("org.brelmont.Brelmont"));
     QApplication::setWindowIcon(AppIcon());
     // The help file, relative to the working directory.
     app.setProperty("helpFile", QStringLiteral("help/BRELMONT1.HLP"));

@@ -11,6 +11,9 @@
 #include "generators/loops/loopnotesdialog.h"
 #include "generators/loops/movementloopdialog.h"
 #include "generators/loops/rotationdialog.h"
+#include "templates/headertemplatedialog.h"
+#include "templates/movingdoorsdialog.h"
+#include "templates/owntemplatedialog.h"
 
 namespace brelmont {
 namespace {
@@ -40,9 +43,9 @@ const std::vector<WindowEntry>& WindowTable()
         {"TVar2Low64kForm", Make<TVar2Low64kForm>},
         {"TArea16Form", nullptr},
         {"TArea16NForm", nullptr},
-        {"TNormalHeader", nullptr},
-        {"TAirportHeaderForm", nullptr},
-        {"TCreateOwnTemplateForm", nullptr},
+        {"TNormalHeader", Make<TNormalHeader>},
+        {"TAirportHeaderForm", Make<TAirportHeaderForm>},
+        {"TCreateOwnTemplateForm", Make<TCreateOwnTemplateForm>},
         {"TInfoForm", Make<TInfoForm>},
         {"TReplaceBitmapForm2", nullptr},
         {"TTexPoly1", nullptr},
@@ -52,7 +55,7 @@ const std::vector<WindowEntry>& WindowTable()
         {"TCallLibraryForm2Form", nullptr},
         {"TDoubleLoop", Make<TDoubleLoop>},
         {"TForm4", Make<TForm4>},
-        {"TMovDoorTemp", nullptr},
+        {"TMovDoorTemp", Make<TMovDoorTemp>},
         {"TQuickDirty", nullptr},
     };
     return table;

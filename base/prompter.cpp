@@ -30,6 +30,7 @@ QString RunFileDialog(QWidget* parent, const Prompter::FileRequest& r, QFileDial
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::ReadOnly, false);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !r.confirmOverwrite);
     if (!r.defaultSuffix.isEmpty())
         dialog.setDefaultSuffix(r.defaultSuffix.startsWith(QLatin1Char('.')) ? r.defaultSuffix.mid(1)
                                                                                : r.defaultSuffix);

@@ -19,6 +19,7 @@ public:
         QString defaultSuffix; // appended to a name typed without one ("tap")
         QString presetName;   // file name shown when the dialog opens (may be a full path)
         QString presetFolder; // folder the dialog opens in (empty: the platform's default)
+        bool confirmOverwrite = true; // a save chooser asks before an existing file is replaced
     };
 
     virtual ~Prompter() = default;
@@ -31,7 +32,7 @@ public:
     virtual SaveAnswer askSaveChanges(QWidget* parent, const QString& title, const QString& text) = 0;
     // The chosen full path, or an empty text when the user cancelled.
     virtual QString openFileName(QWidget* parent, const FileRequest& request) = 0;
-    // As above; the dialog asks before overwriting an existing file.
+    // As above; the dialog asks before overwriting an existing file if the request says so.
     virtual QString saveFileName(QWidget* parent, const FileRequest& request) = 0;
 
     // The service in use: the real dialogs unless a test installed another.

@@ -8,16 +8,13 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 brelmont_install_missing
 brelmont_build
 
+# The program makes its working folder and seeds it with the shipped side files, never
+# overwriting one that is already there.
 workdir="${BRELMONT_WORKDIR:-$BRELMONT_ROOT/run}"
-mkdir -p "$workdir"
-for f in "$BRELMONT_ROOT"/data/sidefiles/*; do
-  [ -e "$f" ] || continue
-  [ -e "$workdir/$(basename "$f")" ] || cp "$f" "$workdir/"
-done
-cd "$workdir"
+folders=(--workdir "$workdir" --seed-from "$BRELMONT_ROOT/data/sidefiles")
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display found: starting the editor under Xvfb (a virtual screen nobody sees)."
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$BRELMONT_BUILD/brelmont" "$@"
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$BRELMONT_BUILD/brelmont" "${folders[@]}" "$@"
 fi
-exec "$BRELMONT_BUILD/brelmont" "$@"
+exec "$BRELMONT_BUILD/brelmont" "${folders[@]}" "$@"

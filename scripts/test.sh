@@ -9,4 +9,4 @@ brelmont_build -DBRELMONT_WERROR=ON
 
 export QT_QPA_PLATFORM=offscreen
 cd "$BRELMONT_BUILD"
-exec ctest --output-on-failure --parallel "$(nproc)"
+exec ctest --output-on-failure --no-label-summary --parallel "$(nproc)"

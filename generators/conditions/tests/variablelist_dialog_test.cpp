@@ -71,7 +71,8 @@ private slots:
     void initTestCase()
     {
         StartProgram();
-        startErrors = Prompts().errors();
+        // Only what these dialogs report; other windows report their own side files.
+        startErrors = Prompts().errors().filter(QStringLiteral("varlist"));
     }
 
     void init() { Prompts().clear(); }

@@ -1,0 +1,42 @@
+// The two template windows with a fixed skeleton: "NormalHeader" and the one with the
+// Airport 2.6 header. Each keeps the user's version of its template in a side file that is
+// read once, when the window is created at program start.
+#pragma once
+
+#include <QDialog>
+
+namespace brelmont {
+
+class TextPane;
+
+class TNormalHeader : public QDialog {
+    Q_OBJECT
+public:
+    explicit TNormalHeader(QWidget* parent);
+
+    TextPane* pane() const { return RichEdit1; }
+
+    void Button1Click(); // "Write to source": the whole pane; the window stays open
+    void Button2Click(); // "Save to drive": the pane over "templist1.ini"
+    void Button3Click(); // "Close"
+
+private:
+    TextPane* RichEdit1;
+};
+
+class TAirportHeaderForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TAirportHeaderForm(QWidget* parent);
+
+    TextPane* pane() const { return RichEdit1; }
+
+    void Button1Click(); // "Write to source"
+    void Button2Click(); // "Save to drive": the pane over "templist2.ini"
+    void Button3Click(); // "Close"
+
+private:
+    TextPane* RichEdit1;
+};
+
+} // namespace brelmont

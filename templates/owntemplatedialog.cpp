@@ -1,0 +1,122 @@
+#include "templates/owntemplatedialog.h"
+
+#include "editor/textpane.h"
+#include "generators/common/dialogkit.h"
+#include "base/prompter.h"
+#include "base/qtext.h"
+#include "base/textfile.h"
+#include "generators/common/writetosource.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QLabel>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+namespace brelmont {
+
+TCreateOwnTemplateForm::TCreateOwnTemplateForm(QWidget* parent) : QDialog(parent)
+{
+    InitWindow(this, "TCreateOwnTemplateForm", QString::fromLatin1(kOwnTemplateCaption));
+    RichEdit1 = MakePreview(this);
+    RichEdit1->setUtf8Text(JoinLines(OwnTemplateInitialLines()));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(MakeButton(this, "Button6", QStringLiteral("New"), [this] { TemplateNeuExecute(); }));
+    buttons->addWidget(MakeButton(this, "Button4", QStringLiteral("Load "), [this] { DateiLadenExecute(); }));
+    buttons->addWidget(MakeButton(this, "Button2", QStringLiteral("Save "), [this] { SpeichernUnterExecute(); }));
+    buttons->addWidget(MakeButton(this, "Button5", QStringLiteral("Clear "), [this] { Button5Click(); }));
+    buttons->addWidget(MakeButton(this, "Button1", QStringLiteral("Write to source"), [this] { Button1Click(); }));
+    buttons->addWidget(MakeButton(this, "Button3", QStringLiteral("Close"), [this] { Button3Click(); }));
+
+    auto* status = new QStatusBar(this);
+    status->setObjectName(QStringLiteral("StatusBar1"));
+    status->setSizeGripEnabled(false);
+    statusPanel_ = new QLabel(QString::fromLatin1(kOwnTemplateInitialStatus), status);
+    statusPanel_->setObjectName(QStringLiteral("Panel0"));
+    status->addWidget(statusPanel_, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(MakeLabel(this, QStringLiteral("Note: Use the following extensions for the files:"), "Label1"));
+    layout->addWidget(MakeLabel(this, QStringLiteral("Object templates = *.set"), "Label2"));
+    layout->addWidget(MakeLabel(this, QStringLiteral("Variblelists = *.ini"), "Label3"));
+    layout->addWidget(RichEdit1, 1);
+    layout->addLayout(buttons);
+    layout->addWidget(status);
+    resize(600, 520);
+}
+
+QString TCreateOwnTemplateForm::currentFileName() const
+{
+    return Q(file_.currentName());
+}
+
+QString TCreateOwnTemplateForm::statusText() const
+{
+    return statusPanel_->text();
+}
+
+void TCreateOwnTemplateForm::showFileName()
+{
+    statusPanel_->setText(Q(OwnTemplateStatus(file_.currentName())));
+}
+
+void TCreateOwnTemplateForm::TemplateNeuExecute()
+{
+    RichEdit1->setLines(OwnTemplateNewLines());
+    file_.newTemplate();
+    showFileName();
+}
+
+void TCreateOwnTemplateForm::DateiLadenExecute()
+{
+    Prompter::FileRequest request;
+    request.title = QStringLiteral("Open");
+    request.filter = QString::fromLatin1(kOwnTemplateOpenFilter);
+    request.presetName = Q(file_.lastOpened());
+    request.presetFolder = Q(FolderPartOf(file_.lastOpened()));
+    const QString chosen = Prompter::current().openFileName(this, request);
+    const std::optional<std::string> answer = chosen.isEmpty() ? std::nullopt : std::optional(U(chosen));
+    const std::string target = file_.loadTarget(answer);
+    if (answer) {
+        // Read first: a file that cannot be read leaves the pane and the name as they were.
+        const std::string text = ReadTextFile(*answer);
+        RichEdit1->setLines(SplitLines(text));
+    }
+    file_.setCurrent(target);
+    showFileName();
+}
+
+void TCreateOwnTemplateForm::SpeichernUnterExecute()
+{
+    Prompter::FileRequest request;
+    request.title = QStringLiteral("Save");
+    request.filter = QString::fromLatin1(kOwnTemplateSaveFilter);
+    request.presetName = Q(file_.currentName());
+    request.presetFolder = Q(FolderPartOf(file_.currentName()));
+    // An existing file is replaced without a question.
+    request.confirmOverwrite = false;
+    const QString chosen = Prompter::current().saveFileName(this, request);
+    if (chosen.isEmpty())
+        return;
+    WriteTextFile(U(chosen), RichEdit1->linesText());
+    file_.setCurrent(U(chosen));
+    showFileName();
+}
+
+void TCreateOwnTemplateForm::Button5Click()
+{
+    RichEdit1->clearLines();
+}
+
+void TCreateOwnTemplateForm::Button1Click()
+{
+    WriteToSource(RichEdit1, this, FollowUp::Nothing);
+}
+
+void TCreateOwnTemplateForm::Button3Click()
+{
+    hide();
+}
+
+} // namespace brelmont

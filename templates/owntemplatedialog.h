@@ -1,0 +1,39 @@
+// "Create Template": a small file editor for personal templates and variable lists, whose
+// text goes into the source like any generator's.
+#pragma once
+
+#include "templates/owntemplate.h"
+
+#include <QDialog>
+
+class QLabel;
+
+namespace brelmont {
+
+class TextPane;
+
+class TCreateOwnTemplateForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TCreateOwnTemplateForm(QWidget* parent);
+
+    TextPane* pane() const { return RichEdit1; }
+    QString currentFileName() const;
+    QString statusText() const;
+
+    void TemplateNeuExecute();    // "New"
+    void DateiLadenExecute();     // "Load "
+    void SpeichernUnterExecute(); // "Save "
+    void Button5Click();          // "Clear "
+    void Button1Click();          // "Write to source"; the window stays open
+    void Button3Click();          // "Close"
+
+private:
+    void showFileName();
+
+    TextPane* RichEdit1;
+    QLabel* statusPanel_;
+    OwnTemplateFile file_;
+};
+
+} // namespace brelmont

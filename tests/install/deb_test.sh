@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Builds the Debian package with CPack and checks its control fields and contents.
+# Usage: deb_test.sh BUILD_DIR
+set -euo pipefail
+build="$1"
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+(cd "$build" && cpack -G DEB -B "$scratch" >"$scratch/cpack.log" 2>&1) \
+  || { cat "$scratch/cpack.log" >&2; fail "cpack -G DEB"; }
+deb="$(ls "$scratch"/brelmont_*.deb)"
+[ -f "$deb" ] || fail "no brelmont_*.deb"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = brelmont ] || fail "package name"
+[ "$(field Section)" = editors ] || fail "section"
+[ -n "$(field Maintainer)" ] || fail "no maintainer"
+[ -n "$(field Description)" ] || fail "no description"
+[ "$(field Version)" = "$(sed -n 's/^project(Brelmont VERSION \([0-9.]*\).*/\1/p' "$(dirname "$0")/../../CMakeLists.txt")" ] \
+  || fail "version"
+depends="$(field Depends)"
+for lib in libqt6widgets6 libqscintilla2-qt6 libc6 libqt6sql6-sqlite; do
+  grep -q "$lib" <<<"$depends" || fail "Depends lacks $lib: $depends"
+done
+
+contents="$(dpkg-deb -c "$deb")"
+for f in ./usr/bin/brelmont ./usr/share/applications/org.brelmont.Brelmont.desktop \
+         ./usr/share/metainfo/org.brelmont.Brelmont.metainfo.xml \
+         ./usr/share/mime/packages/org.brelmont.Brelmont.xml \
+         ./usr/share/icons/hicolor/scalable/apps/org.brelmont.Brelmont.svg \
+         ./usr/share/brelmont/sidefiles/varlist1.ini; do
+  grep -q " $f\$" <<<"$contents" || fail "the package lacks $f"
+done
+# Unpacked, the program runs and knows its version.
+dpkg-deb -x "$deb" "$scratch/root"
+QT_QPA_PLATFORM=offscreen "$scratch/root/usr/bin/brelmont" --version | grep -q '^brelmont ' \
+  || fail "the packaged program does not start"
+echo "deb test passed: $(basename "$deb")"
