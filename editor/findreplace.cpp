@@ -1,0 +1,278 @@
+#include "editor/findreplace.h"
+
+#include <array>
+#include <cstring>
+
+namespace brelmont {
+namespace {
+
+struct CodePoint {
+    char32_t value;
+    std::size_t length;
+};
+
+// Decodes the code point at `i`; a byte that does not begin a valid sequence stands for
+// itself (as a value no letter has), one byte long.
+CodePoint DecodeAt(std::string_view t, std::size_t i)
+{
+    const auto b0 = static_cast<unsigned char>(t[i]);
+    if (b0 < 0x80)
+        return {b0, 1};
+    std::size_t length = b0 >= 0xF0 ? 4 : b0 >= 0xE0 ? 3 : b0 >= 0xC0 ? 2 : 0;
+    if (length == 0 || i + length > t.size())
+        return {0x110000u + b0, 1};
+    char32_t value = b0 & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto b = static_cast<unsigned char>(t[i + k]);
+        if ((b & 0xC0) != 0x80)
+            return {0x110000u + b0, 1};
+        value = (value << 6) | (b & 0x3F);
+    }
+    return {value, length};
+}
+
+// The code point that ends just before `i` (i > 0).
+char32_t DecodeBefore(std::string_view t, std::size_t i)
+{
+    std::size_t start = i - 1;
+    for (int back = 0; back < 3 && start > 0 && (static_cast<unsigned char>(t[start]) & 0xC0) == 0x80; ++back)
+        --start;
+    const CodePoint cp = DecodeAt(t, start);
+    if (start + cp.length == i)
+        return cp.value;
+    return 0x110000u + static_cast<unsigned char>(t[i - 1]);
+}
+
+// Case folding of the letters that Windows-1252 text can hold: upper case to lower case.
+char32_t Fold(char32_t c)
+{
+    if (c >= U'A' && c <= U'Z')
+        return c + 32;
+    if (c < 0x80)
+        return c;
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7)
+        return c + 32;
+    switch (c) {
+    case 0x152: return 0x153; // Œ
+    case 0x160: return 0x161; // Š
+    case 0x178: return 0xFF;  // Ÿ
+    case 0x17D: return 0x17E; // Ž
+    default: return c;
+    }
+}
+
+bool IsWordChar(char32_t c)
+{
+    if (c < 0x80)
+        return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9') || c == U'_';
+    if (c >= 0xC0 && c <= 0xFF)
+        return c != 0xD7 && c != 0xF7;
+    switch (c) {
+    case 0xAA: case 0xB5: case 0xBA:
+    case 0x152: case 0x153: case 0x160: case 0x161: case 0x178: case 0x17D: case 0x17E: case 0x192:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void AppendUtf8(std::string& out, char32_t c)
+{
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// A prepared search: the needle's code points folded, and the bytes a match may begin with.
+class Searcher {
+public:
+    Searcher(std::string_view needle, SearchOptions options)
+        : needle_(needle)
+        , options_(options)
+    {
+        if (options_.matchCase || needle_.empty())
+            return;
+        for (std::size_t i = 0; i < needle_.size();) {
+            CodePoint cp = DecodeAt(needle_, i);
+            folded_.push_back(Fold(cp.value));
+            i += cp.length;
+        }
+        // Every code point that folds like the needle's first one may begin a match.
+        const char32_t first = folded_.front();
+        std::string encoded;
+        auto allow = [&](char32_t c) {
+            if (c >= 0x110000u) {
+                firstBytes_[c - 0x110000u] = true;
+                return;
+            }
+            encoded.clear();
+            AppendUtf8(encoded, c);
+            firstBytes_[static_cast<unsigned char>(encoded[0])] = true;
+        };
+        allow(first);
+        if (first >= U'a' && first <= U'z')
+            allow(first - 32);
+        else if (first >= 0xE0 && first <= 0xFE && first != 0xF7)
+            allow(first - 32);
+        else if (first == 0x153 || first == 0x161 || first == 0x17E)
+            allow(first - 1);
+        else if (first == 0xFF)
+            allow(0x178);
+    }
+
+    // The end of a match that begins at `i`, if one does.
+    std::optional<std::size_t> matchAt(std::string_view t, std::size_t i) const
+    {
+        if (options_.matchCase) {
+            if (t.size() - i >= needle_.size() && std::memcmp(t.data() + i, needle_.data(), needle_.size()) == 0)
+                return i + needle_.size();
+            return std::nullopt;
+        }
+        std::size_t pos = i;
+        for (char32_t want : folded_) {
+            if (pos >= t.size())
+                return std::nullopt;
+            CodePoint cp = DecodeAt(t, pos);
+            if (Fold(cp.value) != want)
+                return std::nullopt;
+            pos += cp.length;
+        }
+        return pos;
+    }
+
+    // The next position at or after `i` where a match may begin.
+    std::size_t candidate(std::string_view t, std::size_t i) const
+    {
+        if (options_.matchCase)
+            return t.find(needle_, i);
+        for (; i < t.size(); ++i)
+            if (firstBytes_[static_cast<unsigned char>(t[i])])
+                return i;
+        return std::string_view::npos;
+    }
+
+    // The first match at or after `from`. `wordBeforeFrom`, when given, tells whether a word
+    // character stands before `from` (the text before it may have been replaced).
+    std::optional<TextRange> find(std::string_view t, std::size_t from, const bool* wordBeforeFrom) const
+    {
+        if (needle_.empty())
+            return std::nullopt;
+        for (std::size_t i = candidate(t, from); i != std::string_view::npos; i = candidate(t, i + 1)) {
+            std::optional<std::size_t> end = matchAt(t, i);
+            if (!end)
+                continue;
+            if (options_.wholeWord) {
+                bool wordBefore = (i == from && wordBeforeFrom) ? *wordBeforeFrom
+                                                                 : (i > 0 && IsWordChar(DecodeBefore(t, i)));
+                bool wordAfter = *end < t.size() && IsWordChar(DecodeAt(t, *end).value);
+                if (wordBefore || wordAfter)
+                    continue;
+            }
+            return TextRange{i, *end};
+        }
+        return std::nullopt;
+    }
+
+private:
+    std::string_view needle_;
+    SearchOptions options_;
+    std::basic_string<char32_t> folded_;
+    std::array<bool, 256> firstBytes_{};
+};
+
+} // namespace
+
+std::optional<TextRange> FindForward(std::string_view text, std::size_t from, std::string_view needle,
+                                     SearchOptions options)
+{
+    if (from > text.size())
+        return std::nullopt;
+    return Searcher(needle, options).find(text, from, nullptr);
+}
+
+TextRange WholeLineAt(std::string_view text, std::size_t position)
+{
+    if (position > text.size())
+        position = text.size();
+    std::size_t begin = 0;
+    if (position > 0) {
+        const std::size_t lineFeed = text.rfind('\n', position - 1);
+        begin = lineFeed == std::string_view::npos ? 0 : lineFeed + 1;
+    }
+    std::size_t end = text.find('\n', position);
+    end = end == std::string_view::npos ? text.size() : end + 1;
+    return {begin, end};
+}
+
+std::optional<ReplaceAllEdit> ReplaceAllFrom(std::string_view text, std::size_t from, std::string_view needle,
+                                             std::string_view replacement, SearchOptions options, bool wholeLines)
+{
+    if (from > text.size())
+        return std::nullopt;
+    const Searcher searcher(needle, options);
+    ReplaceAllEdit edit;
+    std::size_t pos = from;
+    bool wordBefore = false;
+    for (;;) {
+        std::optional<TextRange> match = searcher.find(text, pos, edit.count > 0 ? &wordBefore : nullptr);
+        if (!match)
+            break;
+        TextRange target = *match;
+        if (wholeLines) {
+            target = WholeLineAt(text, match->begin);
+            // Text put in before stays: a line is cut at the place the search went on from.
+            if (target.begin < pos)
+                target.begin = pos;
+        }
+        if (edit.count == 0) {
+            edit.range.begin = target.begin;
+            edit.text.reserve(text.size() - target.begin + replacement.size());
+        } else {
+            edit.text.append(text.substr(pos, target.begin - pos));
+        }
+        edit.text.append(replacement);
+        pos = target.end;
+        ++edit.count;
+        // What now stands before `pos` in the new text.
+        if (!edit.text.empty())
+            wordBefore = IsWordChar(DecodeBefore(edit.text, edit.text.size()));
+        else
+            wordBefore = edit.range.begin > 0 && IsWordChar(DecodeBefore(text, edit.range.begin));
+    }
+    if (edit.count == 0)
+        return std::nullopt;
+    edit.range.end = pos;
+    edit.caret = edit.range.begin + edit.text.size();
+    return edit;
+}
+
+std::optional<std::string> BitmapNameFromLine(std::string_view line)
+{
+    if (line.find('.') == std::string_view::npos)
+        return std::nullopt;
+    std::size_t start = 0;
+    while (start < line.size() && static_cast<unsigned char>(line[start]) <= 32)
+        ++start;
+    const std::string_view stripped = line.substr(start);
+    const std::size_t blank = stripped.find(' ');
+    const std::size_t dot = stripped.find('.');
+    if (blank == std::string_view::npos)
+        return std::string(stripped.substr(0, dot));
+    if (dot < blank)
+        return std::string();
+    return std::string(stripped.substr(blank + 1, dot - blank - 1));
+}
+
+} // namespace brelmont

@@ -1,0 +1,278 @@
+#include "generators/matrices/transformmat.h"
+
+#include "generators/common/numberforms.h"
+
+#include <stdexcept>
+
+namespace brelmont {
+
+namespace {
+
+constexpr Rotation kRotations[3] = {Rotation::X, Rotation::Z, Rotation::Y};
+
+// The nine fields of the scale matrix by cell m11 m12 m13 m21 m22 m23 m31 m32 m33.
+constexpr int kScaleMatrix[9] = {7, 22, 3, 23, 8, 2, 24, 1, 9};
+
+std::size_t Index(Rotation r)
+{
+    return static_cast<std::size_t>(r);
+}
+
+// The rotation whose angle (or, with `fill`, fill) field n is, or -1.
+int RotationOf(int n, bool fill)
+{
+    if (fill)
+        return n >= 25 && n <= 27 ? n - 25 : -1;
+    return n >= 10 && n <= 21 ? (n - 10) / 4 : -1;
+}
+
+} // namespace
+
+TransformMatModel::TransformMatModel()
+{
+    fields_.fill("0");
+    fields_[0].clear();
+    enabled_.fill(true);
+    for (int n : OffDiagonalScaleFields())
+        enabled_[static_cast<std::size_t>(n)] = false;
+}
+
+std::array<int, 5> TransformMatModel::RotationFields(Rotation r)
+{
+    const int first = 10 + 4 * static_cast<int>(r);
+    return {first, first + 1, first + 2, first + 3, 25 + static_cast<int>(r)};
+}
+
+const std::array<int, 6>& TransformMatModel::OffDiagonalScaleFields()
+{
+    static const std::array<int, 6> fields = {22, 3, 23, 2, 24, 1};
+    return fields;
+}
+
+const std::string& TransformMatModel::field(int n) const
+{
+    if (n < 1 || n > kFields)
+        throw std::out_of_range("no field Edit" + std::to_string(n));
+    return fields_[static_cast<std::size_t>(n)];
+}
+
+bool TransformMatModel::enabled(int n) const
+{
+    field(n); // range check
+    return enabled_[static_cast<std::size_t>(n)];
+}
+
+void TransformMatModel::editField(int n, const std::string& text)
+{
+    field(n);
+    fields_[static_cast<std::size_t>(n)] = text;
+    fieldChanged(n);
+}
+
+void TransformMatModel::editCommand(const std::string& text)
+{
+    command_ = text;
+    refresh();
+}
+
+void TransformMatModel::setField(int n, const std::string& text)
+{
+    // As with a field of the window: writing the text it already holds is no change.
+    if (field(n) == text)
+        return;
+    editField(n, text);
+}
+
+void TransformMatModel::fieldChanged(int n)
+{
+    if (int r = RotationOf(n, false); r >= 0) {
+        // An angle typed (or copied) by hand ends the filling of its rotation.
+        fill_[static_cast<std::size_t>(r)] = false;
+    } else if (int f = RotationOf(n, true); f >= 0) {
+        const auto i = static_cast<std::size_t>(f);
+        if (!zero(n)) {
+            fill_[i] = true;
+            fillWasSet_[i] = true;
+        } else if (fillWasSet_[i]) {
+            fill_[i] = false;
+            fillWasSet_[i] = false;
+            const auto group = RotationFields(kRotations[f]);
+            for (int k = 0; k < 4; ++k)
+                setField(group[static_cast<std::size_t>(k)], "0");
+        }
+    }
+    refresh();
+}
+
+bool TransformMatModel::rotationInUse(Rotation r) const
+{
+    for (int n : RotationFields(r))
+        if (!zero(n))
+            return true;
+    return false;
+}
+
+std::string TransformMatModel::factor(int n) const
+{
+    return zero(n) ? std::string() : field(n) + "*";
+}
+
+void TransformMatModel::applyFill(Rotation r)
+{
+    if (!fill_[Index(r)])
+        return;
+    // All four are copied; each copy that changes a field is an edit of it and ends the
+    // filling (the refreshes it starts see the flag already cleared).
+    const auto group = RotationFields(r);
+    const std::string text = field(group[4]);
+    for (int k = 0; k < 4; ++k)
+        setField(group[static_cast<std::size_t>(k)], text);
+}
+
+void TransformMatModel::refresh()
+{
+    ++refreshes_;
+    // 1. An empty field stands for "0".
+    for (int n = 1; n <= kFields; ++n)
+        if (field(n).empty())
+            setField(n, "0");
+
+    // 2. Which matrices are in use.
+    const bool translate = !zero(4) || !zero(5) || !zero(6);
+    bool scale = false;
+    for (int n : kScaleMatrix)
+        scale = scale || !zero(n);
+    const bool rotX = rotationInUse(Rotation::X);
+    const bool rotZ = rotationInUse(Rotation::Z);
+    const bool rotY = rotationInUse(Rotation::Y);
+    indicators_ = {translate, scale, rotX, rotZ, rotY};
+
+    // 3. Default cells.
+    const std::string x = field(4), z = field(5), y = field(6);
+    std::string m11 = field(7), m22 = field(8), m33 = field(9);
+    std::string m12 = field(19), m13 = field(15), m21 = field(20), m23 = field(11), m31 = field(16),
+                m32 = field(12);
+
+    auto scaleMatrix = [&] {
+        m11 = field(7), m12 = field(22), m13 = field(3);
+        m21 = field(23), m22 = field(8), m23 = field(2);
+        m31 = field(24), m32 = field(1), m33 = field(9);
+    };
+    auto disable = [&](Rotation a, Rotation b) {
+        for (Rotation r : {a, b})
+            for (int n : RotationFields(r))
+                enabled_[static_cast<std::size_t>(n)] = false;
+    };
+    // The cells of one rotation, with the scale factors of its diagonal or without.
+    auto rotate = [&](Rotation r, bool withScale) {
+        applyFill(r);
+        auto f = [&](int n) { return withScale ? factor(n) : std::string(); };
+        switch (r) {
+        case Rotation::X:
+            m22 = f(8) + "cos[ " + field(10) + " ]";
+            m33 = f(9) + "cos[ " + field(13) + " ]";
+            m23 = "sin[ " + field(11) + " ]";
+            m32 = "-sin[ " + field(12) + " ]";
+            break;
+        case Rotation::Z:
+            m11 = f(7) + "cos[ " + field(14) + " ]";
+            m33 = f(9) + "cos[ " + field(17) + " ]";
+            m13 = "-sin[ " + field(15) + " ]";
+            m31 = "sin[ " + field(16) + " ]";
+            break;
+        case Rotation::Y:
+            m11 = f(7) + "cos[ " + field(18) + " ]";
+            m22 = f(8) + "cos[ " + field(21) + " ]";
+            m21 = "-sin[ " + field(20) + " ]";
+            m12 = "sin[ " + field(19) + " ]";
+            break;
+        }
+    };
+
+    // 4. The scale alone.
+    if (scale && !rotX && !rotZ && !rotY)
+        scaleMatrix();
+    // 5. to 7. The scale with a rotation: the other two rotations close.
+    if (scale && rotX) {
+        disable(Rotation::Z, Rotation::Y);
+        if (experiment_)
+            scaleMatrix();
+        else
+            rotate(Rotation::X, true);
+    }
+    if (scale && rotZ) {
+        disable(Rotation::X, Rotation::Y);
+        if (experiment_)
+            scaleMatrix();
+        else
+            rotate(Rotation::Z, true);
+    }
+    if (scale && rotY) {
+        disable(Rotation::X, Rotation::Z);
+        if (experiment_)
+            scaleMatrix();
+        else
+            rotate(Rotation::Y, true);
+    }
+    // 8. Rotations without the scale, one after another: a later one overwrites the
+    // diagonal cell they share.
+    if (!scale) {
+        if (rotX)
+            rotate(Rotation::X, false);
+        if (rotZ)
+            rotate(Rotation::Z, false);
+        if (rotY)
+            rotate(Rotation::Y, false);
+    }
+
+    // 9. The block.
+    const std::string indent(8, ' ');
+    lines_ = {
+        "; Start of Transform_Mat ",
+        " ",
+        "Transform_Mat( " + x + " " + z + " " + y + " ; move to x, z, y",
+        indent + m11 + " " + m12 + " " + m13,
+        indent + m21 + " " + m22 + " " + m23,
+        indent + m31 + " " + m32 + " " + m33,
+        "           ) ",
+        " ",
+        command_,
+        " ",
+        "TransformEnd ; End of Transform_Mat ",
+    };
+}
+
+void TransformMatModel::openExperiments()
+{
+    for (int n : OffDiagonalScaleFields())
+        enabled_[static_cast<std::size_t>(n)] = true;
+    experiment_ = true;
+    for (Rotation r : kRotations)
+        for (int n : RotationFields(r)) {
+            enabled_[static_cast<std::size_t>(n)] = false;
+            setField(n, "0");
+        }
+    refresh();
+}
+
+void TransformMatModel::closeExperiments()
+{
+    for (int n : OffDiagonalScaleFields())
+        enabled_[static_cast<std::size_t>(n)] = false;
+    experiment_ = false;
+    for (int n : OffDiagonalScaleFields())
+        setField(n, "0");
+    for (Rotation r : kRotations)
+        for (int n : RotationFields(r))
+            enabled_[static_cast<std::size_t>(n)] = true;
+    refresh();
+}
+
+std::string TransformLightCommand(std::uint32_t colorValue)
+{
+    // Red is the low byte, green the middle one, blue the high one.
+    const auto byte = [colorValue](int shift) { return FormatInt((colorValue >> shift) & 0xFF); };
+    return "Light( p 5 0 0 0 60 0.1 0.001 F8 " + byte(0) + " " + byte(8) + " " + byte(16) + "    0 0 ) ";
+}
+
+} // namespace brelmont
