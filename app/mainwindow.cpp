@@ -1,11 +1,14 @@
 #include "app/mainwindow.h"
 
 #include "app/icons.h"
+#include "editor/printing.h"
 #include "editor/sourcedocument.h"
 #include "editor/textpane.h"
 #include "generators/common/dialogkit.h"
 #include "base/guard.h"
 #include "generators/common/shell.h"
+
+#include <Qsci/qsciprinter.h>
 
 #include <QAction>
 #include <QApplication>
@@ -118,6 +121,8 @@ TForm1::TForm1(QWidget* parent)
     RichEdit1->setFocus();
 }
 
+TForm1::~TForm1() = default;
+
 QString TForm1::statusText() const
 {
     return statusPanel_->text();
@@ -149,11 +154,8 @@ void TForm1::buildMenus()
     FileExit->setToolTip(QStringLiteral("Exit editor"));
     FileExit->setMenuRole(QAction::QuitRole);
 
-    // Printing is not in this build yet: its entries are there, disabled.
-    QAction* setupPrinter = makeAction("FilePrintSetup", QStringLiteral("Setup Printer"), nullptr);
-    QAction* print = makeAction("FilePrint", QStringLiteral("Print"), nullptr);
-    setupPrinter->setEnabled(false);
-    print->setEnabled(false);
+    QAction* setupPrinter = makeAction("SetUpPrinter", QStringLiteral("Setup Printer"), &TForm1::SetUpPrinterExecute);
+    QAction* print = makeAction("PrintDialog2Execute", QStringLiteral("Print"), &TForm1::PrintDialog2ExecuteExecute);
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("File1"));
@@ -276,6 +278,24 @@ void TForm1::FileOpenExecute() { document_->FileOpenExecute(); }
 void TForm1::FileSaveExecute() { document_->FileSaveExecute(); }
 void TForm1::FileSaveAsExecute() { document_->FileSaveAsExecute(); }
 void TForm1::FileExitExecute() { close(); }
+
+QsciPrinter& TForm1::printer()
+{
+    // Made on first use: finding the printers may take a moment.
+    if (!printer_)
+        printer_ = std::make_unique<QsciPrinter>();
+    return *printer_;
+}
+
+void TForm1::SetUpPrinterExecute()
+{
+    SetUpPrinter(this, printer());
+}
+
+void TForm1::PrintDialog2ExecuteExecute()
+{
+    PrintSource(this, RichEdit1, printer(), document_->name());
+}
 
 void TForm1::Info1Click()
 {

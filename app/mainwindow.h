@@ -3,10 +3,13 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
 class QAction;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QsciPrinter;
 
 namespace brelmont {
 
@@ -17,6 +20,7 @@ class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
 
     TextPane* editor() const { return RichEdit1; }
     SourceDocument* document() const { return document_; }
@@ -31,6 +35,10 @@ public:
     void FileSaveExecute();
     void FileSaveAsExecute();
     void FileExitExecute();
+    void SetUpPrinterExecute();        // "Setup Printer"
+    void PrintDialog2ExecuteExecute(); // "Print"
+    // The one printer the window keeps: the set-up dialog's choice applies to the next print.
+    QsciPrinter& printer();
     void Info1Click();
 
 protected:
@@ -47,6 +55,7 @@ private:
     QLineEdit* Edit6 = nullptr;
     QLineEdit* Edit8 = nullptr;
     SourceDocument* document_ = nullptr;
+    std::unique_ptr<QsciPrinter> printer_;
 
     QAction* FileNew = nullptr;
     QAction* FileOpen = nullptr;

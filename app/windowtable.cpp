@@ -7,6 +7,7 @@
 #include "generators/conditions/localvarbasedialog.h"
 #include "generators/conditions/low64k2vardialog.h"
 #include "generators/conditions/var2low64kdialog.h"
+#include "generators/bitmaps/texpolydialog.h"
 #include "generators/loops/doubleloopdialog.h"
 #include "generators/loops/loopnotesdialog.h"
 #include "generators/loops/movementloopdialog.h"
@@ -48,7 +49,7 @@ const std::vector<WindowEntry>& WindowTable()
         {"TCreateOwnTemplateForm", Make<TCreateOwnTemplateForm>},
         {"TInfoForm", Make<TInfoForm>},
         {"TReplaceBitmapForm2", nullptr},
-        {"TTexPoly1", nullptr},
+        {"TTexPoly1", Make<TTexPoly1>},
         {"TTransformMatForm", nullptr},
         {"TLibraryForm1", nullptr},
         {"TObjektKatalogForm", nullptr},

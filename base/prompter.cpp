@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 
 #include <cstdio>
@@ -79,6 +82,19 @@ public:
     {
         return RunFileDialog(parent, request, QFileDialog::AcceptSave);
     }
+    bool print(QWidget* parent, QPrinter& printer, bool selectionAvailable) override
+    {
+        QPrintDialog dialog(&printer, parent);
+        dialog.setOption(QAbstractPrintDialog::PrintSelection, selectionAvailable);
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+        dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+        return dialog.exec() == QDialog::Accepted;
+    }
+    bool pageSetup(QWidget* parent, QPrinter& printer) override
+    {
+        QPageSetupDialog dialog(&printer, parent);
+        return dialog.exec() == QDialog::Accepted;
+    }
 };
 
 DialogPrompter& RealDialogs()
@@ -94,6 +110,16 @@ Prompter* installed = nullptr;
 Prompter& Prompter::current()
 {
     return installed ? *installed : RealDialogs();
+}
+
+bool Prompter::print(QWidget*, QPrinter&, bool)
+{
+    return false;
+}
+
+bool Prompter::pageSetup(QWidget*, QPrinter&)
+{
+    return false;
 }
 
 void Prompter::install(Prompter* p)

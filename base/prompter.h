@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class QPrinter;
 class QWidget;
 
 namespace brelmont {
@@ -34,6 +35,15 @@ public:
     virtual QString openFileName(QWidget* parent, const FileRequest& request) = 0;
     // As above; the dialog asks before overwriting an existing file if the request says so.
     virtual QString saveFileName(QWidget* parent, const FileRequest& request) = 0;
+
+    // The print dialog on `printer`. Its range starts as the printer's; the "selection"
+    // choice is offered only when `selectionAvailable`. Returns false when the user
+    // cancelled; otherwise the printer holds the choices made (range, pages, printer, file).
+    // A prompter that does not show dialogs cancels.
+    virtual bool print(QWidget* parent, QPrinter& printer, bool selectionAvailable);
+    // The printer set-up dialog (paper, orientation, margins) on `printer`; false when
+    // cancelled. A prompter that does not show dialogs cancels.
+    virtual bool pageSetup(QWidget* parent, QPrinter& printer);
 
     // The service in use: the real dialogs unless a test installed another.
     static Prompter& current();

@@ -50,6 +50,35 @@ QString RecordingPrompter::saveFileName(QWidget* parent, const FileRequest& requ
     return openFileName(parent, request);
 }
 
+bool RecordingPrompter::print(QWidget*, QPrinter& printer, bool selectionAvailable)
+{
+    printOffers.push_back({printer.printRange(), selectionAvailable});
+    printedOn = &printer;
+    if (printAnswers.empty())
+        return false;
+    const PrintAnswer a = printAnswers.front();
+    printAnswers.pop_front();
+    printer.setPrintRange(a.range);
+    if (a.range == QPrinter::PageRange)
+        printer.setFromTo(a.fromPage, a.toPage);
+    if (!a.outputFile.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(a.outputFile);
+    }
+    return true;
+}
+
+bool RecordingPrompter::pageSetup(QWidget*, QPrinter& printer)
+{
+    ++pageSetups;
+    setUpOn = &printer;
+    if (pageSetupAnswers.empty())
+        return false;
+    const bool a = pageSetupAnswers.front();
+    pageSetupAnswers.pop_front();
+    return a;
+}
+
 void RecordingPrompter::clear()
 {
     boxes.clear();
@@ -57,6 +86,10 @@ void RecordingPrompter::clear()
     fileAnswers.clear();
     saveAnswers.clear();
     saveQuestions = 0;
+    printOffers.clear();
+    printAnswers.clear();
+    pageSetups = 0;
+    pageSetupAnswers.clear();
 }
 
 QStringList RecordingPrompter::errors() const

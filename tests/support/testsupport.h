@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
@@ -39,11 +40,34 @@ public:
     std::deque<SaveAnswer> saveAnswers;
     int saveQuestions = 0;
 
+    // The print dialog: what it was offered, and the answers (an empty queue cancels). An
+    // accepted answer sets the printer's range and pages and, with an output file, prints
+    // to that PDF file.
+    struct PrintOffer {
+        QPrinter::PrintRange presetRange = QPrinter::AllPages;
+        bool selectionAvailable = false;
+    };
+    struct PrintAnswer {
+        QPrinter::PrintRange range = QPrinter::AllPages;
+        int fromPage = 0;
+        int toPage = 0;
+        QString outputFile;
+    };
+    std::vector<PrintOffer> printOffers;
+    std::deque<PrintAnswer> printAnswers;
+    QPrinter* printedOn = nullptr; // the printer the last print dialog was shown on
+    // The printer set-up dialog: how often it was shown, and its answers (empty: cancel).
+    int pageSetups = 0;
+    std::deque<bool> pageSetupAnswers;
+    QPrinter* setUpOn = nullptr; // the printer the last set-up dialog was shown on
+
     void message(QWidget*, const QString& title, const QString& text, Icon icon) override;
     void error(QWidget*, const QString& text) override;
     SaveAnswer askSaveChanges(QWidget*, const QString& title, const QString& text) override;
     QString openFileName(QWidget*, const FileRequest& request) override;
     QString saveFileName(QWidget*, const FileRequest& request) override;
+    bool print(QWidget*, QPrinter& printer, bool selectionAvailable) override;
+    bool pageSetup(QWidget*, QPrinter& printer) override;
 
     void clear();
     // Texts of the error boxes shown so far.
