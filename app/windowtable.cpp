@@ -2,6 +2,7 @@
 
 #include "app/simplewindows.h"
 #include "generators/common/simulatedcoding.h"
+#include "generators/areas/area16dialog.h"
 #include "generators/bitmaps/rgbscolordialog.h"
 #include "generators/conditions/mifsectiondialog.h"
 #include "generators/conditions/localvarbasedialog.h"
@@ -42,7 +43,7 @@ const std::vector<WindowEntry>& WindowTable()
         {"TLocalVarbase1Form", Make<TLocalVarbase1Form>},
         {"TLow64k2varForm", Make<TLow64k2varForm>},
         {"TVar2Low64kForm", Make<TVar2Low64kForm>},
-        {"TArea16Form", nullptr},
+        {"TArea16Form", Make<TArea16Form>},
         {"TArea16NForm", nullptr},
         {"TNormalHeader", Make<TNormalHeader>},
         {"TAirportHeaderForm", Make<TAirportHeaderForm>},

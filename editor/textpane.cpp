@@ -1,9 +1,11 @@
 #include "editor/textpane.h"
 
 #include "base/textfile.h"
+#include "editor/scasmlexer.h"
 
 #include <Qsci/qsciscintillabase.h>
 
+#include <QEvent>
 #include <QFont>
 
 #include <algorithm>
@@ -21,19 +23,14 @@ TextPane::TextPane(QWidget* parent, const QString& objectName)
     // Pasted text, whatever its line ends, arrives with LF like everything else in the pane.
     SendScintilla(SCI_SETPASTECONVERTENDINGS, 1);
 
-    // Arial, 13 pixels high. Scintilla sizes fonts in points: convert at the pane's resolution.
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(13);
-    QWidget::setFont(font);
-    const double points = 13.0 * 72.0 / std::max(1, logicalDpiY());
-    SendScintilla(SCI_STYLESETFONT, STYLE_DEFAULT, "Arial");
-    SendScintilla(SCI_STYLESETSIZEFRACTIONAL, STYLE_DEFAULT, static_cast<long>(points * static_cast<int>(SC_FONT_SIZE_MULTIPLIER) + 0.5));
-    SendScintilla(SCI_STYLECLEARALL);
+    applyBaseFont();
+    lexer_ = new ScasmLexer(this);
+    applyPaletteColours();
+    setLexer(lexer_);
 
     // A plain text pane: no margins with line numbers, symbols or folding.
     for (int margin = 0; margin < 5; ++margin)
         setMarginWidth(margin, 0);
-    setMarginsBackgroundColor(palette().color(QPalette::Base));
 
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -41,6 +38,68 @@ TextPane::TextPane(QWidget* parent, const QString& objectName)
     SendScintilla(SCI_SETSCROLLWIDTH, 1);
     SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1);
     SendScintilla(SCI_SETENDATLASTLINE, 1);
+}
+
+namespace {
+
+// Arial, 13 pixels high, in the points Scintilla sizes fonts in, at the pane's resolution.
+QFont PaneFont(const QWidget* pane)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(13.0 * 72.0 / std::max(1, pane->logicalDpiY()));
+    return font;
+}
+
+} // namespace
+
+void TextPane::applyBaseFont()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(13);
+    QWidget::setFont(font);
+    const double points = PaneFont(this).pointSizeF();
+    SendScintilla(SCI_STYLESETFONT, STYLE_DEFAULT, "Arial");
+    SendScintilla(SCI_STYLESETSIZEFRACTIONAL, STYLE_DEFAULT, static_cast<long>(points * static_cast<int>(SC_FONT_SIZE_MULTIPLIER) + 0.5));
+    SendScintilla(SCI_STYLECLEARALL);
+}
+
+void TextPane::applyPaletteColours()
+{
+    const QPalette pal = palette();
+    lexer_->applyFont(PaneFont(this));
+    lexer_->applyPalette(pal);
+    setMarginsBackgroundColor(pal.color(QPalette::Base));
+    setMarginsForegroundColor(pal.color(QPalette::PlaceholderText));
+    setCaretForegroundColor(pal.color(QPalette::Text));
+}
+
+void TextPane::setHighlighting(bool on)
+{
+    if (on == highlighting())
+        return;
+    if (on) {
+        applyPaletteColours();
+        setLexer(lexer_);
+    } else {
+        setLexer(nullptr);
+        applyBaseFont();
+        SendScintilla(SCI_CLEARDOCUMENTSTYLE);
+    }
+}
+
+bool TextPane::highlighting() const
+{
+    return lexer() == lexer_;
+}
+
+void TextPane::changeEvent(QEvent* event)
+{
+    QsciScintilla::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && lexer_) {
+        applyPaletteColours();
+        if (highlighting())
+            recolor();
+    }
 }
 
 std::string TextPane::utf8Text() const

@@ -1,5 +1,6 @@
 // The one text pane of the program: the main editor, every preview, the template panes
-// and the "Simulated Coding" window all use it, so they look and behave alike.
+// and the "Simulated Coding" window all use it, so they look and behave alike, SCASM
+// highlighting included.
 //
 // Plain text in Arial 13 px, no word wrap, both scroll bars always shown. The content is
 // kept as UTF-8 with LF line ends; files and the clipboard convert at their edges.
@@ -14,6 +15,8 @@
 #include <vector>
 
 namespace brelmont {
+
+class ScasmLexer;
 
 class TextPane : public QsciScintilla {
     Q_OBJECT
@@ -48,6 +51,20 @@ public:
 
     // The pane's lines, each followed by a line break: what the pane hands on.
     std::string linesText() const;
+
+    // SCASM highlighting and fold levels, on by default.
+    void setHighlighting(bool on);
+    bool highlighting() const;
+    ScasmLexer* scasmLexer() const { return lexer_; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void applyBaseFont();
+    void applyPaletteColours();
+
+    ScasmLexer* lexer_ = nullptr;
 };
 
 } // namespace brelmont

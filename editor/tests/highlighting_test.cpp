@@ -1,0 +1,185 @@
+// SCASM highlighting and fold levels, through the real panes of the running program: the
+// main editor, a generator's preview and the "Simulated Coding" window look alike.
+#include "app/mainwindow.h"
+#include "editor/scasmsyntax.h"
+#include "editor/textpane.h"
+#include "tests/support/testsupport.h"
+
+#include <QTest>
+
+using namespace brelmont;
+
+namespace {
+
+const char* const kFixture = "; header comment\n"
+                             "Area( 5 N51:28:12 E000:27:3 22 )\n"
+                             "  jump( :next@ )\n"
+                             ":next@\n"
+                             "  IfVarAnd( :ret@ 28C FFFE ) ;check\n"
+                             "  Uvar( $H [ %10 * 2 ] )\n"
+                             "  TextureList( 0 \"a.bmp\" )\n"
+                             "ENDA\n";
+
+int StyleAt(TextPane* pane, int line, int column)
+{
+    pane->SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0UL, -1L);
+    long pos = pane->positionFromLineIndex(line, column);
+    return static_cast<int>(pane->SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, static_cast<unsigned long>(pos)));
+}
+
+// Fold level of every line as "level" or "level+" for a fold header.
+QStringList Folds(TextPane* pane)
+{
+    pane->SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0UL, -1L);
+    QStringList out;
+    const long count = pane->SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT);
+    for (long line = 0; line < count; ++line) {
+        long level = pane->SendScintilla(QsciScintillaBase::SCI_GETFOLDLEVEL, static_cast<unsigned long>(line));
+        out << QString::number((level & QsciScintillaBase::SC_FOLDLEVELNUMBERMASK) - QsciScintillaBase::SC_FOLDLEVELBASE) +
+                   ((level & QsciScintillaBase::SC_FOLDLEVELHEADERFLAG) ? QStringLiteral("+") : QString());
+    }
+    return out;
+}
+
+QColor Fore(TextPane* pane, int style)
+{
+    long bgr = pane->SendScintilla(QsciScintillaBase::SCI_STYLEGETFORE, static_cast<unsigned long>(style));
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
+
+QColor Back(TextPane* pane, int style)
+{
+    long bgr = pane->SendScintilla(QsciScintillaBase::SCI_STYLEGETBACK, static_cast<unsigned long>(style));
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
+
+} // namespace
+
+class HighlightingTest : public QObject {
+    Q_OBJECT
+
+    TForm1* main = nullptr;
+
+    QList<TextPane*> panes() const
+    {
+        return {main->editor(), Child<TextPane>(Window("TRGBSColor1"), "RichEdit1"),
+                Child<TextPane>(Window("TForm3"), "RichEdit1")};
+    }
+
+private slots:
+    void initTestCase() { main = StartProgram(); }
+
+    void styleAtChosenPositions_data()
+    {
+        QTest::addColumn<int>("line");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("style");
+        QTest::newRow("comment") << 0 << 2 << int(scasm::kComment);
+        QTest::newRow("command") << 1 << 0 << int(scasm::kCommand);
+        QTest::newRow("latitude") << 1 << 9 << int(scasm::kNumber);
+        QTest::newRow("command in lower case") << 2 << 3 << int(scasm::kCommand);
+        QTest::newRow("command in upper case") << 7 << 1 << int(scasm::kCommand);
+        QTest::newRow("label reference") << 2 << 9 << int(scasm::kLabelReference);
+        QTest::newRow("label definition") << 3 << 1 << int(scasm::kLabelDefinition);
+        QTest::newRow("bare hex") << 4 << 18 << int(scasm::kNumber);
+        QTest::newRow("comment after code") << 4 << 30 << int(scasm::kComment);
+        QTest::newRow("variable") << 5 << 8 << int(scasm::kVariable);
+        QTest::newRow("macro parameter") << 5 << 13 << int(scasm::kParameter);
+        QTest::newRow("string") << 6 << 18 << int(scasm::kString);
+    }
+    void styleAtChosenPositions()
+    {
+        QFETCH(int, line);
+        QFETCH(int, column);
+        QFETCH(int, style);
+        for (TextPane* pane : panes()) {
+            pane->setUtf8Text(kFixture);
+            QVERIFY2(pane->highlighting(), qPrintable(pane->window()->objectName()));
+            QCOMPARE(StyleAt(pane, line, column), style);
+        }
+    }
+
+    void everyPaneHasTheSameColours()
+    {
+        TextPane* reference = main->editor();
+        for (TextPane* pane : panes())
+            for (int style = 0; style < scasm::kStyleCount; ++style)
+                QCOMPARE(Fore(pane, style), Fore(reference, style));
+        QVERIFY(Fore(reference, scasm::kCommand) != Fore(reference, scasm::kDefault));
+        QVERIFY(Fore(reference, scasm::kComment) != Fore(reference, scasm::kDefault));
+    }
+
+    void coloursFollowADarkPalette()
+    {
+        TextPane* pane = Child<TextPane>(Window("TRGBSColor1"), "RichEdit1");
+        QPalette light = pane->palette();
+        QPalette dark = light;
+        dark.setColor(QPalette::Base, QColor(30, 30, 30));
+        dark.setColor(QPalette::Text, QColor(220, 220, 220));
+        pane->setPalette(dark);
+        QCOMPARE(Back(pane, scasm::kDefault), QColor(30, 30, 30));
+        QCOMPARE(Fore(pane, scasm::kDefault), QColor(220, 220, 220));
+        for (int style = 0; style < scasm::kStyleCount; ++style) {
+            QVERIFY2(Fore(pane, style).lightness() >= 128, qPrintable(QString::number(style)));
+            QCOMPARE(Back(pane, style), QColor(30, 30, 30));
+        }
+        pane->setPalette(light);
+        QCOMPARE(Back(pane, scasm::kCommand), light.color(QPalette::Base));
+        for (int style = 0; style < scasm::kStyleCount; ++style)
+            QVERIFY2(Fore(pane, style).lightness() < 128, qPrintable(QString::number(style)));
+    }
+
+    void foldLevels_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("folds");
+        QTest::newRow("nested area and mif")
+            << "Area( 5 %1 %2 %3 )\n mif( %9 )\n  ShadowCall( :s@ )\n Melse\n  Return\n MIFEND\n"
+               " Points( 0\n  1 2 3\n )\nEndA\n"
+            << QStringList{"0+", "1+", "2", "1+", "2", "2", "1+", "2", "2", "1", "0"};
+        QTest::newRow("left open")
+            << "Area( 5 %1 %2 %3 )\n mif( %9 )\n  Return\nEndA\nReturn\n"
+            << QStringList{"0+", "1+", "2", "2", "0", "0"};
+        QTest::newRow("mif left open to the end") << "mif( %9 )\n Return\n" << QStringList{"0+", "1", "1"};
+    }
+    void foldLevels()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, folds);
+        main->editor()->setUtf8Text(text.toStdString());
+        QCOMPARE(Folds(main->editor()), folds);
+    }
+
+    void anEditRestylesTheLinesAfterIt()
+    {
+        TextPane* pane = main->editor();
+        pane->setUtf8Text("Area( 5 1 2 3 )\nReturn\n:a\n");
+        QCOMPARE(Folds(pane), (QStringList{"0+", "1", "1", "1"}));
+        QCOMPARE(StyleAt(pane, 2, 0), int(scasm::kLabelDefinition));
+        // An open parameter list typed on line 2 turns what follows into its parameters.
+        pane->setCursorPosition(1, 0);
+        QTest::keyClicks(pane, "Points( ");
+        QCOMPARE(Folds(pane), (QStringList{"0+", "1+", "2", "2"}));
+        QCOMPARE(StyleAt(pane, 2, 0), int(scasm::kLabelReference));
+        pane->undo();
+        QCOMPARE(Folds(pane), (QStringList{"0+", "1", "1", "1"}));
+        QCOMPARE(StyleAt(pane, 2, 0), int(scasm::kLabelDefinition));
+    }
+
+    void highlightingChangesNoText()
+    {
+        TextPane* pane = main->editor();
+        const std::string text = "Area( 5 1 2 3 ) ; \xC3\xA4\r \n\tReturn  \n";
+        pane->setUtf8Text(text);
+        pane->SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0UL, -1L);
+        QCOMPARE(pane->utf8Text(), text);
+        pane->setHighlighting(false);
+        QCOMPARE(StyleAt(pane, 0, 0), 0);
+        pane->setHighlighting(true);
+        QCOMPARE(StyleAt(pane, 0, 0), int(scasm::kCommand));
+        QCOMPARE(pane->utf8Text(), text);
+    }
+};
+
+QTEST_MAIN(HighlightingTest)
+#include "highlighting_test.moc"
