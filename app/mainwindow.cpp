@@ -3,6 +3,7 @@
 #include "app/icons.h"
 #include "editor/printing.h"
 #include "editor/sourcedocument.h"
+#include "editor/sourcesearch.h"
 #include "editor/textpane.h"
 #include "generators/common/dialogkit.h"
 #include "base/guard.h"
@@ -41,7 +42,7 @@ const DialogEntry kCommands[] = {
     {"3. mif / melse with Uvar", "TForm7"},
     {nullptr, nullptr},
     {"4. LoadBitmap", "TForm8"},
-    {"5. Substitute Bitmap Command", "TReplaceBitmapForm2"},
+    {"5. Substitute Bitmap Command", "ReplaceDialog"}, // the bitmap replace dialog, see buildMenus
     {"6. RGBS / RGBL Color", "TRGBSColor1"},
     {nullptr, nullptr},
     {"7. Area16", "TArea16Form"},
@@ -94,6 +95,10 @@ TForm1::TForm1(QWidget* parent)
     Edit6->hide();
     Edit8->hide();
     setCentralWidget(central);
+    search_ = new SourceSearch(this, RichEdit1, Edit6, Edit8, [] {
+        if (QWidget* substitution = FindWindow(QStringLiteral("TReplaceBitmapForm2")))
+            ShowAndRaise(substitution);
+    });
 
     auto* status = new QStatusBar(this);
     status->setObjectName(QStringLiteral("StatusBar1"));
@@ -195,13 +200,10 @@ void TForm1::buildMenus()
     edit->addSeparator();
     edit->addActions({EditUndo1, EditRedo1});
 
-    // Search and replace are not in this build yet.
     QMenu* search = menuBar()->addMenu(QStringLiteral("&Search"));
     search->setObjectName(QStringLiteral("Search1"));
-    QAction* find = makeAction("SearchFind1", QStringLiteral("&Find"), nullptr);
-    QAction* replace = makeAction("SearchReplace1", QStringLiteral("&Replace"), nullptr);
-    find->setEnabled(false);
-    replace->setEnabled(false);
+    QAction* find = makeAction("SearchFind1", QStringLiteral("&Find"), &TForm1::Find1Click);
+    QAction* replace = makeAction("SearchReplace1", QStringLiteral("&Replace"), &TForm1::Replace1Click);
     search->addActions({find, replace});
 
     auto addDialogMenu = [this](const QString& title, const char* name, const DialogEntry* begin,
@@ -217,8 +219,11 @@ void TForm1::buildMenus()
             action->setObjectName(QStringLiteral("Show") + QString::fromLatin1(e->windowClass));
             action->setEnabled(false);
             QString windowClass = QString::fromLatin1(e->windowClass);
-            ConnectGuarded(action, &QAction::triggered, this, [windowClass] {
-                if (QWidget* w = FindWindow(windowClass))
+            ConnectGuarded(action, &QAction::triggered, this, [this, windowClass] {
+                // The bitmap replace dialog opens with its find text reset to "Bitmap".
+                if (windowClass == QStringLiteral("ReplaceDialog"))
+                    search_->showBitmapReplace();
+                else if (QWidget* w = FindWindow(windowClass))
                     ShowAndRaise(w);
             });
             dialogEntries_.emplace_back(action, windowClass);
@@ -278,6 +283,13 @@ void TForm1::FileOpenExecute() { document_->FileOpenExecute(); }
 void TForm1::FileSaveExecute() { document_->FileSaveExecute(); }
 void TForm1::FileSaveAsExecute() { document_->FileSaveAsExecute(); }
 void TForm1::FileExitExecute() { close(); }
+
+void TForm1::Find1Click() { search_->showFind(); }
+void TForm1::Replace1Click() { search_->showReplace(); }
+void TForm1::FindDialog2Find(FindReplaceDialog* sender) { search_->FindDialog2Find(sender); }
+void TForm1::ReplaceDialog2Replace() { search_->ReplaceDialog2Replace(); }
+void TForm1::FindDialogFind() { search_->FindDialogFind(); }
+void TForm1::ReplaceDialogReplace(QObject* sender) { search_->ReplaceDialogReplace(sender); }
 
 QsciPrinter& TForm1::printer()
 {

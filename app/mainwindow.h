@@ -13,7 +13,9 @@ class QsciPrinter;
 
 namespace brelmont {
 
+class FindReplaceDialog;
 class SourceDocument;
+class SourceSearch;
 class TextPane;
 
 class TForm1 : public QMainWindow {
@@ -41,6 +43,15 @@ public:
     QsciPrinter& printer();
     void Info1Click();
 
+    // Search and replace ("&Search" menu, the bitmap replace dialog and the substitution).
+    SourceSearch* search() const { return search_; }
+    void Find1Click();
+    void Replace1Click();
+    void FindDialog2Find(FindReplaceDialog* sender);
+    void ReplaceDialog2Replace();
+    void FindDialogFind();
+    void ReplaceDialogReplace(QObject* sender);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -55,6 +66,7 @@ private:
     QLineEdit* Edit6 = nullptr;
     QLineEdit* Edit8 = nullptr;
     SourceDocument* document_ = nullptr;
+    SourceSearch* search_ = nullptr;
     std::unique_ptr<QsciPrinter> printer_;
 
     QAction* FileNew = nullptr;

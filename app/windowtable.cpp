@@ -3,12 +3,16 @@
 #include "app/simplewindows.h"
 #include "generators/common/simulatedcoding.h"
 #include "generators/areas/area16dialog.h"
+#include "generators/areas/area16ndialog.h"
 #include "generators/bitmaps/rgbscolordialog.h"
 #include "generators/conditions/mifsectiondialog.h"
 #include "generators/conditions/localvarbasedialog.h"
 #include "generators/conditions/low64k2vardialog.h"
 #include "generators/conditions/var2low64kdialog.h"
 #include "generators/bitmaps/texpolydialog.h"
+#include "generators/library/librarycalldialog.h"
+#include "generators/library/libraryobjectdialog.h"
+#include "generators/library/objectcataloguedialog.h"
 #include "generators/loops/doubleloopdialog.h"
 #include "generators/loops/loopnotesdialog.h"
 #include "generators/loops/movementloopdialog.h"
@@ -44,7 +48,7 @@ const std::vector<WindowEntry>& WindowTable()
         {"TLow64k2varForm", Make<TLow64k2varForm>},
         {"TVar2Low64kForm", Make<TVar2Low64kForm>},
         {"TArea16Form", Make<TArea16Form>},
-        {"TArea16NForm", nullptr},
+        {"TArea16NForm", Make<TArea16NForm>},
         {"TNormalHeader", Make<TNormalHeader>},
         {"TAirportHeaderForm", Make<TAirportHeaderForm>},
         {"TCreateOwnTemplateForm", Make<TCreateOwnTemplateForm>},
@@ -52,9 +56,9 @@ const std::vector<WindowEntry>& WindowTable()
         {"TReplaceBitmapForm2", nullptr},
         {"TTexPoly1", Make<TTexPoly1>},
         {"TTransformMatForm", nullptr},
-        {"TLibraryForm1", nullptr},
-        {"TObjektKatalogForm", nullptr},
-        {"TCallLibraryForm2Form", nullptr},
+        {"TLibraryForm1", Make<TLibraryForm1>},
+        {"TObjektKatalogForm", Make<TObjektKatalogForm>},
+        {"TCallLibraryForm2Form", Make<TCallLibraryForm2Form>},
         {"TDoubleLoop", Make<TDoubleLoop>},
         {"TForm4", Make<TForm4>},
         {"TMovDoorTemp", Make<TMovDoorTemp>},

@@ -74,7 +74,8 @@ private slots:
         for (QObject* child : main->children())
             if (auto* w = qobject_cast<QWidget*>(child); w && w->isWindow())
                 created << w->objectName();
-        QStringList expected;
+        // First the main window's own find and replace dialogs, then the window table.
+        QStringList expected{"FindDialog2", "ReplaceDialog2", "ReplaceDialog"};
         for (const WindowEntry& e : WindowTable())
             if (e.create)
                 expected << QString::fromLatin1(e.className);
@@ -157,7 +158,8 @@ private slots:
                 if (a->isSeparator())
                     continue;
                 QString windowClass = a->objectName().mid(4); // "Show" + class
-                bool exists = false;
+                // "5. Substitute Bitmap Command" opens the main window's bitmap replace dialog.
+                bool exists = windowClass == QLatin1String("ReplaceDialog");
                 for (const WindowEntry& e : WindowTable())
                     exists |= windowClass == QLatin1String(e.className) && e.create;
                 QCOMPARE(a->isEnabled(), exists);

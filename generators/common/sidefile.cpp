@@ -1,8 +1,10 @@
 #include "generators/common/sidefile.h"
 
+#include "base/errors.h"
 #include "base/textfile.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace brelmont {
 
@@ -30,6 +32,13 @@ void SaveSideFiles(const std::vector<std::pair<std::string, std::vector<std::str
     for (const auto& [name, entries] : files)
         encoded.emplace_back(name, EncodeTextFile(JoinLines(entries)));
     WriteWholeFilesAtomically(encoded);
+}
+
+void RemoveSideFile(const std::string& name)
+{
+    // unlink() removes files only: a folder of that name is left alone and reported.
+    if (::unlink(name.c_str()) != 0)
+        throw FileError("Cannot delete file " + name);
 }
 
 } // namespace brelmont

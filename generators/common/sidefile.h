@@ -25,4 +25,8 @@ void SaveSideFile(const std::string& name, const std::vector<std::string>& entri
 // and the lists on disk never disagree.
 void SaveSideFiles(const std::vector<std::pair<std::string, std::vector<std::string>>>& files);
 
+// Deletes the file; throws FileError "Cannot delete file <name>" when it is not removed (it
+// is missing or not a plain file, or its folder forbids it).
+void RemoveSideFile(const std::string& name);
+
 } // namespace brelmont

@@ -1,6 +1,11 @@
 #include "generators/common/sliderpair.h"
 
+<<<<<<< HEAD
 #include "base/guard.h"
+=======
+#include "generators/common/dialogkit.h"
+#include "base/guard.h"
+>>>>>>> main
 #include "generators/common/numberforms.h"
 #include "base/qtext.h"
 
@@ -14,13 +19,17 @@ namespace brelmont {
 namespace {
 
 // What a change of the paired edit does; throws ConversionError for a text that is no integer.
-void ApplyEditToSlider(const QString& text, QSlider* slider, PairGuards guards)
+void ApplyEditToSlider(QLineEdit* edit, const QString& text, QSlider* slider, PairGuards guards,
+                       const QString& signMessage)
 {
-    if (guards == PairGuards::Standard) {
+    if (guards != PairGuards::None) {
         if (text.isEmpty())
             return;
-        if (text == QLatin1String("-") || text == QLatin1String("+"))
+        if (text == QLatin1String("-") || text == QLatin1String("+")) {
+            if (guards == PairGuards::SignMessage)
+                ShowMessage(edit, CaptionOf(edit), signMessage);
             return;
+        }
     }
     int value = ParseInteger(U(text));
     int limited = std::clamp(value, slider->minimum(), slider->maximum());
@@ -30,12 +39,14 @@ void ApplyEditToSlider(const QString& text, QSlider* slider, PairGuards guards)
 
 } // namespace
 
-void PairSlider(QLineEdit* edit, QSlider* slider, PairGuards guards)
+void PairSlider(QLineEdit* edit, QSlider* slider, PairGuards guards, const QString& signMessage)
 {
     QObject::connect(slider, &QSlider::valueChanged, edit,
                      [edit](int position) { edit->setText(QString::number(position)); });
     ConnectGuarded(edit, &QLineEdit::textChanged, edit,
-                   [slider, guards](const QString& text) { ApplyEditToSlider(text, slider, guards); });
+                   [edit, slider, guards, signMessage](const QString& text) {
+                       ApplyEditToSlider(edit, text, slider, guards, signMessage);
+                   });
     edit->setText(QString::number(slider->value()));
 }
 

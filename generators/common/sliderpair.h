@@ -10,6 +10,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 class QLineEdit;
 class QSlider;
@@ -19,9 +20,13 @@ namespace brelmont {
 enum class PairGuards {
     Standard,   // empty text and a lone sign are left alone
     None,       // every text goes straight to conversion
+    SignMessage, // as Standard, but a lone "-" or "+" shows the sign message (and nothing else)
 };
 
 // Connects the pair; the slider's current position is written into the edit at once.
-void PairSlider(QLineEdit* edit, QSlider* slider, PairGuards guards = PairGuards::Standard);
+// `signMessage` is the text of the box for a lone sign (PairGuards::SignMessage only), titled
+// with the caption of the edit's window.
+void PairSlider(QLineEdit* edit, QSlider* slider, PairGuards guards = PairGuards::Standard,
+                const QString& signMessage = QString());
 
 } // namespace brelmont

@@ -39,6 +39,8 @@ class CommonDialogTest : public QObject {
     QSlider* slider = nullptr;
     QLineEdit* bareEdit = nullptr;
     QSlider* bareSlider = nullptr;
+    QLineEdit* signEdit = nullptr;
+    QSlider* signSlider = nullptr;
     TextPane* preview = nullptr;
     int regenerations = 0;
 
@@ -54,6 +56,9 @@ private slots:
         bareEdit = MakeEdit(host, "Edit2", QString());
         bareSlider = MakeTrackBar(host, "TrackBar2", 0, 100, 5);
         PairSlider(bareEdit, bareSlider, PairGuards::None);
+        signEdit = MakeEdit(host, "Edit3", QString());
+        signSlider = MakeTrackBar(host, "TrackBar3", 0, 255, 0);
+        PairSlider(signEdit, signSlider, PairGuards::SignMessage, QStringLiteral("Please use unsigned values!"));
         preview = MakePreview(host);
         MakeButton(host, "Button9", QStringLiteral("Fail"), [] { throw std::runtime_error("handler failed"); });
         host->show();
@@ -132,6 +137,44 @@ private slots:
         bareEdit->setText(QStringLiteral("-7"));
         QCOMPARE(bareSlider->value(), 0);
         QCOMPARE(bareEdit->text(), QStringLiteral("0"));
+    }
+
+    // The variant that answers a lone sign with a message: only the message, no conversion
+    // error after it; every other text as in the standard pair.
+    void pairWithSignMessage_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QStringList>("errors");
+        const QStringList sign{"Please use unsigned values!"};
+        QTest::newRow("lone minus") << QStringList{"-"} << 7 << "-" << sign << QStringList();
+        QTest::newRow("lone plus") << QStringList{"+"} << 7 << "+" << sign << QStringList();
+        QTest::newRow("minus then five") << QStringList{"-", "-5"} << 0 << "0" << sign << QStringList();
+        QTest::newRow("empty") << QStringList{""} << 7 << "" << QStringList() << QStringList();
+        QTest::newRow("above") << QStringList{"300"} << 255 << "255" << QStringList() << QStringList();
+        QTest::newRow("decimal") << QStringList{"1.5"} << 7 << "1.5" << QStringList()
+                                 << QStringList{"'1.5' is not a valid integer value"};
+    }
+    void pairWithSignMessage()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(int, position);
+        QFETCH(QString, shown);
+        QFETCH(QStringList, messages);
+        QFETCH(QStringList, errors);
+        signSlider->setValue(7);
+        Prompts().clear();
+        for (const QString& t : texts)
+            signEdit->setText(t);
+        QCOMPARE(signSlider->value(), position);
+        QCOMPARE(signEdit->text(), shown);
+        QCOMPARE(Prompts().messages(), messages);
+        QCOMPARE(Prompts().errors(), errors);
+        for (const auto& box : Prompts().boxes)
+            if (!box.isError)
+                QCOMPARE(box.title, QStringLiteral("Test host"));
     }
 
     void failingHandlerEndsInTheErrorBox()

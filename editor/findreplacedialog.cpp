@@ -1,0 +1,143 @@
+#include "editor/findreplacedialog.h"
+
+#include "generators/common/dialogkit.h"
+#include "base/guard.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace brelmont {
+
+FindReplaceDialog::FindReplaceDialog(QWidget* parent, const char* name, Kind kind)
+    : QDialog(parent)
+    , kind_(kind)
+{
+    const bool replacing = kind != Kind::Find;
+    InitWindow(this, name, replacing ? QStringLiteral("Replace") : QStringLiteral("Find"), true);
+
+    FindText = MakeEdit(this, "FindText", QString());
+    auto* findLabel = MakeLabel(this, QStringLiteral("Fi&nd what:"));
+    findLabel->setBuddy(FindText);
+    FindText->setMinimumWidth(220);
+
+    WholeWord = MakeCheckBox(this, "WholeWord", QStringLiteral("Match &whole word only"));
+    MatchCase = MakeCheckBox(this, "MatchCase", QStringLiteral("Match &case"));
+
+    auto* direction = new QGroupBox(QStringLiteral("Direction"), this);
+    direction->setObjectName(QStringLiteral("Direction"));
+    Up = MakeRadio(direction, "Up", QStringLiteral("&Up"));
+    Down = MakeRadio(direction, "Down", QStringLiteral("&Down"), true);
+    auto* directionLayout = new QHBoxLayout(direction);
+    directionLayout->addWidget(Up);
+    directionLayout->addWidget(Down);
+
+    FindNext = MakeButton(this, "FindNext", QStringLiteral("&Find Next"), [this] {
+        if (onFindNext)
+            onFindNext(this);
+    });
+    FindNext->setDefault(true);
+    Cancel = MakeButton(this, "Cancel", QStringLiteral("Cancel"), [this] { hide(); });
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(findLabel, 0, 0);
+    grid->addWidget(FindText, 0, 1);
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(FindNext);
+    if (replacing) {
+        ReplaceText = MakeEdit(this, "ReplaceText", QString());
+        auto* replaceLabel = MakeLabel(this, QStringLiteral("Re&place with:"));
+        replaceLabel->setBuddy(ReplaceText);
+        grid->addWidget(replaceLabel, 1, 0);
+        grid->addWidget(ReplaceText, 1, 1);
+        Replace = MakeButton(this, "Replace", QStringLiteral("&Replace"), [this] {
+            replaceAll_ = false;
+            if (onReplace)
+                onReplace(this);
+        });
+        ReplaceAll = MakeButton(this, "ReplaceAll", QStringLiteral("Replace &All"), [this] {
+            replaceAll_ = true;
+            if (onReplace)
+                onReplace(this);
+        });
+        buttons->addWidget(Replace);
+        buttons->addWidget(ReplaceAll);
+    }
+    buttons->addWidget(Cancel);
+    buttons->addStretch();
+
+    auto* optionsRow = new QHBoxLayout;
+    auto* checks = new QVBoxLayout;
+    checks->addWidget(WholeWord);
+    checks->addWidget(MatchCase);
+    optionsRow->addLayout(checks);
+    optionsRow->addStretch();
+    optionsRow->addWidget(direction);
+    grid->addLayout(optionsRow, 2, 0, 1, 2);
+    grid->setRowStretch(3, 1);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(grid, 1);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    if (kind == Kind::BitmapReplace) {
+        // The bitmap-line search is always downward, in any case, not only whole words.
+        WholeWord->setEnabled(false);
+        MatchCase->setEnabled(false);
+        direction->setEnabled(false);
+    } else {
+        // The text searches always go downward.
+        direction->hide();
+    }
+
+    // Nothing to search for: nothing to do (an empty match would never end Replace All).
+    connect(FindText, &QLineEdit::textChanged, this, [this] { updateButtons(); });
+    updateButtons();
+}
+
+void FindReplaceDialog::updateButtons()
+{
+    const bool searchable = !FindText->text().isEmpty();
+    FindNext->setEnabled(searchable);
+    if (Replace)
+        Replace->setEnabled(searchable);
+    if (ReplaceAll)
+        ReplaceAll->setEnabled(searchable);
+}
+
+QString FindReplaceDialog::findText() const
+{
+    return FindText->text();
+}
+
+void FindReplaceDialog::setFindText(const QString& text)
+{
+    FindText->setText(text);
+}
+
+QString FindReplaceDialog::replaceText() const
+{
+    return ReplaceText ? ReplaceText->text() : QString();
+}
+
+void FindReplaceDialog::setReplaceText(const QString& text)
+{
+    if (ReplaceText)
+        ReplaceText->setText(text);
+}
+
+SearchOptions FindReplaceDialog::options() const
+{
+    if (kind_ == Kind::BitmapReplace)
+        return {};
+    return {MatchCase->isChecked(), WholeWord->isChecked()};
+}
+
+} // namespace brelmont
