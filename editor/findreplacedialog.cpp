@@ -1,6 +1,6 @@
 #include "editor/findreplacedialog.h"
 
-#include "generators/common/dialogkit.h"
+#include "base/widgets.h"
 #include "base/guard.h"
 
 #include <QCheckBox>

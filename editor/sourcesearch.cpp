@@ -2,9 +2,8 @@
 
 #include "editor/findreplacedialog.h"
 #include "editor/textpane.h"
-#include "generators/common/dialogkit.h"
+#include "base/widgets.h"
 #include "base/prompter.h"
-#include "generators/common/shell.h"
 
 #include <Qsci/qsciscintillabase.h>
 

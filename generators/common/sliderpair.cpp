@@ -1,11 +1,7 @@
 #include "generators/common/sliderpair.h"
 
-<<<<<<< HEAD
-#include "base/guard.h"
-=======
 #include "generators/common/dialogkit.h"
 #include "base/guard.h"
->>>>>>> main
 #include "generators/common/numberforms.h"
 #include "base/qtext.h"
 
