@@ -41,6 +41,8 @@ public:
     void PrintDialog2ExecuteExecute(); // "Print"
     // The one printer the window keeps: the set-up dialog's choice applies to the next print.
     QsciPrinter& printer();
+    void Index1Click();    // "&Index": the help window on its index
+    void Contents1Click(); // "&Contents" and the toolbar's help button: the help on its contents
     void Info1Click();
 
     // Search and replace ("&Search" menu, the bitmap replace dialog and the substitution).

@@ -4,6 +4,8 @@
 #include "generators/common/simulatedcoding.h"
 #include "generators/areas/area16dialog.h"
 #include "generators/areas/area16ndialog.h"
+#include "generators/areas/pointlistdialog.h"
+#include "generators/areas/setscalexdialog.h"
 #include "generators/bitmaps/rgbscolordialog.h"
 #include "generators/conditions/mifsectiondialog.h"
 #include "generators/conditions/localvarbasedialog.h"
@@ -17,6 +19,7 @@
 #include "generators/loops/loopnotesdialog.h"
 #include "generators/loops/movementloopdialog.h"
 #include "generators/loops/rotationdialog.h"
+#include "shapes/quickshapesdialog.h"
 #include "templates/headertemplatedialog.h"
 #include "templates/movingdoorsdialog.h"
 #include "templates/owntemplatedialog.h"
@@ -41,9 +44,9 @@ const std::vector<WindowEntry>& WindowTable()
         {"TForm6", Make<TForm6>},
         {"TForm7", Make<TForm7>},
         {"TForm8", nullptr},
-        {"TEmptyPointlist", nullptr},
+        {"TEmptyPointlist", Make<TEmptyPointlist>},
         {"TRGBSColor1", Make<TRGBSColor1>},
-        {"TSetScaleXForm", nullptr},
+        {"TSetScaleXForm", Make<TSetScaleXForm>},
         {"TLocalVarbase1Form", Make<TLocalVarbase1Form>},
         {"TLow64k2varForm", Make<TLow64k2varForm>},
         {"TVar2Low64kForm", Make<TVar2Low64kForm>},
@@ -62,7 +65,7 @@ const std::vector<WindowEntry>& WindowTable()
         {"TDoubleLoop", Make<TDoubleLoop>},
         {"TForm4", Make<TForm4>},
         {"TMovDoorTemp", Make<TMovDoorTemp>},
-        {"TQuickDirty", nullptr},
+        {"TQuickDirty", Make<TQuickDirty>},
     };
     return table;
 }

@@ -164,8 +164,8 @@ private slots:
                     exists |= windowClass == QLatin1String(e.className) && e.create;
                 QCOMPARE(a->isEnabled(), exists);
             }
-        QVERIFY(!action("Index1")->isEnabled());
-        QVERIFY(!action("Contents1")->isEnabled());
+        QVERIFY(action("Index1")->isEnabled());
+        QVERIFY(action("Contents1")->isEnabled());
     }
 
     void cutAndCopyNeedASelectionPasteNeedsClipboardText()

@@ -1,0 +1,540 @@
+#include "shapes/quickshapesdialog.h"
+
+#include "editor/textpane.h"
+#include "generators/common/dialogkit.h"
+#include "base/errors.h"
+#include "base/guard.h"
+#include "generators/common/numberforms.h"
+#include "base/prompter.h"
+#include "base/qtext.h"
+#include "generators/common/sliderpair.h"
+#include "generators/common/writetosource.h"
+#include "shapes/novelty.h"
+#include "shapes/quickshapes.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <optional>
+
+// The novelty page's pictures are resources of this static library: register them once.
+static void InitNoveltyPictures()
+{
+    static const bool done = [] {
+        Q_INIT_RESOURCE(novelty);
+        return true;
+    }();
+    (void)done;
+}
+
+namespace brelmont {
+namespace {
+
+// A typed whole number: nothing for an empty text or a lone sign (the user is starting to
+// type a number); a text that is no integer throws ConversionError.
+std::optional<int> TypedValue(const QString& text)
+{
+    if (text.isEmpty() || text == QLatin1String("-") || text == QLatin1String("+"))
+        return std::nullopt;
+    return ParseInteger(U(text));
+}
+
+// A size field paired with its slider by the pairing rule; `changed` runs after every change
+// that the pairing accepted, typed or slid.
+void PairSize(QLineEdit* edit, QSlider* slider, QWidget* window, std::function<void()> changed)
+{
+    PairSlider(edit, slider);
+    ConnectGuarded(edit, &QLineEdit::textChanged, window, [changed](const QString& text) {
+        try {
+            if (!TypedValue(text))
+                return;
+        } catch (const ConversionError&) {
+            return; // the pairing has shown the error; the preview stays as it was
+        }
+        changed();
+    });
+}
+
+QAction* MakeAction(QWidget* window, const char* name, std::function<void()> handler)
+{
+    auto* action = new QAction(window);
+    action->setObjectName(QString::fromLatin1(name));
+    ConnectGuarded(action, &QAction::triggered, window, std::move(handler));
+    window->addAction(action);
+    return action;
+}
+
+// A vertical slider that only shows a reference point: its maximum at the top.
+QSlider* MakeRefPointBar(QWidget* parent, const char* name)
+{
+    auto* bar = new QSlider(Qt::Vertical, parent);
+    bar->setObjectName(QString::fromLatin1(name));
+    bar->setRange(0, 0);
+    bar->setInvertedAppearance(true);
+    bar->setEnabled(false);
+    bar->setMinimumHeight(120);
+    return bar;
+}
+
+// The rows of a page: a label, a field and its slider.
+void AddSizeRow(QGridLayout* grid, int row, const QString& label, QLineEdit* edit, QSlider* slider)
+{
+    grid->addWidget(MakeLabel(edit->parentWidget(), label), row, 0);
+    grid->addWidget(edit, row, 1);
+    grid->addWidget(slider, row, 2);
+}
+
+QLineEdit* MakeSizeEdit(QWidget* page, const char* name)
+{
+    QLineEdit* edit = MakeEdit(page, name, QStringLiteral("0"));
+    edit->setMaximumWidth(60);
+    return edit;
+}
+
+// The texture row of a page: its field and "Use default texture".
+QHBoxLayout* TextureRow(QWidget* page, QLineEdit* edit, QPushButton* useDefault, const char* labelName = nullptr)
+{
+    auto* row = new QHBoxLayout;
+    row->addWidget(MakeLabel(page, QStringLiteral("Texture"), labelName));
+    row->addWidget(edit, 1);
+    row->addWidget(useDefault);
+    return row;
+}
+
+QString OutsideMessage(const char* shape)
+{
+    return QStringLiteral("Hum...\n A RefPoint outside the %1? \n I will implement it later \n \n Tivvo ")
+        .arg(QLatin1String(shape));
+}
+
+} // namespace
+
+TQuickDirty::TQuickDirty(QWidget* parent)
+    : QDialog(parent)
+{
+    InitNoveltyPictures();
+    InitWindow(this, "TQuickDirty", QStringLiteral("Quick 'n' dirty"));
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->addTab(makeCubePage(), QStringLiteral("Quick cube"));
+    PageControl1->addTab(makePlatePage(), QStringLiteral("Quick plate"));
+    PageControl1->addTab(makeBlockPage(), QStringLiteral("Quick block"));
+    PageControl1->addTab(makePlatformPage(), QStringLiteral("Quick platform"));
+    PageControl1->addTab(makeGirlPage(), QStringLiteral("3D bikini girl"));
+    PageControl1->setCurrentWidget(TabSheet5);
+
+    MakeAction(this, "CubeRefresh", [this] { CubeRefreshExecute(); });
+    MakeAction(this, "PlateRefresh", [this] { PlateRefreshExecute(); });
+    MakeAction(this, "BlockRefresh", [this] { BlockRefreshExecute(); });
+    MakeAction(this, "PlatformRefresh", [this] { PlatformRefreshExecute(); });
+    MakeAction(this, "GirlRefresh", [this] { GirlRefreshExecute(); });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(PageControl1);
+    resize(560, 560);
+}
+
+QWidget* TQuickDirty::makeCubePage()
+{
+    auto* page = new QWidget(this);
+    page->setObjectName(QStringLiteral("TabSheet1"));
+    Edit1 = MakeSizeEdit(page, "Edit1");
+    TrackBar1 = MakeTrackBar(page, "TrackBar1", 0, 500);
+    Edit2 = MakeSizeEdit(page, "Edit2");
+    TrackBar2 = MakeRefPointBar(page, "TrackBar2");
+    TrackBar2->setToolTip(QStringLiteral("RefPoint ( Z = 0 )"));
+    Label6 = MakeLabel(page, QStringLiteral("0"), "Label6");
+    Edit3 = MakeEdit(page, "Edit3", QString::fromLatin1(kCubeTexture));
+    RichEdit1 = MakePreview(page, QStringLiteral("RichEdit1"));
+    auto* useDefault = MakeButton(page, "Button1", QStringLiteral("Use default texture"), [this] {
+        Edit3->setText(QString::fromLatin1(kCubeTexture));
+        CubeRefreshExecute();
+    });
+    auto* write = MakeButton(page, "Button2", QStringLiteral("Beam me up!"),
+                             [this] { WriteToSource(RichEdit1, this, FollowUp::Close); });
+
+    PairSize(Edit1, TrackBar1, this, [this] { cubeSizeChanged(); });
+    ConnectGuarded(Edit2, &QLineEdit::textChanged, this, [this] { Edit2Change(); });
+    ConnectGuarded(Edit3, &QLineEdit::textChanged, this, [this] { CubeRefreshExecute(); });
+
+    auto* sizes = new QGridLayout;
+    sizes->addWidget(MakeLabel(page, QStringLiteral("Size in units"), "Label1"), 0, 0);
+    sizes->addWidget(Edit1, 0, 1);
+    auto* scale = new QHBoxLayout;
+    scale->addWidget(MakeLabel(page, QStringLiteral("0"), "Label2"));
+    scale->addStretch();
+    scale->addWidget(MakeLabel(page, QStringLiteral("500"), "Label3"));
+    auto* slider = new QVBoxLayout;
+    slider->addWidget(TrackBar1);
+    slider->addLayout(scale);
+    sizes->addLayout(slider, 0, 2);
+    sizes->addWidget(MakeLabel(page, QStringLiteral("RefPoint Z"), "Label4"), 1, 0);
+    sizes->addWidget(Edit2, 1, 1);
+    sizes->setColumnStretch(2, 1);
+    auto* refPoint = new QVBoxLayout;
+    refPoint->addWidget(Label6, 0, Qt::AlignHCenter);
+    refPoint->addWidget(TrackBar2, 1, Qt::AlignHCenter);
+    refPoint->addWidget(MakeLabel(page, QStringLiteral("0"), "Label5"), 0, Qt::AlignHCenter);
+    auto* top = new QHBoxLayout;
+    top->addLayout(sizes, 1);
+    top->addLayout(refPoint);
+    auto* layout = new QVBoxLayout(page);
+    layout->addLayout(top);
+    layout->addLayout(TextureRow(page, Edit3, useDefault, "Label7"));
+    layout->addWidget(RichEdit1, 1);
+    layout->addWidget(write, 0, Qt::AlignLeft);
+    return page;
+}
+
+QWidget* TQuickDirty::makePlatePage()
+{
+    auto* page = new QWidget(this);
+    page->setObjectName(QStringLiteral("TabSheet2"));
+    QLineEdit* Edit4 = MakeSizeEdit(page, "Edit4");
+    QLineEdit* Edit5 = MakeSizeEdit(page, "Edit5");
+    QLineEdit* Edit6 = MakeSizeEdit(page, "Edit6");
+    TrackBar3 = MakeTrackBar(page, "TrackBar3", 0, 500);
+    TrackBar4 = MakeTrackBar(page, "TrackBar4", 0, 500);
+    TrackBar5 = MakeTrackBar(page, "TrackBar5", 0, 500);
+    Edit7 = MakeEdit(page, "Edit7", QString::fromLatin1(kStandardTexture));
+    RichEdit2 = MakePreview(page, QStringLiteral("RichEdit2"));
+    auto* useDefault = MakeButton(page, "Button3", QStringLiteral("Use default texture"), [this] {
+        Edit7->setText(QString::fromLatin1(kStandardTexture));
+        PlateRefreshExecute();
+    });
+    auto* write = MakeButton(page, "Button4", QStringLiteral("Do something"),
+                             [this] { WriteToSource(RichEdit2, this, FollowUp::Close); });
+
+    PairSize(Edit4, TrackBar3, this, [this] { PlateRefreshExecute(); });
+    PairSize(Edit5, TrackBar4, this, [this] { PlateRefreshExecute(); });
+    PairSize(Edit6, TrackBar5, this, [this] { PlateRefreshExecute(); });
+    ConnectGuarded(Edit7, &QLineEdit::textChanged, this, [this] { PlateRefreshExecute(); });
+
+    auto* sizes = new QGridLayout;
+    AddSizeRow(sizes, 0, QStringLiteral("Height"), Edit4, TrackBar3);
+    AddSizeRow(sizes, 1, QStringLiteral("Width"), Edit5, TrackBar4);
+    AddSizeRow(sizes, 2, QStringLiteral("Depth"), Edit6, TrackBar5);
+    sizes->setColumnStretch(2, 1);
+    auto* layout = new QVBoxLayout(page);
+    layout->addLayout(sizes);
+    layout->addWidget(MakeLabel(page, QStringLiteral("The RefPoint Z of a plate is always 0."), "Label8"));
+    layout->addLayout(TextureRow(page, Edit7, useDefault));
+    layout->addWidget(RichEdit2, 1);
+    layout->addWidget(write, 0, Qt::AlignLeft);
+    return page;
+}
+
+QWidget* TQuickDirty::makeBlockPage()
+{
+    auto* page = new QWidget(this);
+    page->setObjectName(QStringLiteral("TabSheet3"));
+    Edit8 = MakeSizeEdit(page, "Edit8");
+    QLineEdit* Edit9 = MakeSizeEdit(page, "Edit9");
+    QLineEdit* Edit10 = MakeSizeEdit(page, "Edit10");
+    TrackBar6 = MakeTrackBar(page, "TrackBar6", 0, 500);
+    TrackBar7 = MakeTrackBar(page, "TrackBar7", 0, 500);
+    TrackBar8 = MakeTrackBar(page, "TrackBar8", 0, 500);
+    Edit12 = MakeSizeEdit(page, "Edit12");
+    TrackBar9 = MakeRefPointBar(page, "TrackBar9");
+    Edit11 = MakeEdit(page, "Edit11", QString::fromLatin1(kStandardTexture));
+    RichEdit3 = MakePreview(page, QStringLiteral("RichEdit3"));
+    auto* useDefault = MakeButton(page, "Button5", QStringLiteral("Use default texture"), [this] {
+        Edit11->setText(QString::fromLatin1(kStandardTexture));
+        BlockRefreshExecute();
+    });
+    auto* write = MakeButton(page, "Button6", QStringLiteral("Take me home"),
+                             [this] { WriteToSource(RichEdit3, this, FollowUp::Close); });
+
+    PairSize(Edit8, TrackBar6, this, [this] { blockHeightChanged(); });
+    PairSize(Edit9, TrackBar7, this, [this] { BlockRefreshExecute(); });
+    PairSize(Edit10, TrackBar8, this, [this] { BlockRefreshExecute(); });
+    ConnectGuarded(Edit12, &QLineEdit::textChanged, this, [this] { Edit12Change(); });
+    ConnectGuarded(Edit11, &QLineEdit::textChanged, this, [this] { BlockRefreshExecute(); });
+
+    auto* sizes = new QGridLayout;
+    AddSizeRow(sizes, 0, QStringLiteral("Height"), Edit8, TrackBar6);
+    AddSizeRow(sizes, 1, QStringLiteral("Width"), Edit9, TrackBar7);
+    AddSizeRow(sizes, 2, QStringLiteral("Depth"), Edit10, TrackBar8);
+    sizes->addWidget(MakeLabel(page, QStringLiteral("RefPoint Z")), 3, 0);
+    sizes->addWidget(Edit12, 3, 1);
+    sizes->setColumnStretch(2, 1);
+    auto* top = new QHBoxLayout;
+    top->addLayout(sizes, 1);
+    top->addWidget(TrackBar9);
+    auto* layout = new QVBoxLayout(page);
+    layout->addLayout(top);
+    layout->addLayout(TextureRow(page, Edit11, useDefault));
+    layout->addWidget(RichEdit3, 1);
+    layout->addWidget(write, 0, Qt::AlignLeft);
+    return page;
+}
+
+QWidget* TQuickDirty::makePlatformPage()
+{
+    auto* page = new QWidget(this);
+    page->setObjectName(QStringLiteral("TabSheet4"));
+    QLineEdit* Edit13 = MakeSizeEdit(page, "Edit13");
+    QLineEdit* Edit14 = MakeSizeEdit(page, "Edit14");
+    TrackBar10 = MakeTrackBar(page, "TrackBar10", 0, 250);
+    TrackBar11 = MakeTrackBar(page, "TrackBar11", 0, 250);
+    Edit15 = MakeEdit(page, "Edit15", QString::fromLatin1(kStandardTexture));
+    RichEdit4 = MakePreview(page, QStringLiteral("RichEdit4"));
+    auto* useDefault = MakeButton(page, "Button7", QStringLiteral("Use default texture"), [this] {
+        Edit15->setText(QString::fromLatin1(kStandardTexture));
+        PlatformRefreshExecute();
+    });
+    auto* write = MakeButton(page, "Button8", QStringLiteral("Push it..."),
+                             [this] { WriteToSource(RichEdit4, this, FollowUp::Close); });
+
+    PairSize(Edit13, TrackBar10, this, [this] { PlatformRefreshExecute(); });
+    PairSize(Edit14, TrackBar11, this, [this] { PlatformRefreshExecute(); });
+    ConnectGuarded(Edit15, &QLineEdit::textChanged, this, [this] { PlatformRefreshExecute(); });
+
+    auto* sizes = new QGridLayout;
+    AddSizeRow(sizes, 0, QStringLiteral("Width"), Edit13, TrackBar10);
+    AddSizeRow(sizes, 1, QStringLiteral("Depth"), Edit14, TrackBar11);
+    sizes->setColumnStretch(2, 1);
+    auto* layout = new QVBoxLayout(page);
+    layout->addLayout(sizes);
+    layout->addLayout(TextureRow(page, Edit15, useDefault));
+    layout->addWidget(RichEdit4, 1);
+    layout->addWidget(write, 0, Qt::AlignLeft);
+    return page;
+}
+
+QWidget* TQuickDirty::makeGirlPage()
+{
+    TabSheet5 = new QWidget(this);
+    TabSheet5->setObjectName(QStringLiteral("TabSheet5"));
+    QWidget* page = TabSheet5;
+
+    Image1 = new QLabel(page);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setPixmap(QPixmap(QStringLiteral(":/novelty/image1.png")));
+    Image2 = new QLabel(page);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setPixmap(QPixmap(QStringLiteral(":/novelty/image2.png")));
+    Image2->hide();
+
+    struct Field {
+        const char* name;
+        const char* label;
+        int* value;
+    };
+    const Field fields[] = {{"Edit16", "Bosom", &bosom_},
+                            {"Edit17", "Waist", &waist_},
+                            {"Edit18", "Upper tight", &upperTight_},
+                            {"Edit19", "RefPoint", &refPoint_}};
+    auto* grid = new QGridLayout;
+    int row = 0;
+    for (const Field& f : fields) {
+        QLineEdit* edit = MakeSizeEdit(page, f.name);
+        int* value = f.value;
+        ConnectGuarded(edit, &QLineEdit::textChanged, this, [this, value](const QString& text) {
+            std::optional<int> typed = TypedValue(text);
+            if (!typed)
+                return;
+            *value = *typed;
+            GirlRefreshExecute();
+        });
+        grid->addWidget(MakeLabel(page, QString::fromLatin1(f.label), nullptr), row, 0);
+        grid->addWidget(edit, row++, 1);
+    }
+    Edit20 = MakeSizeEdit(page, "Edit20");
+    TrackBar12 = MakeTrackBar(page, "TrackBar12", 0, 5);
+    // One way: the slider writes the field; typing does not move the slider.
+    ConnectGuarded(TrackBar12, &QSlider::valueChanged, this, [this](int position) {
+        Edit20->setText(QString::number(position));
+        GirlRefreshExecute();
+    });
+    ConnectGuarded(Edit20, &QLineEdit::textChanged, this, [this] { Edit20Change(); });
+    grid->addWidget(MakeLabel(page, QStringLiteral("Intellect")), row, 0);
+    grid->addWidget(Edit20, row, 1);
+    grid->addWidget(TrackBar12, row, 2);
+    grid->setColumnStretch(2, 1);
+
+    const struct {
+        const char* name;
+        const char* caption;
+        bool checked;
+    } boxes[] = {{"CheckBox1", "Add Cheshire cheese", false}, {"CheckBox2", "Rissole style", false},
+                 {"CheckBox3", "Crash detection", false},     {"CheckBox4", "SenseBorder", true},
+                 {"CheckBox5", "Uncover", false},             {"CheckBox6", "Use highest LOD", false},
+                 {"CheckBox7", "RotateToPlane", true}};
+    auto* checks = new QGridLayout;
+    int i = 0;
+    for (const auto& b : boxes) {
+        QCheckBox* box = MakeCheckBox(page, b.name, QString::fromLatin1(b.caption), b.checked);
+        ConnectGuarded(box, &QCheckBox::clicked, this, [this] { GirlRefreshExecute(); });
+        checks->addWidget(box, i / 2, i % 2);
+        ++i;
+    }
+
+    RichEdit5 = MakePreview(page, QStringLiteral("RichEdit5"));
+    RichEdit5->setEnabled(false);
+    RichEdit6 = MakePreview(page, QStringLiteral("RichEdit6"));
+    RichEdit6->hide();
+
+    auto* simulate = MakeButton(page, "Button9", QStringLiteral("Simulate"), [this] { Button9Click(); });
+    auto* write = MakeButton(page, "Button10", QStringLiteral("Write to source"), [this] { Button10Click(); });
+
+    page->setContextMenuPolicy(Qt::CustomContextMenu);
+    ConnectGuarded(page, &QWidget::customContextMenuRequested, this, [this] { TabSheet5ContextPopup(); });
+
+    auto* pictures = new QVBoxLayout;
+    pictures->addWidget(Image1);
+    pictures->addWidget(Image2);
+    pictures->addStretch();
+    auto* fieldsColumn = new QVBoxLayout;
+    fieldsColumn->addLayout(grid);
+    fieldsColumn->addLayout(checks);
+    fieldsColumn->addStretch();
+    auto* top = new QHBoxLayout;
+    top->addLayout(pictures);
+    top->addLayout(fieldsColumn, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(simulate);
+    buttons->addWidget(write);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(page);
+    layout->addLayout(top);
+    layout->addWidget(RichEdit5, 1);
+    layout->addWidget(RichEdit6);
+    layout->addLayout(buttons);
+    return page;
+}
+
+void TQuickDirty::CubeRefreshExecute()
+{
+    RichEdit1->setLines(BuildCube(TrackBar1->value(), cubeZ_, U(Edit3->text())));
+}
+
+void TQuickDirty::PlateRefreshExecute()
+{
+    RichEdit2->setLines(BuildPlate(TrackBar3->value(), TrackBar4->value(), TrackBar5->value(), U(Edit7->text())));
+}
+
+void TQuickDirty::BlockRefreshExecute()
+{
+    RichEdit3->setLines(
+        BuildBlock(TrackBar6->value(), TrackBar7->value(), TrackBar8->value(), blockZ_, U(Edit11->text())));
+}
+
+void TQuickDirty::PlatformRefreshExecute()
+{
+    RichEdit4->setLines(BuildPlatform(TrackBar10->value(), TrackBar11->value(), U(Edit15->text())));
+}
+
+void TQuickDirty::GirlRefreshExecute()
+{
+    RichEdit5->setLines(BuildGirl(bosom_, waist_, upperTight_, refPoint_));
+}
+
+bool TQuickDirty::acceptRefPoint(QLineEdit* edit, int height, const char* shape)
+{
+    std::optional<int> z = TypedValue(edit->text());
+    if (!z)
+        return false;
+    if (*z <= height && *z >= 0)
+        return true;
+    ShowMessage(this, QStringLiteral("Testmessage1"), OutsideMessage(shape));
+    edit->setText(QStringLiteral("0")); // its own change puts the point at the bottom
+    return false;
+}
+
+void TQuickDirty::cubeSizeChanged()
+{
+    // Both the maximum and the label are the size itself, odd or even.
+    const int size = TrackBar1->value();
+    TrackBar2->setMaximum(size);
+    Label6->setText(QString::number(size));
+    cubeZ_ = size / 2;
+    writingRefPoint_ = true;
+    Edit2->setText(QString::number(cubeZ_));
+    writingRefPoint_ = false;
+    TrackBar2->setValue(size - cubeZ_);
+    CubeRefreshExecute();
+}
+
+void TQuickDirty::Edit2Change()
+{
+    if (writingRefPoint_ || !acceptRefPoint(Edit2, TrackBar1->value(), "cube"))
+        return;
+    cubeZ_ = ParseInteger(U(Edit2->text()));
+    TrackBar2->setValue(TrackBar2->maximum() - cubeZ_);
+    CubeRefreshExecute();
+}
+
+void TQuickDirty::blockHeightChanged()
+{
+    const int height = TrackBar6->value();
+    TrackBar9->setMaximum(height);
+    blockZ_ = height / 2;
+    writingRefPoint_ = true;
+    Edit12->setText(QString::number(blockZ_));
+    writingRefPoint_ = false;
+    TrackBar9->setValue(height - blockZ_);
+    BlockRefreshExecute();
+}
+
+void TQuickDirty::Edit12Change()
+{
+    if (writingRefPoint_ || !acceptRefPoint(Edit12, TrackBar6->value(), "block"))
+        return;
+    blockZ_ = ParseInteger(U(Edit12->text()));
+    TrackBar9->setValue(TrackBar6->value() - blockZ_);
+    BlockRefreshExecute();
+}
+
+void TQuickDirty::Edit20Change()
+{
+    switch (CheckQuotient(U(Edit20->text()))) {
+    case QuotientCheck::Ignore:
+        return;
+    case QuotientCheck::NiceTry:
+        ShowMessage(this, QStringLiteral("Internal intelligence-check #355"), QStringLiteral("ROTFL! \n Nice try! "));
+        return;
+    case QuotientCheck::TooHigh:
+        ShowMessage(this, QStringLiteral("Error1"),
+                    QStringLiteral("Scasmerror #01669\n Stackoverflow \nThis quotient can't be higher \n than your "
+                                   "personal"));
+        Edit20->setText(QStringLiteral("33"));
+        break;
+    case QuotientCheck::Accept:
+        break;
+    }
+    GirlRefreshExecute();
+}
+
+void TQuickDirty::Button9Click()
+{
+    Image1->hide();
+    Image2->show();
+}
+
+void TQuickDirty::TabSheet5ContextPopup()
+{
+    Image1->show();
+    Image2->hide();
+}
+
+void TQuickDirty::Button10Click()
+{
+    // The hidden pane keeps what it had, so every use adds the block once more.
+    RichEdit6->addLines(NoveltyCommentBlock());
+    PastePreviewIntoMainEditor(RichEdit6);
+    PastePreviewIntoMainEditor(RichEdit5);
+    PastePreviewIntoMainEditor(RichEdit6);
+    hide();
+}
+
+} // namespace brelmont

@@ -1,0 +1,100 @@
+// "Quick 'n' dirty" (TQuickDirty): textured boxes in one step. A page control of four shape
+// pages (cube, plate, block, platform), each with its sizes, texture, preview and write
+// button, and a fifth, novelty page that is shown first.
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QSlider;
+class QTabWidget;
+
+namespace brelmont {
+
+class TextPane;
+
+class TQuickDirty : public QDialog {
+    Q_OBJECT
+public:
+    explicit TQuickDirty(QWidget* parent);
+
+    void CubeRefreshExecute();
+    void PlateRefreshExecute();
+    void BlockRefreshExecute();
+    void PlatformRefreshExecute();
+    void GirlRefreshExecute();
+
+    void Edit2Change();  // cube RefPoint Z
+    void Edit12Change(); // block RefPoint Z
+    void Edit20Change(); // the novelty page's "Intellect"
+    void Button9Click();  // "Simulate": the second picture
+    void Button10Click(); // "Write to source" of the novelty page
+    void TabSheet5ContextPopup(); // the first picture again
+
+private:
+    QWidget* makeCubePage();
+    QWidget* makePlatePage();
+    QWidget* makeBlockPage();
+    QWidget* makePlatformPage();
+    QWidget* makeGirlPage();
+
+    // The cube's size or the block's height changed: the reference point goes to half of it.
+    void cubeSizeChanged();
+    void blockHeightChanged();
+    // Checks a typed RefPoint Z against the box's height; returns false after the message.
+    bool acceptRefPoint(QLineEdit* edit, int height, const char* shape);
+
+    QTabWidget* PageControl1;
+
+    QLineEdit* Edit1; // cube size
+    QSlider* TrackBar1;
+    QLineEdit* Edit2; // cube RefPoint Z
+    QSlider* TrackBar2;
+    QLabel* Label6;
+    QLineEdit* Edit3; // cube texture
+    TextPane* RichEdit1;
+
+    QSlider* TrackBar3; // plate height, width, depth
+    QSlider* TrackBar4;
+    QSlider* TrackBar5;
+    QLineEdit* Edit7;
+    TextPane* RichEdit2;
+
+    QLineEdit* Edit8; // block height
+    QSlider* TrackBar6;
+    QSlider* TrackBar7;
+    QSlider* TrackBar8;
+    QLineEdit* Edit12; // block RefPoint Z
+    QSlider* TrackBar9;
+    QLineEdit* Edit11;
+    TextPane* RichEdit3;
+
+    QSlider* TrackBar10; // platform width, depth
+    QSlider* TrackBar11;
+    QLineEdit* Edit15;
+    TextPane* RichEdit4;
+
+    QWidget* TabSheet5;
+    QLabel* Image1;
+    QLabel* Image2;
+    QLineEdit* Edit20;
+    QSlider* TrackBar12;
+    TextPane* RichEdit5;
+    TextPane* RichEdit6; // hidden: the comment block, never emptied
+
+    // The last accepted values of the fields without sliders.
+    int cubeZ_ = 0;
+    int blockZ_ = 0;
+    int bosom_ = 0;
+    int waist_ = 0;
+    int upperTight_ = 0;
+    int refPoint_ = 0;
+    // Set while the program itself writes a RefPoint Z field.
+    bool writingRefPoint_ = false;
+};
+
+} // namespace brelmont
