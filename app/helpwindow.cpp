@@ -29,8 +29,10 @@ public:
 
     QVariant loadResource(int type, const QUrl& name) override
     {
-        if (name.scheme() == QLatin1String("qthelp"))
-            return engine_->fileData(name);
+        // Style sheets and pictures come with addresses relative to the page.
+        const QUrl url = name.isRelative() ? source().resolved(name) : name;
+        if (url.scheme() == QLatin1String("qthelp"))
+            return engine_->fileData(url);
         return QTextBrowser::loadResource(type, name);
     }
 
@@ -110,6 +112,9 @@ THelpWindow::THelpWindow(QWidget* parent, const QString& collectionFile)
     layout->addWidget(splitter);
     resize(860, 600);
 
+    // The contents fill in the background: open the first level once they are there.
+    connect(engine_->contentModel(), &QHelpContentModel::contentsCreated, ContentsTree,
+            [this] { ContentsTree->expandToDepth(0); });
     connect(ContentsTree, &QHelpContentWidget::linkActivated, this, [this](const QUrl& url) { showTopic(url); });
     connect(IndexList, &QHelpIndexWidget::documentActivated, this,
             [this](const QHelpLink& link, const QString&) { showTopic(link.url); });

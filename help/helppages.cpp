@@ -13,9 +13,12 @@
 #include "generators/bitmaps/loadbitmap.h"
 #include "generators/bitmaps/rgbscolor.h"
 #include "generators/bitmaps/texpoly.h"
+#include "generators/bitmaps/replacebitmap.h"
 #include "generators/conditions/localvarbase.h"
 #include "generators/conditions/mifsection.h"
 #include "generators/conditions/variabletransfer.h"
+#include "generators/library/librarycall.h"
+#include "generators/library/libraryobject.h"
 #include "generators/loops/movementloop.h"
 #include "generators/loops/rotation.h"
 #include "generators/matrices/transformmat.h"
@@ -83,12 +86,41 @@ const std::map<std::string, std::function<Lines()>>& Examples()
          [] {
              LoadBitmapParams p;
              p.classNumber = "1";
-             p.red = "255";
-             p.green = "255";
-             p.blue = "255";
+             p.red = "FF";
+             p.green = "FF";
+             p.blue = "FF";
              p.bitmap = "stone.bmp";
              p.usedBitmap = "stone.bmp";
              return BuildLoadBitmap(p);
+         }},
+        {"replacebitmap",
+         [] {
+             LoadBitmapParams p;
+             p.classNumber = "1";
+             p.red = "FF";
+             p.green = "FF";
+             p.blue = "FF";
+             p.bitmap = FoundBitmapFile("stone");
+             std::string line = SubstitutionLine(WithFoundName(p, "stone"));
+             if (!line.empty() && line.back() == '\n')
+                 line.pop_back();
+             return Lines{line};
+         }},
+        {"library",
+         [] {
+             LibraryObjectParams p;
+             p.power = 100;
+             p.size = 50;
+             p.type = "0x401";
+             p.name = "MyHangar";
+             p.id = {"0054A3F2", "0002B1C4", "03A1F0E9", "00C0FFEE"};
+             return LibraryObjectLines(p);
+         }},
+        {"calllibrary",
+         [] {
+             LibraryCallParams p;
+             p.id = {"0054A3F2", "0002B1C4", "03A1F0E9", "00C0FFEE"};
+             return LibraryCallLines(p);
          }},
         {"rgbscolor",
          [] {

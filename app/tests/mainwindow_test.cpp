@@ -92,10 +92,12 @@ private slots:
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QStringList>("entries");
         QTest::newRow("file") << "&File"
-                              << QStringList{"&New", "&Open", "&Save", "Save &as", "-", "Setup Printer", "Print",
-                                             "-", "&Exit"};
+                              << QStringList{"&New", "&Open", "&Save", "Save &as", "Recent files", "-",
+                                             "Setup Printer", "Print", "-", "&Exit"};
         QTest::newRow("edit") << "&Edit" << QStringList{"&Cut", "&Copy", "&Paste", "-", "&Undo", "&Redo"};
-        QTest::newRow("search") << "&Search" << QStringList{"&Find", "&Replace"};
+        QTest::newRow("search") << "&Search"
+                                << QStringList{"&Find", "&Replace", "-", "Go to line\u2026", "Go to label\u2026",
+                                               "Go to label definition"};
         QTest::newRow("commands") << "Scasm Commands"
                                   << QStringList{"1. Rotation Type I", "-", "2a. Rotation / Movement",
                                                  "2b. Loop with two commands", "-", "3. mif / melse with Uvar", "-",

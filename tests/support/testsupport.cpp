@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 
 namespace brelmont {
@@ -68,6 +69,16 @@ bool RecordingPrompter::print(QWidget*, QPrinter& printer, bool selectionAvailab
     return true;
 }
 
+int RecordingPrompter::runDialog(QDialog& dialog)
+{
+    dialogsRun << dialog.objectName();
+    if (dialogHandlers.empty())
+        return QDialog::Rejected;
+    auto handler = std::move(dialogHandlers.front());
+    dialogHandlers.pop_front();
+    return handler(dialog);
+}
+
 bool RecordingPrompter::pageSetup(QWidget*, QPrinter& printer)
 {
     ++pageSetups;
@@ -90,6 +101,8 @@ void RecordingPrompter::clear()
     printAnswers.clear();
     pageSetups = 0;
     pageSetupAnswers.clear();
+    dialogsRun.clear();
+    dialogHandlers.clear();
 }
 
 QStringList RecordingPrompter::errors() const
@@ -122,6 +135,9 @@ TForm1* StartProgram()
     if (!workDir.isValid() || !QDir::setCurrent(workDir.path()))
         qFatal("cannot make a working folder for the test");
     Prompter::install(&Prompts());
+    // The user's settings (recent files, window geometry, zoom) go to a folder of the test's.
+    static QTemporaryDir settingsDir;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
     InitApplication(*qApp);
     TForm1* main = CreateApplicationWindows();
     main->show();
