@@ -23,14 +23,6 @@ W* Named(W* widget, const char* name)
     return widget;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, std::function<void()> handler)
-{
-    auto* button = Named(new QPushButton(caption, parent), name);
-    button->setAutoDefault(false);
-    ConnectGuarded(button, &QPushButton::clicked, parent, std::move(handler));
-    return button;
-}
-
 } // namespace
 
 FindReplaceDialog::FindReplaceDialog(QWidget* parent, const char* name, Kind kind)

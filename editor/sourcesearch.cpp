@@ -17,13 +17,6 @@ const char* const kReplaceNotFound = "Replace: Can't find searchstring!";
 const char* const kBitmapNotFound = "Der gesuchte Text konnte nicht gefunden werden!";
 const char* const kNoDot = "Bitmapcommand without dot - Probably obsolete BitmapMode!";
 
-void ShowAndRaise(QWidget* window)
-{
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
-
 } // namespace
 
 SourceSearch::SourceSearch(QWidget* mainWindow, TextPane* editor, QLineEdit* foundName, QLineEdit* replacement,
