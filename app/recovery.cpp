@@ -3,8 +3,8 @@
 #include "app/mainwindow.h"
 #include "editor/sourcedocument.h"
 #include "editor/textpane.h"
-#include "generators/common/prompter.h"
-#include "generators/common/textfile.h"
+#include "base/prompter.h"
+#include "base/textfile.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

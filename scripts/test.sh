@@ -26,7 +26,8 @@ run_suite() {
   fi
 }
 
-brelmont_build "$BRELMONT_BUILD"
+# Warnings are errors here, so CI (which runs this script) keeps the code free of them.
+brelmont_build "$BRELMONT_BUILD" -DBRELMONT_WERROR=ON
 run_suite normal "$BRELMONT_BUILD"
 
 asan_build="${BRELMONT_ASAN_BUILD:-$BRELMONT_ROOT/build-asan}"

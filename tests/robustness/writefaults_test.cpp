@@ -1,9 +1,9 @@
 // The one file writer when the system fails it: at creating the temporary file, while
 // writing it, at the final rename. Whatever the step, the old file stays whole, nothing is
 // left behind, and the message gives the system's reason.
-#include "generators/common/errors.h"
+#include "base/errors.h"
 #include "generators/common/sidefile.h"
-#include "generators/common/textfile.h"
+#include "base/textfile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Search and replace on any text: found ranges lie in the text, Replace All gives one edit
 // that fits it, and the bitmap name of any line is read without a crash.
 #include "editor/findreplace.h"
-#include "tools/fuzz/fuzzinput.h"
+#include "fuzzinput.h"
 
 BRELMONT_FUZZ_TARGET(SearchAndReplace)
 {

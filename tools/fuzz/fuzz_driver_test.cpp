@@ -1,7 +1,7 @@
 // Stands in for libFuzzer where clang is absent (and runs in every build): feeds each
 // registered target a fixed set of inputs from a fixed seed, mixed from random bytes and
 // from cut and changed copies of earlier inputs, so every run sees the same inputs.
-#include "tools/fuzz/fuzzinput.h"
+#include "fuzzinput.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 #include "generators/areas/setscalex.h"
 #include "generators/bitmaps/loadbitmap.h"
 #include "generators/bitmaps/replacebitmap.h"
-#include "generators/bitmaps/rgbscolor_core.h"
+#include "generators/bitmaps/rgbscolor.h"
 #include "generators/bitmaps/texpoly.h"
-#include "generators/common/errors.h"
+#include "base/errors.h"
 #include "generators/conditions/localvarbase.h"
 #include "generators/conditions/mifsection.h"
 #include "generators/conditions/variabletransfer.h"
@@ -21,7 +21,7 @@
 #include "shapes/novelty.h"
 #include "shapes/quickshapes.h"
 #include "templates/owntemplate.h"
-#include "tools/fuzz/fuzzinput.h"
+#include "fuzzinput.h"
 
 namespace {
 

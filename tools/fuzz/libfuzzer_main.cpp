@@ -1,7 +1,7 @@
 // The libFuzzer driver: runs the registered target named by the environment variable
 // BRELMONT_FUZZ_TARGET ("list" prints the names). A broken promise aborts, so libFuzzer
 // reports it and keeps the input.
-#include "tools/fuzz/fuzzinput.h"
+#include "fuzzinput.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,9 +1,9 @@
 // The number forms: every value is written without a crash, integers and hexadecimal read
 // back exactly, general forms read back within their digits, and any typed text is read or
 // refused with a short message.
-#include "generators/common/errors.h"
+#include "base/errors.h"
 #include "generators/common/numberforms.h"
-#include "tools/fuzz/fuzzinput.h"
+#include "fuzzinput.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
 // Windows-1252 files: any bytes decode, and encoding the decoded text gives the bytes back
 // with every line end as CR LF; any text either encodes and decodes back or is refused with
 // a message.
-#include "generators/common/errors.h"
-#include "generators/common/textfile.h"
-#include "tools/fuzz/fuzzinput.h"
+#include "base/errors.h"
+#include "base/textfile.h"
+#include "fuzzinput.h"
 
 namespace {
 
