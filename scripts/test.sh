@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test headless: first the normal build's
-# suite, then the same suite built with AddressSanitizer and UndefinedBehaviorSanitizer
+# suite, then the cores' fuzz targets under libFuzzer (build-fuzz/, where clang is
+# installed), then the whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer
 # (build-asan/, leak checking on: any report fails its test). The output ends with the
 # CTest summary of the normal suite, or of the first suite that failed.
 set -euo pipefail
@@ -29,6 +30,20 @@ run_suite() {
 # Warnings are errors here, so CI (which runs this script) keeps the code free of them.
 brelmont_build "$BRELMONT_BUILD" -DBRELMONT_WERROR=ON
 run_suite normal "$BRELMONT_BUILD"
+
+# The cores' fuzz targets under clang's libFuzzer, each run for a few seconds, in a build of
+# the cores alone (build-fuzz/). Without clang the seeded driver of the suites stands in.
+if command -v clang++ >/dev/null 2>&1; then
+  fuzz_build="${BRELMONT_FUZZ_BUILD:-$BRELMONT_ROOT/build-fuzz}"
+  fuzz_generator=()
+  command -v ninja >/dev/null 2>&1 && [ ! -f "$fuzz_build/Makefile" ] && fuzz_generator=(-G Ninja)
+  cmake -S "$BRELMONT_ROOT/tools/fuzz/libfuzzer" -B "$fuzz_build" "${fuzz_generator[@]}" \
+    -DCMAKE_CXX_COMPILER=clang++ -DBRELMONT_CORE_SOURCES="$BRELMONT_BUILD/core_sources.txt" >/dev/null
+  cmake --build "$fuzz_build" --parallel "${BRELMONT_JOBS:-$(nproc)}"
+  run_suite fuzz "$fuzz_build"
+else
+  echo "clang is not installed: the fuzz targets run only under the seeded driver of the suites."
+fi
 
 asan_build="${BRELMONT_ASAN_BUILD:-$BRELMONT_ROOT/build-asan}"
 brelmont_build "$asan_build" -DBRELMONT_SANITIZE=ON

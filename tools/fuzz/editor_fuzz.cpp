@@ -3,6 +3,8 @@
 #include "editor/findreplace.h"
 #include "fuzzinput.h"
 
+using brelmont::fuzz::IsUtf8;
+
 BRELMONT_FUZZ_TARGET(SearchAndReplace)
 {
     using namespace brelmont;

@@ -19,6 +19,8 @@ struct BrokenPromise : std::runtime_error {
     throw BrokenPromise(std::string(target) + ": " + what);
 }
 
+void PrintTo(const Registered& r, std::ostream* os) { *os << r.name; }
+
 namespace {
 
 constexpr int kInputs = 3000;

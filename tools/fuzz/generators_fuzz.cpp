@@ -23,6 +23,8 @@
 #include "templates/owntemplate.h"
 #include "fuzzinput.h"
 
+using brelmont::fuzz::IsUtf8;
+
 namespace {
 
 using brelmont::fuzz::FuzzInput;
@@ -318,7 +320,8 @@ BRELMONT_FUZZ_TARGET(LibraryGenerators)
         p.type = in.text();
         p.name = in.text();
         p.id = ObjectIdFromDraws(draws, in.flag() ? std::optional<std::string>(in.text(10)) : std::nullopt);
-        p.decimalSeparator = in.flag() ? "." : ",";
+        if (in.flag())
+            p.decimalSeparator.assign(1, ',');
         BRELMONT_FUZZ_CHECK_LINES(LibraryObjectLines(p));
         BRELMONT_FUZZ_CHECK_LINES(LibraryDefaultLines(p));
         break;
