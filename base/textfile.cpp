@@ -415,7 +415,9 @@ std::string CodeName(std::string_view c)
 
 std::string EncodeTextFile(std::string_view text, std::string_view fileName)
 {
-    // One pass that encodes and writes CR LF for every LF, plain ASCII runs copied whole.
+    // One pass that encodes and writes CR LF for every LF, plain ASCII runs copied whole. A
+    // CR LF or a lone CR in the text ends a line too, as it does when a file is read, so that
+    // what is written reads back as the same lines.
     const std::size_t n = text.size();
     const char* data = text.data();
     std::string out;
@@ -423,12 +425,16 @@ std::string EncodeTextFile(std::string_view text, std::string_view fileName)
     std::size_t i = 0;
     while (i < n) {
         std::size_t run = PlainRun(data + i, n - i, '\n');
+        if (const void* cr = std::memchr(data + i, '\r', run))
+            run = static_cast<std::size_t>(static_cast<const char*>(cr) - (data + i));
         out.append(data + i, run);
         i += run;
         if (i == n)
             break;
-        if (data[i] == '\n') {
+        if (data[i] == '\n' || data[i] == '\r') {
             out += "\r\n";
+            if (data[i] == '\r' && i + 1 < n && data[i + 1] == '\n')
+                ++i;
             ++i;
             continue;
         }

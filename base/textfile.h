@@ -53,8 +53,9 @@ std::string ReadTextFile(const std::string& path);
 std::string DecodeTextFile(std::string_view bytes);
 
 // The bytes of an LF text on disk: Windows-1252 with CR LF after every line (a final line
-// without a line end gets one). A character that the code page cannot hold throws
-// UserError naming its line and its code ("U+200E"), and the file when `fileName` is given:
+// without a line end gets one; a CR LF or a lone CR in the text ends a line as LF does). A
+// character that the code page cannot hold throws UserError naming its line and its code
+// ("U+200E"), and the file when `fileName` is given:
 // "Line 3 of varlist2.ini holds the character ...".
 std::string EncodeTextFile(std::string_view lfText, std::string_view fileName = {});
 

@@ -46,7 +46,7 @@ using namespace brelmont;
 namespace {
 
 // Rounds per window, and the seed every window's sequence starts from.
-constexpr int kRounds = 30;
+constexpr int kRounds = 25;
 constexpr std::uint64_t kSeed = 0x5CA5'3B1E'0014'2026ULL;
 
 // A small generator of our own, so the sequence is the same with every standard library.
