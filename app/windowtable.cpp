@@ -21,6 +21,7 @@
 #include "generators/loops/loopnotesdialog.h"
 #include "generators/loops/movementloopdialog.h"
 #include "generators/loops/rotationdialog.h"
+#include "generators/matrices/transformmatdialog.h"
 #include "shapes/quickshapesdialog.h"
 #include "templates/headertemplatedialog.h"
 #include "templates/movingdoorsdialog.h"
@@ -60,7 +61,7 @@ const std::vector<WindowEntry>& WindowTable()
         {"TInfoForm", Make<TInfoForm>},
         {"TReplaceBitmapForm2", Make<TReplaceBitmapForm2>},
         {"TTexPoly1", Make<TTexPoly1>},
-        {"TTransformMatForm", nullptr},
+        {"TTransformMatForm", Make<TTransformMatForm>},
         {"TLibraryForm1", Make<TLibraryForm1>},
         {"TObjektKatalogForm", Make<TObjektKatalogForm>},
         {"TCallLibraryForm2Form", Make<TCallLibraryForm2Form>},
