@@ -7,7 +7,7 @@
 #include "editor/scasmlexer.h"
 #include "editor/sourceediting.h"
 #include "editor/textpane.h"
-#include "generators/common/prompter.h"
+#include "base/prompter.h"
 
 #include <QApplication>
 #include <QDir>
