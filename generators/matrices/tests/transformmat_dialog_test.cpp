@@ -2,7 +2,7 @@
 // list, buttons and the real colour dialog; the command list in its side file.
 #include "editor/textpane.h"
 #include "generators/common/dialogkit.h"
-#include "generators/common/qtext.h"
+#include "base/qtext.h"
 #include "generators/common/shell.h"
 #include "generators/matrices/transformmat.h"
 #include "generators/matrices/transformmatdialog.h"
