@@ -6,12 +6,14 @@
 #include "generators/areas/area16ndialog.h"
 #include "generators/areas/pointlistdialog.h"
 #include "generators/areas/setscalexdialog.h"
-#include "generators/bitmaps/rgbscolor.h"
+#include "generators/bitmaps/loadbitmapdialog.h"
+#include "generators/bitmaps/replacebitmapdialog.h"
+#include "generators/bitmaps/rgbscolordialog.h"
+#include "generators/conditions/mifsectiondialog.h"
+#include "generators/conditions/localvarbasedialog.h"
+#include "generators/conditions/low64k2vardialog.h"
+#include "generators/conditions/var2low64kdialog.h"
 #include "generators/bitmaps/texpolydialog.h"
-#include "generators/conditions/form7.h"
-#include "generators/conditions/localvarbase1form.h"
-#include "generators/conditions/low64k2varform.h"
-#include "generators/conditions/var2low64kform.h"
 #include "generators/library/librarycalldialog.h"
 #include "generators/library/libraryobjectdialog.h"
 #include "generators/library/objectcataloguedialog.h"
@@ -19,6 +21,7 @@
 #include "generators/loops/loopnotesdialog.h"
 #include "generators/loops/movementloopdialog.h"
 #include "generators/loops/rotationdialog.h"
+#include "generators/matrices/transformmatdialog.h"
 #include "shapes/quickshapesdialog.h"
 #include "templates/headertemplatedialog.h"
 #include "templates/movingdoorsdialog.h"
@@ -43,7 +46,7 @@ const std::vector<WindowEntry>& WindowTable()
         {"TForm5", Make<TForm5>},
         {"TForm6", Make<TForm6>},
         {"TForm7", Make<TForm7>},
-        {"TForm8", nullptr},
+        {"TForm8", Make<TForm8>},
         {"TEmptyPointlist", Make<TEmptyPointlist>},
         {"TRGBSColor1", Make<TRGBSColor1>},
         {"TSetScaleXForm", Make<TSetScaleXForm>},
@@ -56,9 +59,9 @@ const std::vector<WindowEntry>& WindowTable()
         {"TAirportHeaderForm", Make<TAirportHeaderForm>},
         {"TCreateOwnTemplateForm", Make<TCreateOwnTemplateForm>},
         {"TInfoForm", Make<TInfoForm>},
-        {"TReplaceBitmapForm2", nullptr},
+        {"TReplaceBitmapForm2", Make<TReplaceBitmapForm2>},
         {"TTexPoly1", Make<TTexPoly1>},
-        {"TTransformMatForm", nullptr},
+        {"TTransformMatForm", Make<TTransformMatForm>},
         {"TLibraryForm1", Make<TLibraryForm1>},
         {"TObjektKatalogForm", Make<TObjektKatalogForm>},
         {"TCallLibraryForm2Form", Make<TCallLibraryForm2Form>},

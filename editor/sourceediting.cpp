@@ -2,7 +2,7 @@
 
 #include "editor/scasmlexer.h"
 #include "editor/textpane.h"
-#include "generators/common/prompter.h"
+#include "base/prompter.h"
 
 #include <Qsci/qsciscintillabase.h>
 

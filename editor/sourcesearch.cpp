@@ -2,9 +2,8 @@
 
 #include "editor/findreplacedialog.h"
 #include "editor/textpane.h"
-#include "generators/common/dialogkit.h"
-#include "generators/common/prompter.h"
-#include "generators/common/shell.h"
+#include "base/widgets.h"
+#include "base/prompter.h"
 
 #include <Qsci/qsciscintillabase.h>
 
@@ -38,13 +37,6 @@ SourceSearch::SourceSearch(QWidget* mainWindow, TextPane* editor, QLineEdit* fou
     ReplaceDialog2->onReplace = [this](FindReplaceDialog*) { ReplaceDialog2Replace(); };
     ReplaceDialog->onFindNext = [this](FindReplaceDialog*) { FindDialogFind(); };
     ReplaceDialog->onReplace = [this](FindReplaceDialog* d) { ReplaceDialogReplace(d); };
-}
-
-SourceSearch* MainSearch()
-{
-    QWidget* main = MainWindow();
-    return main ? main->findChild<SourceSearch*>(QStringLiteral("SourceSearch"), Qt::FindDirectChildrenOnly)
-                : nullptr;
 }
 
 void SourceSearch::showFind()

@@ -2,7 +2,7 @@
 
 #include "editor/textpane.h"
 #include "generators/common/dialogkit.h"
-#include "generators/common/errors.h"
+#include "base/errors.h"
 #include "generators/common/shell.h"
 
 #include <QApplication>
@@ -47,7 +47,9 @@ void WriteToSource(TextPane* preview, QWidget* dialog, FollowUp followUp, const 
         preview->setCaretOffset(1);
         break;
     case FollowUp::CaretToStartClearAndFront:
-        main->setCaretOffset(1);
+        // At the very start: a caret after the first character would split the first line
+        // at the next paste.
+        main->setCaretOffset(0);
         preview->clearLines();
         ShowAndRaise(MainWindow());
         break;

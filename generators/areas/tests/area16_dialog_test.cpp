@@ -3,7 +3,7 @@
 #include "generators/areas/area16.h"
 #include "generators/areas/tests/areasui.h"
 #include "generators/common/localenumbers.h"
-#include "generators/common/qtext.h"
+#include "base/qtext.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -2,7 +2,7 @@
 #include "editor/textpane.h"
 #include "generators/areas/area16n.h"
 #include "generators/areas/tests/areasui.h"
-#include "generators/common/qtext.h"
+#include "base/qtext.h"
 #include "generators/common/shell.h"
 
 #include <QAction>

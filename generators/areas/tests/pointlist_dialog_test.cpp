@@ -3,7 +3,7 @@
 #include "editor/textpane.h"
 #include "generators/areas/pointlist.h"
 #include "generators/areas/tests/areasui.h"
-#include "generators/common/qtext.h"
+#include "base/qtext.h"
 #include "generators/common/shell.h"
 #include "generators/common/simulatedcoding.h"
 

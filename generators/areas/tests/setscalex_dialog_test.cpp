@@ -1,7 +1,7 @@
 // The SetScaleX window, opened from its menu entry and driven through its widgets.
 #include "editor/textpane.h"
 #include "generators/areas/setscalex.h"
-#include "generators/common/qtext.h"
+#include "base/qtext.h"
 #include "tests/support/testsupport.h"
 
 #include <QApplication>
