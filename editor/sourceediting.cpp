@@ -69,6 +69,7 @@ bool StartsWithNoCase(const std::string& name, std::string_view prefix)
 SourceEditing::SourceEditing(TextPane* pane)
     : QObject(pane)
     , pane_(pane)
+    , viewport_(pane->viewport())
     , indicatorTimer_(new QTimer(this))
 {
     // Line numbers in margin 0, folding in margin 2.
@@ -110,7 +111,7 @@ SourceEditing::SourceEditing(TextPane* pane)
     });
 
     pane_->installEventFilter(this);
-    pane_->viewport()->installEventFilter(this);
+    viewport_->installEventFilter(this);
 }
 
 void SourceEditing::applyColours()
@@ -152,7 +153,7 @@ bool SourceEditing::eventFilter(QObject* watched, QEvent* event)
             showCompletion(false);
             return true;
         }
-    } else if (watched == pane_->viewport() && event->type() == QEvent::MouseButtonPress) {
+    } else if (event->type() == QEvent::MouseButtonPress && watched == viewport_) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton && (mouse->modifiers() & Qt::ControlModifier)) {
             const QPoint at = mouse->position().toPoint();
