@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 #include <unordered_set>
 
@@ -25,6 +26,9 @@ namespace brelmont {
 namespace {
 
 using Sci = QsciScintillaBase;
+
+// Undefined labels are marked in Area blocks of up to this many lines (a few MB of source).
+constexpr std::size_t kMarkScopeLines = 100000;
 
 unsigned long U(long v)
 {
@@ -66,6 +70,7 @@ bool StartsWithNoCase(const std::string& name, std::string_view prefix)
 SourceEditing::SourceEditing(TextPane* pane)
     : QObject(pane)
     , pane_(pane)
+    , viewport_(pane->viewport())
     , indicatorTimer_(new QTimer(this))
 {
     // Line numbers in margin 0, folding in margin 2.
@@ -107,7 +112,7 @@ SourceEditing::SourceEditing(TextPane* pane)
     });
 
     pane_->installEventFilter(this);
-    pane_->viewport()->installEventFilter(this);
+    viewport_->installEventFilter(this);
 }
 
 void SourceEditing::applyColours()
@@ -149,9 +154,7 @@ bool SourceEditing::eventFilter(QObject* watched, QEvent* event)
             showCompletion(false);
             return true;
         }
-    } else if (event->type() == QEvent::MouseButtonPress && watched == pane_->viewport()) {
-        // The type first: while the pane is destroyed its children still send events, and
-        // then it is no scroll area any more whose viewport could be asked for.
+    } else if (event->type() == QEvent::MouseButtonPress && watched == viewport_) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton && (mouse->modifiers() & Qt::ControlModifier)) {
             const QPoint at = mouse->position().toPoint();
@@ -187,6 +190,9 @@ void SourceEditing::showCompletion(bool typed)
         --start;
     if (typed && caret - start < 3)
         return;
+    // A label, variable or parameter name is no command name.
+    if (start > lineStart && std::strchr(":$%@", static_cast<char>(pane_->SendScintilla(Sci::SCI_GETCHARAT, U(start - 1)))))
+        return;
     // Command names belong where a statement starts, not inside a parameter list or a comment.
     std::string before(static_cast<std::size_t>(start - lineStart), '\0');
     for (long p = lineStart; p < start; ++p)
@@ -202,13 +208,19 @@ void SourceEditing::showCompletion(bool typed)
 
     const char separator = static_cast<char>(pane_->SendScintilla(Sci::SCI_AUTOCGETSEPARATOR));
     std::string list;
+    int matches = 0;
     for (const std::string& name : ScasmLexer::Commands().names()) {
         if (!StartsWithNoCase(name, prefix))
             continue;
         if (!list.empty())
             list += separator;
         list += name;
+        ++matches;
     }
+    // A name typed out in full that nothing else continues needs no list: Enter then ends
+    // the line as usual.
+    if (typed && matches == 1 && list.size() == prefix.size())
+        list.clear();
     if (list.empty()) {
         pane_->SendScintilla(Sci::SCI_AUTOCCANCEL);
         return;
@@ -382,8 +394,9 @@ void SourceEditing::updateLabelIndicators()
     while (scope <= lastVisible) {
         const long scopeStart = pane_->SendScintilla(Sci::SCI_POSITIONFROMLINE, U(scope));
         scasm::LabelScan scan = scasm::ScanLabels(TextFrom(pane_, scopeStart), static_cast<std::size_t>(scope),
-                                                  stateBefore(scope), ScasmLexer::Commands(), true);
-        for (const scasm::LabelSite& site : scan.sites) {
+                                                  stateBefore(scope), ScasmLexer::Commands(), true, kMarkScopeLines);
+        // A block too long to scan at every pause in typing gets no marks rather than wrong ones.
+        for (const scasm::LabelSite& site : scan.complete ? scan.sites : std::vector<scasm::LabelSite>{}) {
             if (site.definition || site.line < static_cast<std::size_t>(firstVisible) ||
                 site.line > static_cast<std::size_t>(lastVisible))
                 continue;
@@ -393,7 +406,7 @@ void SourceEditing::updateLabelIndicators()
                             static_cast<long>(site.column);
             pane_->SendScintilla(Sci::SCI_INDICATORFILLRANGE, U(at), static_cast<long>(site.name.size() + 1));
         }
-        if (static_cast<long>(scan.endLine) <= scope)
+        if (!scan.complete || static_cast<long>(scan.endLine) <= scope)
             break;
         scope = static_cast<long>(scan.endLine);
     }
@@ -416,7 +429,7 @@ GoToLabelDialog::GoToLabelDialog(QWidget* parent, const std::vector<scasm::Label
     Labels->setObjectName(QStringLiteral("Labels"));
     for (const scasm::LabelSite& s : labels) {
         const QString name = QString::fromUtf8(s.name.data(), static_cast<qsizetype>(s.name.size()));
-        auto* item = new QListWidgetItem(QStringLiteral(":%1\tline %2").arg(name).arg(s.line + 1), Labels);
+        auto* item = new QListWidgetItem(QStringLiteral(":%1   (line %2)").arg(name).arg(s.line + 1), Labels);
         item->setData(Qt::UserRole, static_cast<int>(s.line));
         item->setData(Qt::UserRole + 1, name);
     }
