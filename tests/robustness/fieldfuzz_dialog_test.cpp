@@ -3,7 +3,8 @@
 // editable combo and spin box, every slider goes to its ends and to a random position, combos
 // get random entries, check boxes and radio buttons are clicked, and every enabled button but
 // "Close" is clicked, with every box answered by the test prompter (file choosers with a
-// missing file, a folder, a file of every byte value or a cancel).
+// missing file, a folder, a file of every byte value, a picture, a file that only has a
+// picture's name, or a cancel; the colour picker with a random colour or a cancel).
 //
 // After every action: no exception came out of a handler, no box was left open (none is ever
 // shown past the prompter), an error box says something a user can read, and the main
@@ -25,6 +26,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QColorDialog>
 #include <QPointer>
@@ -187,9 +189,14 @@ class FieldFuzzTest : public QObject {
         const std::string before = MainPane()->utf8Text();
         const int caret = MainPane()->caretOffset();
         const std::size_t boxes = Prompts().boxes.size();
-        // A file chooser, should the action open one, is answered with a random choice.
+        // A chooser or picker, should the action open one, is answered at random.
         Prompts().fileAnswers.clear();
         Prompts().fileAnswers.push_back(fileChoices[rng->below(int(fileChoices.size()))]);
+        Prompts().colorAnswers.clear();
+        if (rng->coin())
+            Prompts().colorAnswers.push_back(QColor::fromRgb(QRgb(rng->next() & 0xFFFFFF)));
+        else
+            Prompts().colorAnswers.push_back(std::nullopt);
         try {
             f();
         } catch (const std::exception& e) {
@@ -374,8 +381,18 @@ private slots:
             every += char(b);
         every += "\r\n\n\r" + QByteArray(70000, 'x');
         PutFile(QStringLiteral("every byte.tap"), every);
-        fileChoices = {QString(), QDir::current().absoluteFilePath(QStringLiteral("missing.tap")),
-                       QDir::currentPath(), QDir::current().absoluteFilePath(QStringLiteral("every byte.tap"))};
+        // A real picture and one that only says so by its name.
+        QImage picture(300, 200, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        QVERIFY(picture.save(QStringLiteral("picture.bmp")));
+        PutFile(QStringLiteral("not a picture.bmp"), every);
+        const QDir here = QDir::current();
+        fileChoices = {QString(),
+                       here.absoluteFilePath(QStringLiteral("missing.tap")),
+                       here.absolutePath(),
+                       here.absoluteFilePath(QStringLiteral("every byte.tap")),
+                       here.absoluteFilePath(QStringLiteral("picture.bmp")),
+                       here.absoluteFilePath(QStringLiteral("not a picture.bmp"))};
         // A box shown past the prompter would wait for a click for ever: close it, and say so.
         connect(&boxWatch, &QTimer::timeout, this, [this] {
             if (QWidget* modal = QApplication::activeModalWidget()) {

@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 
@@ -78,10 +79,23 @@ private slots:
         QFETCH(bool, save);
         int listed = 0;
         bool typesAsked = false;
-        QTimer::singleShot(0, this, [&] {
+        bool busy = false;
+        // Acts on the chooser once it shows.
+        QTimer poll;
+        poll.setInterval(10);
+        connect(&poll, &QTimer::timeout, this, [&] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!dialog)
+            if (!dialog || busy)
+                return; // not shown yet, or this slot is already waiting below
+            busy = true;
+            if (typesAsked) {
+                // Typed into the name field, as a user does.
+                if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                    name->setText(QStringLiteral("/proc/version"));
+                static_cast<QDialog*>(dialog)->accept();
+                busy = false;
                 return;
+            }
             auto* model = dialog->findChild<QFileSystemModel*>();
             QElapsedTimer clock;
             clock.start();
@@ -98,10 +112,9 @@ private slots:
                 QModelIndex proc = model->index(QStringLiteral("/proc"));
                 for (int row = 0; row < model->rowCount(proc); ++row)
                     model->data(model->index(row, 2, proc), Qt::DisplayRole);
-                typesAsked = true;
             }
-            dialog->selectFile(QStringLiteral("/proc/version"));
-            static_cast<QDialog*>(dialog)->accept();
+            typesAsked = true;
+            busy = false;
         });
         Prompter::FileRequest request;
         request.title = save ? QStringLiteral("Save as") : QStringLiteral("Open file");
@@ -111,11 +124,13 @@ private slots:
         QString chosen;
         QElapsedTimer clock;
         clock.start();
+        poll.start();
         {
             Watchdog watchdog(20, "the file chooser on /proc");
             chosen = save ? Prompter::current().saveFileName(nullptr, request)
                           : Prompter::current().openFileName(nullptr, request);
         }
+        poll.stop();
         QVERIFY2(listed > 20, "the chooser did not list /proc");
         QVERIFY(typesAsked);
         QCOMPARE(chosen, QStringLiteral("/proc/version"));
