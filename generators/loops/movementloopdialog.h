@@ -10,11 +10,11 @@
 
 class QComboBox;
 class QLineEdit;
-class QSlider;
 
 namespace brelmont {
 
 class LoopAxisPanel;
+class LoopHead;
 
 class TForm4 : public QDialog {
     Q_OBJECT
@@ -22,22 +22,16 @@ public:
     explicit TForm4(QWidget* parent);
     ~TForm4() override;
 
+    // The record the generator reads: the texts as they stand and the slider positions.
     MovementLoopParams params() const;
 
-    void Button1Click();     // "Simulate"
-    void Button3Click();     // "Close"
-    void ComboBox1Change();  // command switch
-    void NotesButtonClick(); // "Notes": the loop notes window
+    void Button1Click(); // "Simulate"
 
 private:
-    QLineEdit* Edit1;
-    QLineEdit* Edit2;
-    QLineEdit* Edit3;
-    QSlider* TrackBar1;
-    QComboBox* ComboBox1;
-    QComboBox* ComboBox2;
+    std::unique_ptr<LoopHead> head_; // Edit1, Edit2, Edit3 / TrackBar1, ComboBox2
+    QComboBox* ComboBox1;            // the command, switching the axes
     QLineEdit* Edit13;
-    std::unique_ptr<LoopAxisPanel> axes_;
+    LoopAxisPanel* axes_;
 };
 
 } // namespace brelmont
