@@ -42,20 +42,15 @@ LoopPanelTexts PanelTexts(const QString& title, const QString& number)
 
 } // namespace
 
-TDoubleLoop::TDoubleLoop(QWidget* parent) : QDialog(parent)
+TDoubleLoop::TDoubleLoop(QWidget* parent)
+    : QDialog(parent), head_(this, QStringLiteral("Name of procedure:"), QStringLiteral("Newlabel"))
 {
     InitWindow(this, "TDoubleLoop", QStringLiteral("Double command loop"));
 
-    head_ = std::make_unique<LoopHead>(this, QStringLiteral("Name of procedure:"), QStringLiteral("Newlabel"));
-    head_->addVariableRow(QStringLiteral("Variable "));
+    head_.addVariableRow(QStringLiteral("Variable "));
 
     command1_ = new LoopAxisPanel(this, PanelTexts(QStringLiteral("Command 1"), QStringLiteral("1")),
-                                  {{{"Edit7", "TrackBar5", "Edit14", "TrackBar11", "CheckBox1"},
-                                    {"Edit8", "TrackBar6", "Edit15", "TrackBar12", "CheckBox2"},
-                                    {"Edit9", "TrackBar7", "Edit16", "TrackBar13", "CheckBox3"},
-                                    {"Edit4", "TrackBar2", "Edit17", "TrackBar14", "CheckBox4"},
-                                    {"Edit5", "TrackBar3", "Edit18", "TrackBar15", "CheckBox5"},
-                                    {"Edit6", "TrackBar4", "Edit19", "TrackBar16", "CheckBox6"}}});
+                                  kFirstLoopPanelNames);
     command2_ = new LoopAxisPanel(this, PanelTexts(QStringLiteral("Command 2"), QStringLiteral("2")),
                                   {{{"Edit26", "TrackBar23", "Edit10", "TrackBar8", "CheckBox7"},
                                     {"Edit27", "TrackBar24", "Edit11", "TrackBar9", "CheckBox8"},
@@ -86,7 +81,7 @@ TDoubleLoop::TDoubleLoop(QWidget* parent) : QDialog(parent)
     panels->addWidget(command2_, 1);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(head_->layout());
+    layout->addLayout(head_.layout());
     layout->addLayout(panels, 1);
     layout->addLayout(extra);
     layout->addLayout(MakeLoopButtonRow(this, [this] { Button1Click(); }));
@@ -99,12 +94,10 @@ TDoubleLoop::TDoubleLoop(QWidget* parent) : QDialog(parent)
     ConnectGuarded(command2_->axis(1).reversed, &QCheckBox::toggled, this, [this] { CheckBox8Click(); });
 }
 
-TDoubleLoop::~TDoubleLoop() = default;
-
 DoubleLoopParams TDoubleLoop::params() const
 {
     DoubleLoopParams p;
-    head_->read(p);
+    head_.read(p);
     p.command1 = U(ComboBox1->currentText());
     p.command2 = U(ComboBox3->currentText());
     p.object1 = U(Edit13->text());

@@ -2,25 +2,19 @@
 // command settings, and carries two free lines; simulated in the "Simulated Coding" window.
 #pragma once
 
+#include "generators/loops/loopaxispanel.h"
 #include "generators/loops/movementloop.h"
 
+#include <QComboBox>
 #include <QDialog>
-
-#include <memory>
-
-class QComboBox;
-class QLineEdit;
+#include <QLineEdit>
 
 namespace brelmont {
-
-class LoopAxisPanel;
-class LoopHead;
 
 class TDoubleLoop : public QDialog {
     Q_OBJECT
 public:
     explicit TDoubleLoop(QWidget* parent);
-    ~TDoubleLoop() override;
 
     // The record the generator reads: the texts as they stand and the slider positions.
     DoubleLoopParams params() const;
@@ -30,7 +24,7 @@ public:
     void CheckBox8Click(); // command 2, displacement Z "rev"
 
 private:
-    std::unique_ptr<LoopHead> head_; // Edit1, Edit2, Edit3 / TrackBar1, ComboBox2
+    LoopHead head_; // Edit1, Edit2, Edit3 / TrackBar1, ComboBox2
     QComboBox* ComboBox1;            // command 1, switching its panel
     QComboBox* ComboBox3;            // command 2, switching its panel
     QLineEdit* Edit13;

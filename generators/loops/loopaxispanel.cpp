@@ -34,6 +34,13 @@ QLabel* Heading(QWidget* parent, const QString& text, bool wrap = false)
 
 } // namespace
 
+const std::array<LoopAxisNames, 6> kFirstLoopPanelNames{{{"Edit7", "TrackBar5", "Edit14", "TrackBar11", "CheckBox1"},
+                                                         {"Edit8", "TrackBar6", "Edit15", "TrackBar12", "CheckBox2"},
+                                                         {"Edit9", "TrackBar7", "Edit16", "TrackBar13", "CheckBox3"},
+                                                         {"Edit4", "TrackBar2", "Edit17", "TrackBar14", "CheckBox4"},
+                                                         {"Edit5", "TrackBar3", "Edit18", "TrackBar15", "CheckBox5"},
+                                                         {"Edit6", "TrackBar4", "Edit19", "TrackBar16", "CheckBox6"}}};
+
 LoopHead::LoopHead(QWidget* parent, const QString& nameCaption, const QString& start)
     : parent_(parent), grid_(new QGridLayout)
 {

@@ -91,6 +91,10 @@ struct LoopAxisNames {
     const char* reversed;
 };
 
+// The objectNames of the axes of the movement loop's panel, which are also those of the
+// double loop's first panel.
+extern const std::array<LoopAxisNames, 6> kFirstLoopPanelNames;
+
 // The texts of a panel.
 struct LoopPanelTexts {
     QString title;

@@ -21,19 +21,19 @@
 
 namespace brelmont {
 
-TForm4::TForm4(QWidget* parent) : QDialog(parent)
+TForm4::TForm4(QWidget* parent)
+    : QDialog(parent), head_(this, QStringLiteral("Name of new procedure:"), QStringLiteral("Newlabel"))
 {
     InitWindow(this, "TForm4", QStringLiteral("Generated loop for object movement"));
 
-    head_ = std::make_unique<LoopHead>(this, QStringLiteral("Name of new procedure:"), QStringLiteral("Newlabel"));
-    head_->name->setToolTip(QStringLiteral("Name of procedure ( label of the loop )"));
+    head_.name->setToolTip(QStringLiteral("Name of procedure ( label of the loop )"));
     ComboBox1 = MakeLoopCommandBox(this, "ComboBox1");
     ComboBox1->setToolTip(QStringLiteral("RtatedCall( :label xdeg ydeg zdeg )"));
     Edit13 = MakeEdit(this, "Edit13", QStringLiteral("object"));
     Edit13->setToolTip(QStringLiteral("Objectlabel of the object to move without \":\""));
-    head_->addRow(QStringLiteral("Scasm command to use"), ComboBox1);
-    head_->addVariableRow(QStringLiteral("Variable to use:"));
-    head_->addRow(QStringLiteral("Name of the objectlabel ( object to move )"), Edit13);
+    head_.addRow(QStringLiteral("Scasm command to use"), ComboBox1);
+    head_.addVariableRow(QStringLiteral("Variable to use:"));
+    head_.addRow(QStringLiteral("Name of the objectlabel ( object to move )"), Edit13);
 
     LoopPanelTexts texts;
     texts.title = QStringLiteral("Parameters for rotation / movement:");
@@ -49,17 +49,12 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent)
         "Rotation in deg per step. Check \"reversed\" to change direction of the turning in the middle of the loop!");
     texts.reversedCaption = QStringLiteral("reversed");
     axes_ = new LoopAxisPanel(this, texts,
-                              {{{"Edit7", "TrackBar5", "Edit14", "TrackBar11", "CheckBox1"},
-                                {"Edit8", "TrackBar6", "Edit15", "TrackBar12", "CheckBox2"},
-                                {"Edit9", "TrackBar7", "Edit16", "TrackBar13", "CheckBox3"},
-                                {"Edit4", "TrackBar2", "Edit17", "TrackBar14", "CheckBox4"},
-                                {"Edit5", "TrackBar3", "Edit18", "TrackBar15", "CheckBox5"},
-                                {"Edit6", "TrackBar4", "Edit19", "TrackBar16", "CheckBox6"}}});
+                              kFirstLoopPanelNames);
     // "Delta Y:" moves 1000 per arrow key.
     axes_->axis(2).stepBar->setSingleStep(1000);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(head_->layout());
+    layout->addLayout(head_.layout());
     layout->addWidget(axes_, 1);
     layout->addLayout(MakeLoopButtonRow(this, [this] { Button1Click(); }));
 
@@ -67,12 +62,10 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent)
     axes_->followCommand(ComboBox1);
 }
 
-TForm4::~TForm4() = default;
-
 MovementLoopParams TForm4::params() const
 {
     MovementLoopParams p;
-    head_->read(p);
+    head_.read(p);
     p.command = U(ComboBox1->currentText());
     p.objectName = U(Edit13->text());
     p.axes = axes_->values();

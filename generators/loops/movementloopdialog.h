@@ -2,25 +2,19 @@
 // simulated in the "Simulated Coding" window.
 #pragma once
 
+#include "generators/loops/loopaxispanel.h"
 #include "generators/loops/movementloop.h"
 
+#include <QComboBox>
 #include <QDialog>
-
-#include <memory>
-
-class QComboBox;
-class QLineEdit;
+#include <QLineEdit>
 
 namespace brelmont {
-
-class LoopAxisPanel;
-class LoopHead;
 
 class TForm4 : public QDialog {
     Q_OBJECT
 public:
     explicit TForm4(QWidget* parent);
-    ~TForm4() override;
 
     // The record the generator reads: the texts as they stand and the slider positions.
     MovementLoopParams params() const;
@@ -28,7 +22,7 @@ public:
     void Button1Click(); // "Simulate"
 
 private:
-    std::unique_ptr<LoopHead> head_; // Edit1, Edit2, Edit3 / TrackBar1, ComboBox2
+    LoopHead head_; // Edit1, Edit2, Edit3 / TrackBar1, ComboBox2
     QComboBox* ComboBox1;            // the command, switching the axes
     QLineEdit* Edit13;
     LoopAxisPanel* axes_;
