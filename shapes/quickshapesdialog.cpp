@@ -99,14 +99,44 @@ QLineEdit* MakeSizeEdit(QWidget* page, const char* name)
     return edit;
 }
 
-// The texture row of a page: its field and "Use default texture".
-QHBoxLayout* TextureRow(QWidget* page, QLineEdit* edit, QPushButton* useDefault, const char* labelName = nullptr)
+// What sets one shape page's lower part apart from the others'.
+struct PageTail {
+    const char* texture;        // the texture field
+    const char* standard;       // its default texture
+    const char* useDefault;     // "Use default texture"
+    const char* preview;
+    const char* write;          // the write button
+    const char* writeCaption;
+    const char* textureLabel = nullptr;
+};
+
+// The lower part that every shape page shares: the texture field with "Use default texture",
+// the page's preview and its write button, which pastes the preview and closes the window.
+// Every change of the texture regenerates the page.
+void AddPageTail(QDialog* window, QWidget* page, QVBoxLayout* layout, const PageTail& names, QLineEdit*& texture,
+                 TextPane*& preview, const std::function<void()>& refresh)
 {
+    const QString standard = QString::fromLatin1(names.standard);
+    QLineEdit* edit = MakeEdit(page, names.texture, standard);
+    TextPane* pane = MakePreview(page, QString::fromLatin1(names.preview));
+    auto* useDefault =
+        MakeButton(page, names.useDefault, QStringLiteral("Use default texture"), [edit, standard, refresh] {
+            edit->setText(standard);
+            refresh();
+        });
+    auto* write = MakeButton(page, names.write, QString::fromLatin1(names.writeCaption),
+                             [pane, window] { WriteToSource(pane, window, FollowUp::Close); });
+    ConnectGuarded(edit, &QLineEdit::textChanged, window, refresh);
+
     auto* row = new QHBoxLayout;
-    row->addWidget(MakeLabel(page, QStringLiteral("Texture"), labelName));
+    row->addWidget(MakeLabel(page, QStringLiteral("Texture"), names.textureLabel));
     row->addWidget(edit, 1);
     row->addWidget(useDefault);
-    return row;
+    layout->addLayout(row);
+    layout->addWidget(pane, 1);
+    layout->addWidget(write, 0, Qt::AlignLeft);
+    texture = edit;
+    preview = pane;
 }
 
 QString OutsideMessage(const char* shape)
@@ -153,18 +183,10 @@ QWidget* TQuickDirty::makeCubePage()
     TrackBar2 = MakeRefPointBar(page, "TrackBar2");
     TrackBar2->setToolTip(QStringLiteral("RefPoint ( Z = 0 )"));
     Label6 = MakeLabel(page, QStringLiteral("0"), "Label6");
-    Edit3 = MakeEdit(page, "Edit3", QString::fromLatin1(kCubeTexture));
-    RichEdit1 = MakePreview(page, QStringLiteral("RichEdit1"));
-    auto* useDefault = MakeButton(page, "Button1", QStringLiteral("Use default texture"), [this] {
-        Edit3->setText(QString::fromLatin1(kCubeTexture));
-        CubeRefreshExecute();
-    });
-    auto* write = MakeButton(page, "Button2", QStringLiteral("Beam me up!"),
-                             [this] { WriteToSource(RichEdit1, this, FollowUp::Close); });
-
+    Label6->setAlignment(Qt::AlignCenter);
+    Label6->setMinimumWidth(Label6->fontMetrics().horizontalAdvance(QStringLiteral("5000")));
     PairSize(Edit1, TrackBar1, this, [this] { cubeSizeChanged(); });
     ConnectGuarded(Edit2, &QLineEdit::textChanged, this, [this] { Edit2Change(); });
-    ConnectGuarded(Edit3, &QLineEdit::textChanged, this, [this] { CubeRefreshExecute(); });
 
     auto* sizes = new QGridLayout;
     sizes->addWidget(MakeLabel(page, QStringLiteral("Size in units"), "Label1"), 0, 0);
@@ -189,9 +211,8 @@ QWidget* TQuickDirty::makeCubePage()
     top->addLayout(refPoint);
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(top);
-    layout->addLayout(TextureRow(page, Edit3, useDefault, "Label7"));
-    layout->addWidget(RichEdit1, 1);
-    layout->addWidget(write, 0, Qt::AlignLeft);
+    AddPageTail(this, page, layout, {"Edit3", kCubeTexture, "Button1", "RichEdit1", "Button2", "Beam me up!", "Label7"},
+                Edit3, RichEdit1, [this] { CubeRefreshExecute(); });
     return page;
 }
 
@@ -205,19 +226,9 @@ QWidget* TQuickDirty::makePlatePage()
     TrackBar3 = MakeTrackBar(page, "TrackBar3", 0, 500);
     TrackBar4 = MakeTrackBar(page, "TrackBar4", 0, 500);
     TrackBar5 = MakeTrackBar(page, "TrackBar5", 0, 500);
-    Edit7 = MakeEdit(page, "Edit7", QString::fromLatin1(kStandardTexture));
-    RichEdit2 = MakePreview(page, QStringLiteral("RichEdit2"));
-    auto* useDefault = MakeButton(page, "Button3", QStringLiteral("Use default texture"), [this] {
-        Edit7->setText(QString::fromLatin1(kStandardTexture));
-        PlateRefreshExecute();
-    });
-    auto* write = MakeButton(page, "Button4", QStringLiteral("Do something"),
-                             [this] { WriteToSource(RichEdit2, this, FollowUp::Close); });
-
     PairSize(Edit4, TrackBar3, this, [this] { PlateRefreshExecute(); });
     PairSize(Edit5, TrackBar4, this, [this] { PlateRefreshExecute(); });
     PairSize(Edit6, TrackBar5, this, [this] { PlateRefreshExecute(); });
-    ConnectGuarded(Edit7, &QLineEdit::textChanged, this, [this] { PlateRefreshExecute(); });
 
     auto* sizes = new QGridLayout;
     AddSizeRow(sizes, 0, QStringLiteral("Height"), Edit4, TrackBar3);
@@ -227,9 +238,8 @@ QWidget* TQuickDirty::makePlatePage()
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(sizes);
     layout->addWidget(MakeLabel(page, QStringLiteral("The RefPoint Z of a plate is always 0."), "Label8"));
-    layout->addLayout(TextureRow(page, Edit7, useDefault));
-    layout->addWidget(RichEdit2, 1);
-    layout->addWidget(write, 0, Qt::AlignLeft);
+    AddPageTail(this, page, layout, {"Edit7", kStandardTexture, "Button3", "RichEdit2", "Button4", "Do something"},
+                Edit7, RichEdit2, [this] { PlateRefreshExecute(); });
     return page;
 }
 
@@ -245,20 +255,10 @@ QWidget* TQuickDirty::makeBlockPage()
     TrackBar8 = MakeTrackBar(page, "TrackBar8", 0, 500);
     Edit12 = MakeSizeEdit(page, "Edit12");
     TrackBar9 = MakeRefPointBar(page, "TrackBar9");
-    Edit11 = MakeEdit(page, "Edit11", QString::fromLatin1(kStandardTexture));
-    RichEdit3 = MakePreview(page, QStringLiteral("RichEdit3"));
-    auto* useDefault = MakeButton(page, "Button5", QStringLiteral("Use default texture"), [this] {
-        Edit11->setText(QString::fromLatin1(kStandardTexture));
-        BlockRefreshExecute();
-    });
-    auto* write = MakeButton(page, "Button6", QStringLiteral("Take me home"),
-                             [this] { WriteToSource(RichEdit3, this, FollowUp::Close); });
-
     PairSize(Edit8, TrackBar6, this, [this] { blockHeightChanged(); });
     PairSize(Edit9, TrackBar7, this, [this] { BlockRefreshExecute(); });
     PairSize(Edit10, TrackBar8, this, [this] { BlockRefreshExecute(); });
     ConnectGuarded(Edit12, &QLineEdit::textChanged, this, [this] { Edit12Change(); });
-    ConnectGuarded(Edit11, &QLineEdit::textChanged, this, [this] { BlockRefreshExecute(); });
 
     auto* sizes = new QGridLayout;
     AddSizeRow(sizes, 0, QStringLiteral("Height"), Edit8, TrackBar6);
@@ -272,9 +272,8 @@ QWidget* TQuickDirty::makeBlockPage()
     top->addWidget(TrackBar9);
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(top);
-    layout->addLayout(TextureRow(page, Edit11, useDefault));
-    layout->addWidget(RichEdit3, 1);
-    layout->addWidget(write, 0, Qt::AlignLeft);
+    AddPageTail(this, page, layout, {"Edit11", kStandardTexture, "Button5", "RichEdit3", "Button6", "Take me home"},
+                Edit11, RichEdit3, [this] { BlockRefreshExecute(); });
     return page;
 }
 
@@ -286,18 +285,8 @@ QWidget* TQuickDirty::makePlatformPage()
     QLineEdit* Edit14 = MakeSizeEdit(page, "Edit14");
     TrackBar10 = MakeTrackBar(page, "TrackBar10", 0, 250);
     TrackBar11 = MakeTrackBar(page, "TrackBar11", 0, 250);
-    Edit15 = MakeEdit(page, "Edit15", QString::fromLatin1(kStandardTexture));
-    RichEdit4 = MakePreview(page, QStringLiteral("RichEdit4"));
-    auto* useDefault = MakeButton(page, "Button7", QStringLiteral("Use default texture"), [this] {
-        Edit15->setText(QString::fromLatin1(kStandardTexture));
-        PlatformRefreshExecute();
-    });
-    auto* write = MakeButton(page, "Button8", QStringLiteral("Push it..."),
-                             [this] { WriteToSource(RichEdit4, this, FollowUp::Close); });
-
     PairSize(Edit13, TrackBar10, this, [this] { PlatformRefreshExecute(); });
     PairSize(Edit14, TrackBar11, this, [this] { PlatformRefreshExecute(); });
-    ConnectGuarded(Edit15, &QLineEdit::textChanged, this, [this] { PlatformRefreshExecute(); });
 
     auto* sizes = new QGridLayout;
     AddSizeRow(sizes, 0, QStringLiteral("Width"), Edit13, TrackBar10);
@@ -305,9 +294,8 @@ QWidget* TQuickDirty::makePlatformPage()
     sizes->setColumnStretch(2, 1);
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(sizes);
-    layout->addLayout(TextureRow(page, Edit15, useDefault));
-    layout->addWidget(RichEdit4, 1);
-    layout->addWidget(write, 0, Qt::AlignLeft);
+    AddPageTail(this, page, layout, {"Edit15", kStandardTexture, "Button7", "RichEdit4", "Button8", "Push it..."},
+                Edit15, RichEdit4, [this] { PlatformRefreshExecute(); });
     return page;
 }
 
