@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 
+#include "app/helpwindow.h"
 #include "app/icons.h"
 #include "editor/printing.h"
 #include "editor/sourcedocument.h"
@@ -112,6 +113,7 @@ TForm1::TForm1(QWidget* parent)
 
     buildMenus();
     buildToolBar();
+    buildEditorEntries();
     connect(RichEdit1, &QsciScintilla::copyAvailable, this, [this](bool) { updateEditActions(false); });
     connect(RichEdit1, &QsciScintilla::textChanged, this, [this] { updateEditActions(false); });
     // Asking the clipboard may mean a round trip to another program: only when it changed.
@@ -235,15 +237,11 @@ void TForm1::buildMenus()
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("Help1"));
-    // The help system is not in this build yet.
-    QAction* index = makeAction("Index1", QStringLiteral("&Index"), nullptr);
-    QAction* contents = makeAction("Contents1", QStringLiteral("&Contents"), nullptr);
-    index->setEnabled(false);
-    contents->setEnabled(false);
-    HelpContents = makeAction("HelpContents", QStringLiteral("Show help"), nullptr);
+    QAction* index = makeAction("Index1", QStringLiteral("&Index"), &TForm1::Index1Click);
+    QAction* contents = makeAction("Contents1", QStringLiteral("&Contents"), &TForm1::Contents1Click);
+    HelpContents = makeAction("HelpContents", QStringLiteral("Show help"), &TForm1::Contents1Click);
     HelpContents->setIcon(IconFor(ToolIcon::Help));
     HelpContents->setToolTip(QStringLiteral("Show help"));
-    HelpContents->setEnabled(false);
     QAction* info = makeAction("Info1", QStringLiteral("I&nfo"), &TForm1::Info1Click);
     help->addActions({index, contents, info});
 }
@@ -307,6 +305,16 @@ void TForm1::SetUpPrinterExecute()
 void TForm1::PrintDialog2ExecuteExecute()
 {
     PrintSource(this, RichEdit1, printer(), document_->name());
+}
+
+void TForm1::Index1Click()
+{
+    ShowHelp(this, THelpWindow::Tab::Index);
+}
+
+void TForm1::Contents1Click()
+{
+    ShowHelp(this, THelpWindow::Tab::Contents);
 }
 
 void TForm1::Info1Click()

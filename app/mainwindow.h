@@ -15,6 +15,7 @@ namespace brelmont {
 
 class FindReplaceDialog;
 class SourceDocument;
+class SourceEditing;
 class SourceSearch;
 class TextPane;
 
@@ -41,8 +42,12 @@ public:
     void PrintDialog2ExecuteExecute(); // "Print"
     // The one printer the window keeps: the set-up dialog's choice applies to the next print.
     QsciPrinter& printer();
+    void Index1Click();    // "&Index": the help window on its index
+    void Contents1Click(); // "&Contents" and the toolbar's help button: the help on its contents
     void Info1Click();
 
+    // The SCASM editing of the main editor (go to line, go to label, completion, …).
+    SourceEditing* sourceEditing() const { return sourceEditing_; }
     // Search and replace ("&Search" menu, the bitmap replace dialog and the substitution).
     SourceSearch* search() const { return search_; }
     void Find1Click();
@@ -58,6 +63,9 @@ protected:
 private:
     void buildMenus();
     void buildToolBar();
+    // Entries beyond the menus of the original program: go to line / label / definition,
+    // zoom (app/editorentries.cpp).
+    void buildEditorEntries();
     void updateEditActions(bool clipboardChanged);
     QAction* makeAction(const char* name, const QString& text, void (TForm1::*handler)());
 
@@ -80,6 +88,7 @@ private:
     QAction* EditUndo1 = nullptr;
     QAction* EditRedo1 = nullptr;
     QAction* HelpContents = nullptr;
+    SourceEditing* sourceEditing_ = nullptr;
     // Menu entries that show a dialog window, with the class name of that window.
     std::vector<std::pair<QAction*, QString>> dialogEntries_;
 };

@@ -4,6 +4,8 @@
 #include "generators/common/simulatedcoding.h"
 #include "generators/areas/area16dialog.h"
 #include "generators/areas/area16ndialog.h"
+#include "generators/areas/pointlistdialog.h"
+#include "generators/areas/setscalexdialog.h"
 #include "generators/bitmaps/rgbscolor.h"
 #include "generators/bitmaps/texpolydialog.h"
 #include "generators/conditions/form7.h"
@@ -42,9 +44,9 @@ const std::vector<WindowEntry>& WindowTable()
         {"TForm6", Make<TForm6>},
         {"TForm7", Make<TForm7>},
         {"TForm8", nullptr},
-        {"TEmptyPointlist", nullptr},
+        {"TEmptyPointlist", Make<TEmptyPointlist>},
         {"TRGBSColor1", Make<TRGBSColor1>},
-        {"TSetScaleXForm", nullptr},
+        {"TSetScaleXForm", Make<TSetScaleXForm>},
         {"TLocalVarbase1Form", Make<TLocalVarbase1Form>},
         {"TLow64k2varForm", Make<TLow64k2varForm>},
         {"TVar2Low64kForm", Make<TVar2Low64kForm>},

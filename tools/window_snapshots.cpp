@@ -52,6 +52,17 @@ int main(int argc, char** argv)
         if (w != main)
             w->hide();
     }
+    // The help window, when the help is there: made by "&Contents".
+    if (only.isEmpty() || only.contains(QStringLiteral("THelpWindow"))) {
+        main->Contents1Click();
+        for (int i = 0; i < 20; ++i)
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        if (QWidget* help = FindWindow(QStringLiteral("THelpWindow"))) {
+            QString file = out.filePath(QStringLiteral("THelpWindow.png"));
+            help->grab().save(file);
+            std::printf("%s\n", qPrintable(file));
+        }
+    }
     delete main;
     return 0;
 }

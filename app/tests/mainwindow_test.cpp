@@ -95,7 +95,9 @@ private slots:
                               << QStringList{"&New", "&Open", "&Save", "Save &as", "-", "Setup Printer", "Print",
                                              "-", "&Exit"};
         QTest::newRow("edit") << "&Edit" << QStringList{"&Cut", "&Copy", "&Paste", "-", "&Undo", "&Redo"};
-        QTest::newRow("search") << "&Search" << QStringList{"&Find", "&Replace"};
+        QTest::newRow("search") << "&Search"
+                                << QStringList{"&Find", "&Replace", "-", "Go to line\u2026", "Go to label\u2026",
+                                               "Go to label definition"};
         QTest::newRow("commands") << "Scasm Commands"
                                   << QStringList{"1. Rotation Type I", "-", "2a. Rotation / Movement",
                                                  "2b. Loop with two commands", "-", "3. mif / melse with Uvar", "-",
@@ -164,8 +166,8 @@ private slots:
                     exists |= windowClass == QLatin1String(e.className) && e.create;
                 QCOMPARE(a->isEnabled(), exists);
             }
-        QVERIFY(!action("Index1")->isEnabled());
-        QVERIFY(!action("Contents1")->isEnabled());
+        QVERIFY(action("Index1")->isEnabled());
+        QVERIFY(action("Contents1")->isEnabled());
     }
 
     void cutAndCopyNeedASelectionPasteNeedsClipboardText()

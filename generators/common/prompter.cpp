@@ -1,6 +1,7 @@
 #include "generators/common/prompter.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
@@ -95,6 +96,10 @@ public:
         QPageSetupDialog dialog(&printer, parent);
         return dialog.exec() == QDialog::Accepted;
     }
+    int runDialog(QDialog& dialog) override
+    {
+        return dialog.exec();
+    }
 };
 
 DialogPrompter& RealDialogs()
@@ -110,6 +115,11 @@ Prompter* installed = nullptr;
 Prompter& Prompter::current()
 {
     return installed ? *installed : RealDialogs();
+}
+
+int Prompter::runDialog(QDialog&)
+{
+    return QDialog::Rejected;
 }
 
 bool Prompter::print(QWidget*, QPrinter&, bool)

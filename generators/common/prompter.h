@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class QDialog;
 class QPrinter;
 class QWidget;
 
@@ -44,6 +45,11 @@ public:
     // The printer set-up dialog (paper, orientation, margins) on `printer`; false when
     // cancelled. A prompter that does not show dialogs cancels.
     virtual bool pageSetup(QWidget* parent, QPrinter& printer);
+
+    // Runs a modal dialog the caller built and set up (go to line, go to label, …) and
+    // returns its result (QDialog::Accepted or Rejected). A prompter that does not show
+    // dialogs rejects without showing it.
+    virtual int runDialog(QDialog& dialog);
 
     // The service in use: the real dialogs unless a test installed another.
     static Prompter& current();

@@ -68,6 +68,16 @@ bool RecordingPrompter::print(QWidget*, QPrinter& printer, bool selectionAvailab
     return true;
 }
 
+int RecordingPrompter::runDialog(QDialog& dialog)
+{
+    dialogsRun << dialog.objectName();
+    if (dialogHandlers.empty())
+        return QDialog::Rejected;
+    auto handler = std::move(dialogHandlers.front());
+    dialogHandlers.pop_front();
+    return handler(dialog);
+}
+
 bool RecordingPrompter::pageSetup(QWidget*, QPrinter& printer)
 {
     ++pageSetups;
@@ -90,6 +100,8 @@ void RecordingPrompter::clear()
     printAnswers.clear();
     pageSetups = 0;
     pageSetupAnswers.clear();
+    dialogsRun.clear();
+    dialogHandlers.clear();
 }
 
 QStringList RecordingPrompter::errors() const

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QLineEdit>
 #include <QPrinter>
@@ -15,6 +16,7 @@
 #include <QWidget>
 
 #include <deque>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -60,6 +62,11 @@ public:
     int pageSetups = 0;
     std::deque<bool> pageSetupAnswers;
     QPrinter* setUpOn = nullptr; // the printer the last set-up dialog was shown on
+    // Dialogs run through runDialog(): the objectName of each, and handlers that act on the
+    // real dialog as a user would (type, choose) and return its result; an empty queue
+    // rejects without showing.
+    QStringList dialogsRun;
+    std::deque<std::function<int(QDialog&)>> dialogHandlers;
 
     void message(QWidget*, const QString& title, const QString& text, Icon icon) override;
     void error(QWidget*, const QString& text) override;
@@ -68,6 +75,7 @@ public:
     QString saveFileName(QWidget*, const FileRequest& request) override;
     bool print(QWidget*, QPrinter& printer, bool selectionAvailable) override;
     bool pageSetup(QWidget*, QPrinter& printer) override;
+    int runDialog(QDialog& dialog) override;
 
     void clear();
     // Texts of the error boxes shown so far.

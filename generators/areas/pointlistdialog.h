@@ -1,0 +1,28 @@
+// "Pointlist" (TEmptyPointlist): an empty point list, written into the "Simulated Coding"
+// window for the user to fill in later.
+#pragma once
+
+#include "generators/areas/pointlist.h"
+
+#include <QDialog>
+
+class QLineEdit;
+class QSlider;
+
+namespace brelmont {
+
+class TEmptyPointlist : public QDialog {
+    Q_OBJECT
+public:
+    explicit TEmptyPointlist(QWidget* parent);
+
+    void Button1Click(); // "Simulate"
+    void Button2Click(); // "Close"
+
+private:
+    QLineEdit* Edit1;
+    QLineEdit* Edit2;
+    QSlider* TrackBar1;
+};
+
+} // namespace brelmont

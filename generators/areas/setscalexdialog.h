@@ -1,0 +1,39 @@
+// "SetScaleX with RefPoint 3" (TSetScaleXForm): a binary scale factor and a marked place for
+// the user's points and polygons, in one of three shapes.
+#pragma once
+
+#include "generators/areas/setscalex.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QLineEdit;
+class QRadioButton;
+
+namespace brelmont {
+
+class TextPane;
+
+class TSetScaleXForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TSetScaleXForm(QWidget* parent);
+
+    void SetScaleXRefreshExecute();
+    void Button1Click(); // "Write to source"
+    void Button2Click(); // "Close"
+    void Button3Click(); // "Clear"
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QComboBox* ComboBox1;
+    QLineEdit* Edit1;
+    QRadioButton* RadioButton1;
+    QRadioButton* RadioButton2;
+    QRadioButton* RadioButton3;
+    TextPane* RichEdit1;
+};
+
+} // namespace brelmont
