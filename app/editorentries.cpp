@@ -2,12 +2,25 @@
 // program: they add to its menus and change none of their entries.
 #include "app/mainwindow.h"
 
+#include "app/recentfiles.h"
+#include "app/usersettings.h"
+#include "editor/sourcedocument.h"
 #include "editor/sourceediting.h"
 #include "editor/textpane.h"
 #include "generators/common/guard.h"
+#include "generators/common/prompter.h"
 
 #include <QAction>
+#include <QDragMoveEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QMenu>
+#include <QMimeData>
+#include <QSettings>
+#include <QUrl>
+
+#include <algorithm>
 
 namespace brelmont {
 
@@ -37,6 +50,26 @@ void TForm1::buildEditorEntries()
         search->addActions({goToLine, goToLabel, goToDefinition});
     }
 
+    // "File > Recent files", after "Save as".
+    if (auto* file = findChild<QMenu*>(QStringLiteral("File1"))) {
+        auto* recent = new QMenu(QStringLiteral("Recent files"), file);
+        recent->setObjectName(QStringLiteral("RecentFiles1"));
+        const QList<QAction*> entries = file->actions();
+        const int afterSaveAs = static_cast<int>(entries.indexOf(FileSaveAs)) + 1;
+        file->insertMenu(afterSaveAs < entries.size() ? entries[afterSaveAs] : nullptr, recent);
+        recentFiles_ = new RecentFiles(recent, this);
+        connect(recentFiles_, &RecentFiles::chosen, this,
+                [this](const QString& path) { Guarded(this, [&] { openRecentFile(path); }); });
+        // Every file that becomes the document's (open, save as) goes to the top of the list.
+        connect(document_, &SourceDocument::nameChanged, this, [this] {
+            if (document_->hasFile())
+                recentFiles_->add(document_->name());
+        });
+    }
+
+    setAcceptDrops(true);
+    RichEdit1->viewport()->installEventFilter(this);
+
     // Zoom of the main editor, by keys (Ctrl+wheel zooms too).
     entry("ZoomIn", QStringLiteral("Zoom in"), QKeySequence(QKeySequence::ZoomIn), [this] { RichEdit1->zoomIn(); });
     entry("ZoomInEqual", QStringLiteral("Zoom in"), QKeySequence(Qt::CTRL | Qt::Key_Equal),
@@ -44,6 +77,116 @@ void TForm1::buildEditorEntries()
     entry("ZoomOut", QStringLiteral("Zoom out"), QKeySequence(QKeySequence::ZoomOut), [this] { RichEdit1->zoomOut(); });
     entry("ZoomReset", QStringLiteral("Normal size"), QKeySequence(Qt::CTRL | Qt::Key_0),
           [this] { RichEdit1->zoomTo(0); });
+}
+
+namespace {
+
+// The first local file among the dropped URLs, or an empty text.
+QString DroppedFile(const QMimeData* data)
+{
+    if (!data || !data->hasUrls())
+        return QString();
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile())
+            return url.toLocalFile();
+    return QString();
+}
+
+const char* const kGeometryKey = "mainWindow/geometry";
+const char* const kZoomKey = "editor/zoom";
+
+} // namespace
+
+void TForm1::openFile(const QString& path)
+{
+    if (!document_->mayDiscard())
+        return;
+    document_->open(path);
+}
+
+void TForm1::openAtStart(const QStringList& files)
+{
+    if (files.isEmpty())
+        return;
+    // A document holds one file: the first named is opened.
+    Guarded(this, [&] { document_->open(files.first()); });
+}
+
+void TForm1::openRecentFile(const QString& path)
+{
+    if (!QFileInfo::exists(path)) {
+        recentFiles_->remove(path);
+        ShowMessage(this, windowTitle(),
+                    QStringLiteral("%1 no longer exists; it has been removed from the recent files.").arg(path),
+                    Prompter::Icon::Warning);
+        return;
+    }
+    openFile(path);
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!DroppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event)
+{
+    const QString path = DroppedFile(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    Guarded(this, [&] { openFile(path); });
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    // A file dropped on the editor opens it; dropped text is still the editor's.
+    if (watched == RichEdit1->viewport()) {
+        switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto* drag = static_cast<QDragMoveEvent*>(event);
+            if (!DroppedFile(drag->mimeData()).isEmpty()) {
+                drag->acceptProposedAction();
+                return true;
+            }
+            break;
+        }
+        case QEvent::Drop: {
+            auto* drop = static_cast<QDropEvent*>(event);
+            if (!DroppedFile(drop->mimeData()).isEmpty()) {
+                dropEvent(drop);
+                return true;
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::restoreUserSettings()
+{
+    std::unique_ptr<QSettings> settings = UserSettings();
+    const QByteArray geometry = settings->value(QLatin1String(kGeometryKey)).toByteArray();
+    if (!geometry.isEmpty())
+        restoreGeometry(geometry);
+    bool ok = false;
+    const int zoom = settings->value(QLatin1String(kZoomKey)).toInt(&ok);
+    if (ok)
+        RichEdit1->zoomTo(std::clamp(zoom, -10, 20));
+}
+
+void TForm1::saveUserSettings() const
+{
+    std::unique_ptr<QSettings> settings = UserSettings();
+    settings->setValue(QLatin1String(kGeometryKey), saveGeometry());
+    settings->setValue(QLatin1String(kZoomKey),
+                       static_cast<int>(RichEdit1->SendScintilla(QsciScintillaBase::SCI_GETZOOM)));
+    settings->sync();
 }
 
 } // namespace brelmont

@@ -78,6 +78,7 @@ int main(int argc, char** argv)
 
     std::unique_ptr<brelmont::TForm1> main(brelmont::CreateApplicationWindows());
     main->show();
+    main->openAtStart(options.files);
     if (options.checkStart) {
         QCoreApplication::processEvents();
         const bool clean = checker.reports == 0 && main->isVisible();

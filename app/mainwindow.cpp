@@ -6,6 +6,7 @@
 #include "editor/sourcedocument.h"
 #include "editor/sourcesearch.h"
 #include "editor/textpane.h"
+#include "generators/bitmaps/replacebitmapdialog.h"
 #include "generators/common/dialogkit.h"
 #include "generators/common/guard.h"
 #include "generators/common/shell.h"
@@ -97,8 +98,8 @@ TForm1::TForm1(QWidget* parent)
     Edit8->hide();
     setCentralWidget(central);
     search_ = new SourceSearch(this, RichEdit1, Edit6, Edit8, [] {
-        if (QWidget* substitution = FindWindow(QStringLiteral("TReplaceBitmapForm2")))
-            ShowAndRaise(substitution);
+        if (auto* substitution = FindWindowAs<TReplaceBitmapForm2>(QStringLiteral("TReplaceBitmapForm2")))
+            substitution->showForFoundLine();
     });
 
     auto* status = new QStatusBar(this);
@@ -125,6 +126,7 @@ TForm1::TForm1(QWidget* parent)
         QRect area = screen->availableGeometry();
         move(area.center() - QPoint(width() / 2, height() / 2));
     }
+    restoreUserSettings();
     RichEdit1->setFocus();
 }
 
@@ -332,6 +334,7 @@ void TForm1::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
+    saveUserSettings();
     // Closing the main window ends the program, with every dialog that is still open.
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != this && w->isVisible())

@@ -6,6 +6,8 @@
 #include <memory>
 
 class QAction;
+class QDragEnterEvent;
+class QDropEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -15,6 +17,7 @@ namespace brelmont {
 
 class FindReplaceDialog;
 class SourceDocument;
+class RecentFiles;
 class SourceEditing;
 class SourceSearch;
 class TextPane;
@@ -48,6 +51,13 @@ public:
 
     // The SCASM editing of the main editor (go to line, go to label, completion, …).
     SourceEditing* sourceEditing() const { return sourceEditing_; }
+    // Opens `path` as the document, after the question about unsaved changes; a file that
+    // cannot be read throws (the caller's guard reports it) and the document stays.
+    void openFile(const QString& path);
+    // The files named on the command line: the first becomes the document; one that cannot
+    // be read is reported and the new document stays.
+    void openAtStart(const QStringList& files);
+    RecentFiles* recentFiles() const { return recentFiles_; }
     // Search and replace ("&Search" menu, the bitmap replace dialog and the substitution).
     SourceSearch* search() const { return search_; }
     void Find1Click();
@@ -59,6 +69,10 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Files dropped on the window or the editor open as the document.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildMenus();
@@ -66,6 +80,10 @@ private:
     // Entries beyond the menus of the original program: go to line / label / definition,
     // zoom (app/editorentries.cpp).
     void buildEditorEntries();
+    // Window size and position and the editor's zoom, from and to the user's settings.
+    void restoreUserSettings();
+    void saveUserSettings() const;
+    void openRecentFile(const QString& path);
     void updateEditActions(bool clipboardChanged);
     QAction* makeAction(const char* name, const QString& text, void (TForm1::*handler)());
 
@@ -89,6 +107,7 @@ private:
     QAction* EditRedo1 = nullptr;
     QAction* HelpContents = nullptr;
     SourceEditing* sourceEditing_ = nullptr;
+    RecentFiles* recentFiles_ = nullptr;
     // Menu entries that show a dialog window, with the class name of that window.
     std::vector<std::pair<QAction*, QString>> dialogEntries_;
 };

@@ -6,6 +6,8 @@
 #include "generators/areas/area16ndialog.h"
 #include "generators/areas/pointlistdialog.h"
 #include "generators/areas/setscalexdialog.h"
+#include "generators/bitmaps/loadbitmapdialog.h"
+#include "generators/bitmaps/replacebitmapdialog.h"
 #include "generators/bitmaps/rgbscolor.h"
 #include "generators/bitmaps/texpolydialog.h"
 #include "generators/conditions/form7.h"
@@ -43,7 +45,7 @@ const std::vector<WindowEntry>& WindowTable()
         {"TForm5", Make<TForm5>},
         {"TForm6", Make<TForm6>},
         {"TForm7", Make<TForm7>},
-        {"TForm8", nullptr},
+        {"TForm8", Make<TForm8>},
         {"TEmptyPointlist", Make<TEmptyPointlist>},
         {"TRGBSColor1", Make<TRGBSColor1>},
         {"TSetScaleXForm", Make<TSetScaleXForm>},
@@ -56,7 +58,7 @@ const std::vector<WindowEntry>& WindowTable()
         {"TAirportHeaderForm", Make<TAirportHeaderForm>},
         {"TCreateOwnTemplateForm", Make<TCreateOwnTemplateForm>},
         {"TInfoForm", Make<TInfoForm>},
-        {"TReplaceBitmapForm2", nullptr},
+        {"TReplaceBitmapForm2", Make<TReplaceBitmapForm2>},
         {"TTexPoly1", Make<TTexPoly1>},
         {"TTransformMatForm", nullptr},
         {"TLibraryForm1", Make<TLibraryForm1>},

@@ -1,6 +1,5 @@
 #include "editor/findreplacedialog.h"
 
-#include "generators/common/dialogkit.h"
 #include "generators/common/guard.h"
 
 #include <QCheckBox>
@@ -14,26 +13,49 @@
 #include <QVBoxLayout>
 
 namespace brelmont {
+namespace {
+
+template <class W>
+W* Named(W* widget, const char* name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, std::function<void()> handler)
+{
+    auto* button = Named(new QPushButton(caption, parent), name);
+    button->setAutoDefault(false);
+    ConnectGuarded(button, &QPushButton::clicked, parent, std::move(handler));
+    return button;
+}
+
+} // namespace
 
 FindReplaceDialog::FindReplaceDialog(QWidget* parent, const char* name, Kind kind)
     : QDialog(parent)
     , kind_(kind)
 {
     const bool replacing = kind != Kind::Find;
-    InitWindow(this, name, replacing ? QStringLiteral("Replace") : QStringLiteral("Find"), true);
+    setObjectName(QString::fromLatin1(name));
+    setWindowTitle(replacing ? QStringLiteral("Replace") : QStringLiteral("Find"));
+    // Modeless and kept: closing only hides it, and its texts stay for the next opening.
+    setModal(false);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
-    FindText = MakeEdit(this, "FindText", QString());
-    auto* findLabel = MakeLabel(this, QStringLiteral("Fi&nd what:"));
+    FindText = Named(new QLineEdit(this), "FindText");
+    auto* findLabel = new QLabel(QStringLiteral("Fi&nd what:"), this);
     findLabel->setBuddy(FindText);
     FindText->setMinimumWidth(220);
 
-    WholeWord = MakeCheckBox(this, "WholeWord", QStringLiteral("Match &whole word only"));
-    MatchCase = MakeCheckBox(this, "MatchCase", QStringLiteral("Match &case"));
+    WholeWord = Named(new QCheckBox(QStringLiteral("Match &whole word only"), this), "WholeWord");
+    MatchCase = Named(new QCheckBox(QStringLiteral("Match &case"), this), "MatchCase");
 
     auto* direction = new QGroupBox(QStringLiteral("Direction"), this);
     direction->setObjectName(QStringLiteral("Direction"));
-    Up = MakeRadio(direction, "Up", QStringLiteral("&Up"));
-    Down = MakeRadio(direction, "Down", QStringLiteral("&Down"), true);
+    Up = Named(new QRadioButton(QStringLiteral("&Up"), direction), "Up");
+    Down = Named(new QRadioButton(QStringLiteral("&Down"), direction), "Down");
+    Down->setChecked(true);
     auto* directionLayout = new QHBoxLayout(direction);
     directionLayout->addWidget(Up);
     directionLayout->addWidget(Down);
@@ -51,8 +73,8 @@ FindReplaceDialog::FindReplaceDialog(QWidget* parent, const char* name, Kind kin
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(FindNext);
     if (replacing) {
-        ReplaceText = MakeEdit(this, "ReplaceText", QString());
-        auto* replaceLabel = MakeLabel(this, QStringLiteral("Re&place with:"));
+        ReplaceText = Named(new QLineEdit(this), "ReplaceText");
+        auto* replaceLabel = new QLabel(QStringLiteral("Re&place with:"), this);
         replaceLabel->setBuddy(ReplaceText);
         grid->addWidget(replaceLabel, 1, 0);
         grid->addWidget(ReplaceText, 1, 1);

@@ -2,9 +2,7 @@
 
 #include "editor/findreplacedialog.h"
 #include "editor/textpane.h"
-#include "generators/common/dialogkit.h"
 #include "generators/common/prompter.h"
-#include "generators/common/shell.h"
 
 #include <Qsci/qsciscintillabase.h>
 
@@ -17,6 +15,13 @@ const char* const kTextNotFound = "Find: Can't find searchstring!";
 const char* const kReplaceNotFound = "Replace: Can't find searchstring!";
 const char* const kBitmapNotFound = "Der gesuchte Text konnte nicht gefunden werden!";
 const char* const kNoDot = "Bitmapcommand without dot - Probably obsolete BitmapMode!";
+
+void ShowAndRaise(QWidget* window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
 
 } // namespace
 
@@ -38,13 +43,6 @@ SourceSearch::SourceSearch(QWidget* mainWindow, TextPane* editor, QLineEdit* fou
     ReplaceDialog2->onReplace = [this](FindReplaceDialog*) { ReplaceDialog2Replace(); };
     ReplaceDialog->onFindNext = [this](FindReplaceDialog*) { FindDialogFind(); };
     ReplaceDialog->onReplace = [this](FindReplaceDialog* d) { ReplaceDialogReplace(d); };
-}
-
-SourceSearch* MainSearch()
-{
-    QWidget* main = MainWindow();
-    return main ? main->findChild<SourceSearch*>(QStringLiteral("SourceSearch"), Qt::FindDirectChildrenOnly)
-                : nullptr;
 }
 
 void SourceSearch::showFind()

@@ -20,6 +20,7 @@ namespace brelmont {
 class FindReplaceDialog;
 class TextPane;
 
+// A child of the main window named "SourceSearch".
 class SourceSearch : public QObject {
     Q_OBJECT
 public:
@@ -77,8 +78,5 @@ private:
     FindReplaceDialog* ReplaceDialog = nullptr;
     bool matched_ = false; // a search has just selected a match that Replace may overwrite
 };
-
-// The search of the running program's main window, or nullptr.
-SourceSearch* MainSearch();
 
 } // namespace brelmont

@@ -92,8 +92,8 @@ private slots:
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QStringList>("entries");
         QTest::newRow("file") << "&File"
-                              << QStringList{"&New", "&Open", "&Save", "Save &as", "-", "Setup Printer", "Print",
-                                             "-", "&Exit"};
+                              << QStringList{"&New", "&Open", "&Save", "Save &as", "Recent files", "-",
+                                             "Setup Printer", "Print", "-", "&Exit"};
         QTest::newRow("edit") << "&Edit" << QStringList{"&Cut", "&Copy", "&Paste", "-", "&Undo", "&Redo"};
         QTest::newRow("search") << "&Search"
                                 << QStringList{"&Find", "&Replace", "-", "Go to line\u2026", "Go to label\u2026",

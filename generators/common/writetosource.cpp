@@ -47,7 +47,9 @@ void WriteToSource(TextPane* preview, QWidget* dialog, FollowUp followUp, const 
         preview->setCaretOffset(1);
         break;
     case FollowUp::CaretToStartClearAndFront:
-        main->setCaretOffset(1);
+        // At the very start: a caret after the first character would split the first line
+        // at the next paste.
+        main->setCaretOffset(0);
         preview->clearLines();
         ShowAndRaise(MainWindow());
         break;

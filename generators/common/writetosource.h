@@ -20,7 +20,7 @@ enum class FollowUp {
     CaretToStartClearAndClose,
     // Own preview's caret to offset 1; the dialog stays open.
     PreviewCaretToStart,
-    // Main editor's caret to offset 1, own preview cleared, main window to the front.
+    // Main editor's caret to offset 0 (the start), own preview cleared, main window to the front.
     CaretToStartClearAndFront,
     // Regenerate the own preview.
     Regenerate,

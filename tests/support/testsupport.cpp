@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 
 namespace brelmont {
@@ -134,6 +135,9 @@ TForm1* StartProgram()
     if (!workDir.isValid() || !QDir::setCurrent(workDir.path()))
         qFatal("cannot make a working folder for the test");
     Prompter::install(&Prompts());
+    // The user's settings (recent files, window geometry, zoom) go to a folder of the test's.
+    static QTemporaryDir settingsDir;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
     InitApplication(*qApp);
     TForm1* main = CreateApplicationWindows();
     main->show();

@@ -256,7 +256,7 @@ private slots:
         QTest::addColumn<int>("regenerated");
         QTest::newRow("preview caret to start") << int(FollowUp::PreviewCaretToStart) << -1 << 1 << false << true << 0;
         QTest::newRow("caret to start, clear, front")
-            << int(FollowUp::CaretToStartClearAndFront) << 1 << -1 << true << true << 0;
+            << int(FollowUp::CaretToStartClearAndFront) << 0 << -1 << true << true << 0;
         QTest::newRow("regenerate") << int(FollowUp::Regenerate) << -1 << -1 << false << true << 1;
         QTest::newRow("close") << int(FollowUp::Close) << -1 << -1 << false << false << 0;
     }

@@ -1,0 +1,38 @@
+// "LoadBitmap Command" (TForm8): builds one LoadBitmap line from a bitmap file, a class, a
+// transparency, a fallback colour and four seasonal/night variants.
+#pragma once
+
+#include <QDialog>
+
+#include <string>
+
+class QLabel;
+class QLineEdit;
+
+namespace brelmont {
+
+class LoadBitmapPanel;
+class TextPane;
+
+class TForm8 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm8(QWidget* parent);
+
+    void RefreshRichEdit1Execute();
+    void Button1Click(); // "Load bitmap from disk"
+    void Button3Click(); // "Write to source"
+    void Button2Click(); // "Close"
+
+private:
+    LoadBitmapPanel* panel_;
+    QLineEdit* Edit7;   // "class =": the class name as chosen or typed
+    QLabel* Image1;     // the loaded picture, stretched
+    QLabel* Label17;    // the loaded picture's folder
+    TextPane* RichEdit1;
+    // Set by "Load bitmap from disk"; empty before the first load.
+    std::string loadedBase_;
+    std::string loadedExtension_;
+};
+
+} // namespace brelmont
