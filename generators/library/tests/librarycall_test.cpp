@@ -50,6 +50,12 @@ struct CallLineCase {
     const char* line;
 };
 
+// Shown in test names and failures.
+void PrintTo(const CallLineCase& c, std::ostream* os)
+{
+    *os << c.line;
+}
+
 class CallLineTest : public ::testing::TestWithParam<CallLineCase> {};
 
 TEST_P(CallLineTest, LineAloneAndInTheTemplate)

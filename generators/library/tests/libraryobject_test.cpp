@@ -48,6 +48,12 @@ struct ObjIdCase {
     const char* line;
 };
 
+// Shown in test names and failures.
+void PrintTo(const ObjIdCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
 class ObjIdLineTest : public ::testing::TestWithParam<ObjIdCase> {};
 
 TEST_P(ObjIdLineTest, FifthLine)
@@ -80,6 +86,12 @@ struct LibObjCase {
     const char* line;
     const char* storedScale;
 };
+
+// Shown in test names and failures.
+void PrintTo(const LibObjCase& c, std::ostream* os)
+{
+    *os << c.line;
+}
 
 class LibObjLineTest : public ::testing::TestWithParam<LibObjCase> {};
 
@@ -131,6 +143,12 @@ struct DrawCase {
     std::uint32_t draw;
     ObjectId id;
 };
+
+// Shown in test names and failures.
+void PrintTo(const DrawCase& c, std::ostream* os)
+{
+    *os << c.draw;
+}
 
 class ObjectIdFromDrawsTest : public ::testing::TestWithParam<DrawCase> {};
 

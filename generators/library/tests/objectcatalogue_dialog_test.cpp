@@ -116,6 +116,31 @@ private slots:
         QVERIFY(!catalogue()->isVisible());
     }
 
+    // The whole road: an identifier drawn in the creator, moved to the catalogue, taken back
+    // from there into the call dialog.
+    void fromTheCreatorThroughTheCatalogueIntoTheCall()
+    {
+        QWidget* creator = OpenFromMenu("TLibraryForm1", QStringLiteral("14. Create library object"));
+        list()->setLines({});
+        Click(creator, "Button1");
+        QStringList id;
+        for (const char* name : {"Edit4", "Edit5", "Edit6", "Edit7"})
+            id << Child<QLineEdit>(creator, name)->text();
+        Click(creator, "Button4");
+        Click(catalogue(), "Button3");
+
+        QWidget* call = OpenFromMenu("TCallLibraryForm2Form", QStringLiteral("15. Call library"));
+        Click(call, "Button4");
+        QVERIFY(!Child<QPushButton>(catalogue(), "Button2")->isHidden());
+        SelectInLine(list(), 0);
+        Click(catalogue(), "Button2");
+        QCOMPARE(callId(), id);
+        QCOMPARE(Child<QLineEdit>(call, "Edit2")->text(), id.join(' ') + " ");
+        QCOMPARE(callPreview().value(21), CallLines(id).first());
+        QCOMPARE(Prompts().boxes.size(), std::size_t(0));
+        Click(creator, "Button3");
+    }
+
     void saveListToDrive()
     {
         openFromCallDialog({kLine, " 00000001 00000002 00000003 00000004 name: \"Big Shed\""});

@@ -20,6 +20,12 @@ struct SelectionCase {
     ObjectId id;
 };
 
+// Shown in test names and failures.
+void PrintTo(const SelectionCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
 class ExtractTest : public ::testing::TestWithParam<SelectionCase> {};
 
 TEST_P(ExtractTest, CutAtPositions1_10_19_28)
