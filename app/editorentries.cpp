@@ -7,8 +7,8 @@
 #include "editor/sourcedocument.h"
 #include "editor/sourceediting.h"
 #include "editor/textpane.h"
-#include "generators/common/guard.h"
-#include "generators/common/prompter.h"
+#include "base/guard.h"
+#include "base/prompter.h"
 
 #include <QAction>
 #include <QDragMoveEvent>

@@ -1,9 +1,9 @@
 #include "app/helpwindow.h"
 
 #include "generators/common/dialogkit.h"
-#include "generators/common/errors.h"
-#include "generators/common/prompter.h"
-#include "generators/common/qtext.h"
+#include "base/errors.h"
+#include "base/prompter.h"
+#include "base/qtext.h"
 #include "generators/common/shell.h"
 
 #include <QCoreApplication>

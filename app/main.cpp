@@ -2,8 +2,8 @@
 #include "app/mainwindow.h"
 #include "app/startoptions.h"
 #include "app/startup.h"
-#include "generators/common/guard.h"
-#include "generators/common/prompter.h"
+#include "base/guard.h"
+#include "base/prompter.h"
 
 #include <QApplication>
 

@@ -8,7 +8,7 @@
 #include "editor/textpane.h"
 #include "generators/bitmaps/replacebitmapdialog.h"
 #include "generators/common/dialogkit.h"
-#include "generators/common/guard.h"
+#include "base/guard.h"
 #include "generators/common/shell.h"
 
 #include <Qsci/qsciprinter.h>

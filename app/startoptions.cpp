@@ -1,7 +1,7 @@
 #include "app/startoptions.h"
 
-#include "generators/common/errors.h"
-#include "generators/common/textfile.h"
+#include "base/errors.h"
+#include "base/textfile.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

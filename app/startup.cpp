@@ -3,7 +3,7 @@
 #include "app/icons.h"
 #include "app/mainwindow.h"
 #include "app/windowtable.h"
-#include "generators/common/guard.h"
+#include "base/guard.h"
 
 #include <QApplication>
 

@@ -8,12 +8,12 @@
 #include "generators/areas/setscalexdialog.h"
 #include "generators/bitmaps/loadbitmapdialog.h"
 #include "generators/bitmaps/replacebitmapdialog.h"
-#include "generators/bitmaps/rgbscolor.h"
+#include "generators/bitmaps/rgbscolordialog.h"
+#include "generators/conditions/mifsectiondialog.h"
+#include "generators/conditions/localvarbasedialog.h"
+#include "generators/conditions/low64k2vardialog.h"
+#include "generators/conditions/var2low64kdialog.h"
 #include "generators/bitmaps/texpolydialog.h"
-#include "generators/conditions/form7.h"
-#include "generators/conditions/localvarbase1form.h"
-#include "generators/conditions/low64k2varform.h"
-#include "generators/conditions/var2low64kform.h"
 #include "generators/library/librarycalldialog.h"
 #include "generators/library/libraryobjectdialog.h"
 #include "generators/library/objectcataloguedialog.h"
@@ -21,6 +21,7 @@
 #include "generators/loops/loopnotesdialog.h"
 #include "generators/loops/movementloopdialog.h"
 #include "generators/loops/rotationdialog.h"
+#include "generators/matrices/transformmatdialog.h"
 #include "shapes/quickshapesdialog.h"
 #include "templates/headertemplatedialog.h"
 #include "templates/movingdoorsdialog.h"
@@ -60,7 +61,7 @@ const std::vector<WindowEntry>& WindowTable()
         {"TInfoForm", Make<TInfoForm>},
         {"TReplaceBitmapForm2", Make<TReplaceBitmapForm2>},
         {"TTexPoly1", Make<TTexPoly1>},
-        {"TTransformMatForm", nullptr},
+        {"TTransformMatForm", Make<TTransformMatForm>},
         {"TLibraryForm1", Make<TLibraryForm1>},
         {"TObjektKatalogForm", Make<TObjektKatalogForm>},
         {"TCallLibraryForm2Form", Make<TCallLibraryForm2Form>},

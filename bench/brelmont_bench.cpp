@@ -4,12 +4,15 @@
 #include "app/mainwindow.h"
 #include "app/startup.h"
 #include "editor/sourcedocument.h"
+#include "editor/scasmlexer.h"
+#include "editor/sourceediting.h"
 #include "editor/textpane.h"
-#include "generators/common/prompter.h"
+#include "base/prompter.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -151,5 +154,84 @@ int main(int argc, char** argv)
     Row("save", Median(saveTimes), "s", 3 * iconvTime, "<= 3 x iconv");
     Row("memory added by the open", memoryAdded / 1048576.0, "MB", 5.0 * fileSize / 1048576.0, "<= 5 x file size");
     Row("start-up to the main window shown", startupSeconds * 1000, "ms", 250, "<= 250 ms (offscreen)");
+
+    // SCASM highlighting and folding: the open with them off and on, alternately in one run.
+    // Each open ends with the first screen painted, which is what the lexer styles.
+    TextPane* pane = main->editor();
+    auto openShown = [&](bool highlighting) {
+        pane->setUtf8Text({});
+        pane->setHighlighting(highlighting);
+        QApplication::processEvents();
+        QElapsedTimer t;
+        t.start();
+        main->document()->open(QString::fromStdString(path));
+        QApplication::processEvents();
+        pane->viewport()->repaint();
+        return Seconds(t);
+    };
+    std::vector<double> plainOpens, litOpens;
+    for (int r = 0; r < 5; ++r) {
+        plainOpens.push_back(openShown(false));
+        litOpens.push_back(openShown(true));
+    }
+    const double plainOpen = Median(plainOpens);
+    std::printf("%-34s %10.3f s\n", "open, highlighting and folding off", plainOpen);
+    Row("open, highlighting and folding on", Median(litOpens), "s", 1.2 * plainOpen, "<= 1.2 x the open without");
+
+    // Going to the end styles the whole file once (labels, blocks and lists are followed from
+    // the start); after that a key typed there restyles only its line.
+    QElapsedTimer t;
+    t.start();
+    pane->SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
+    QApplication::processEvents();
+    pane->viewport()->repaint();
+    std::printf("%-34s %10.3f s\n", "go to the end (styles it all)", Seconds(t));
+    // A key typed there: styled (one line) and painted, with highlighting and folding on and
+    // off. QScintilla's accessibility bridge counts the characters from the start of the
+    // document on every edit and caret move (SCI_COUNTCHARACTERS), highlighting or not;
+    // that count is measured on its own below.
+    auto typeKeys = [&](bool highlighting) {
+        pane->setHighlighting(highlighting);
+        pane->SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
+        QApplication::processEvents();
+        pane->viewport()->repaint();
+        std::vector<double> keys;
+        for (int k = 0; k < 21; ++k) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+            t.restart();
+            QApplication::sendEvent(pane, &press);
+            QApplication::sendEvent(pane, &release);
+            pane->viewport()->repaint();
+            keys.push_back(Seconds(t) * 1000);
+        }
+        return Median(keys);
+    };
+    const double litKey = typeKeys(true);
+    const double plainKey = typeKeys(false);
+    pane->setHighlighting(true);
+    Row("key at the end, styled and painted", litKey, "ms", 16, "< 16 ms");
+    std::printf("%-34s %10.3f ms\n", "  the same, highlighting off", plainKey);
+    t.restart();
+    const long characters = pane->SendScintilla(QsciScintillaBase::SCI_COUNTCHARACTERS, 0UL,
+                                                pane->SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
+    std::printf("%-34s %10.3f ms  (%ld characters)\n", "  one count of the characters", Seconds(t) * 1000,
+                characters);
+    // What the lexer itself does for a key: restyle the line typed on.
+    const long lastLine = pane->SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT) - 1;
+    const long lastStart =
+        pane->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<unsigned long>(lastLine));
+    t.restart();
+    for (int k = 0; k < 100; ++k)
+        pane->scasmLexer()->styleText(static_cast<int>(lastStart),
+                                      static_cast<int>(pane->SendScintilla(QsciScintillaBase::SCI_GETLENGTH)));
+    Row("  restyling the line typed on", Seconds(t) * 1000 / 100, "ms", 1, "< 1 ms");
+
+    t.restart();
+    main->sourceEditing()->updateLabelIndicators();
+    std::printf("%-34s %10.3f ms\n", "undefined labels marked in view", Seconds(t) * 1000);
+    t.restart();
+    std::size_t labels = main->sourceEditing()->labelDefinitions().size();
+    std::printf("%-34s %10.3f ms  (%zu labels)\n", "all label definitions (go to label)", Seconds(t) * 1000, labels);
     return 0;
 }

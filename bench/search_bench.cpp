@@ -6,7 +6,7 @@
 #include "app/startup.h"
 #include "editor/sourcedocument.h"
 #include "editor/textpane.h"
-#include "generators/common/prompter.h"
+#include "base/prompter.h"
 #include "generators/common/shell.h"
 
 #include <QApplication>

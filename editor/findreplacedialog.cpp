@@ -1,6 +1,7 @@
 #include "editor/findreplacedialog.h"
 
-#include "generators/common/guard.h"
+#include "base/widgets.h"
+#include "base/guard.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -20,14 +21,6 @@ W* Named(W* widget, const char* name)
 {
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, std::function<void()> handler)
-{
-    auto* button = Named(new QPushButton(caption, parent), name);
-    button->setAutoDefault(false);
-    ConnectGuarded(button, &QPushButton::clicked, parent, std::move(handler));
-    return button;
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "editor/printing.h"
 
 #include "editor/textpane.h"
-#include "generators/common/errors.h"
-#include "generators/common/prompter.h"
-#include "generators/common/qtext.h"
+#include "base/errors.h"
+#include "base/prompter.h"
+#include "base/qtext.h"
 
 #include <Qsci/qsciprinter.h>
 

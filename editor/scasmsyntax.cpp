@@ -356,13 +356,17 @@ LineInfo LexLine(std::string_view s, LineState state, const CommandSet& commands
 }
 
 LabelScan ScanLabels(std::string_view text, std::size_t firstLine, LineState state, const CommandSet& commands,
-                     bool oneScope)
+                     bool oneScope, std::size_t maxLines)
 {
     LabelScan scan;
     std::vector<unsigned char> styles;
     std::size_t line = firstLine;
     std::size_t pos = 0;
     while (pos < text.size()) {
+        if (line - firstLine >= maxLines) {
+            scan.complete = false;
+            break;
+        }
         std::size_t end = text.find('\n', pos);
         if (end == std::string_view::npos)
             end = text.size();

@@ -95,13 +95,15 @@ struct LabelSite {
 // Lexes `text` (LF line ends; CR is taken as a blank) from its start, which is line
 // `firstLine` of a document and begins in `state`, and collects the labels it defines and
 // uses. The special references ":" and ":[0]" are not collected. With `oneScope` set, it
-// stops before the next line that begins an Area block (the first line itself may).
+// stops before the next line that begins an Area block (the first line itself may). It
+// scans at most `maxLines` lines; `complete` tells whether it reached its end.
 struct LabelScan {
     std::vector<LabelSite> sites;
     std::size_t endLine = 0; // the first line not scanned
+    bool complete = true;
 };
 LabelScan ScanLabels(std::string_view text, std::size_t firstLine, LineState state, const CommandSet& commands,
-                     bool oneScope);
+                     bool oneScope, std::size_t maxLines = static_cast<std::size_t>(-1));
 
 // The definition of `name` among `sites`: one spelled alike first, else one that differs
 // only in case; nullptr when there is none.

@@ -1,8 +1,8 @@
 #include "editor/sourcedocument.h"
 
 #include "editor/textpane.h"
-#include "generators/common/prompter.h"
-#include "generators/common/textfile.h"
+#include "base/prompter.h"
+#include "base/textfile.h"
 
 #include <QFileInfo>
 #include <QLabel>

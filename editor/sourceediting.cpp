@@ -2,7 +2,7 @@
 
 #include "editor/scasmlexer.h"
 #include "editor/textpane.h"
-#include "generators/common/prompter.h"
+#include "base/prompter.h"
 
 #include <Qsci/qsciscintillabase.h>
 
@@ -25,6 +25,9 @@ namespace brelmont {
 namespace {
 
 using Sci = QsciScintillaBase;
+
+// Undefined labels are marked in Area blocks of up to this many lines (a few MB of source).
+constexpr std::size_t kMarkScopeLines = 100000;
 
 unsigned long U(long v)
 {
@@ -380,8 +383,9 @@ void SourceEditing::updateLabelIndicators()
     while (scope <= lastVisible) {
         const long scopeStart = pane_->SendScintilla(Sci::SCI_POSITIONFROMLINE, U(scope));
         scasm::LabelScan scan = scasm::ScanLabels(TextFrom(pane_, scopeStart), static_cast<std::size_t>(scope),
-                                                  stateBefore(scope), ScasmLexer::Commands(), true);
-        for (const scasm::LabelSite& site : scan.sites) {
+                                                  stateBefore(scope), ScasmLexer::Commands(), true, kMarkScopeLines);
+        // A block too long to scan at every pause in typing gets no marks rather than wrong ones.
+        for (const scasm::LabelSite& site : scan.complete ? scan.sites : std::vector<scasm::LabelSite>{}) {
             if (site.definition || site.line < static_cast<std::size_t>(firstVisible) ||
                 site.line > static_cast<std::size_t>(lastVisible))
                 continue;
@@ -391,7 +395,7 @@ void SourceEditing::updateLabelIndicators()
                             static_cast<long>(site.column);
             pane_->SendScintilla(Sci::SCI_INDICATORFILLRANGE, U(at), static_cast<long>(site.name.size() + 1));
         }
-        if (static_cast<long>(scan.endLine) <= scope)
+        if (!scan.complete || static_cast<long>(scan.endLine) <= scope)
             break;
         scope = static_cast<long>(scan.endLine);
     }

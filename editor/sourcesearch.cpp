@@ -2,7 +2,8 @@
 
 #include "editor/findreplacedialog.h"
 #include "editor/textpane.h"
-#include "generators/common/prompter.h"
+#include "base/widgets.h"
+#include "base/prompter.h"
 
 #include <Qsci/qsciscintillabase.h>
 
@@ -15,13 +16,6 @@ const char* const kTextNotFound = "Find: Can't find searchstring!";
 const char* const kReplaceNotFound = "Replace: Can't find searchstring!";
 const char* const kBitmapNotFound = "Der gesuchte Text konnte nicht gefunden werden!";
 const char* const kNoDot = "Bitmapcommand without dot - Probably obsolete BitmapMode!";
-
-void ShowAndRaise(QWidget* window)
-{
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
 
 } // namespace
 

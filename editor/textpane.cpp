@@ -1,7 +1,7 @@
 #include "editor/textpane.h"
 
+#include "base/textfile.h"
 #include "editor/scasmlexer.h"
-#include "generators/common/textfile.h"
 
 #include <Qsci/qsciscintillabase.h>
 

@@ -11,7 +11,7 @@
 #include "generators/areas/pointlist.h"
 #include "generators/areas/setscalex.h"
 #include "generators/bitmaps/loadbitmap.h"
-#include "generators/bitmaps/rgbscolor_core.h"
+#include "generators/bitmaps/rgbscolor.h"
 #include "generators/bitmaps/texpoly.h"
 #include "generators/bitmaps/replacebitmap.h"
 #include "generators/conditions/localvarbase.h"

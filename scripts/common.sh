@@ -37,9 +37,10 @@ brelmont_install_missing() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# brelmont_build [cmake options...]: configure (with the given options) and build.
 brelmont_build() {
   local generator=()
   command -v ninja >/dev/null 2>&1 && [ ! -f "$BRELMONT_BUILD/Makefile" ] && generator=(-G Ninja)
-  cmake -S "$BRELMONT_ROOT" -B "$BRELMONT_BUILD" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake -S "$BRELMONT_ROOT" -B "$BRELMONT_BUILD" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
   cmake --build "$BRELMONT_BUILD" --parallel "${BRELMONT_JOBS:-$(nproc)}"
 }

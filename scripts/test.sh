@@ -4,7 +4,8 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 brelmont_install_missing
-brelmont_build
+# Warnings are errors here, so CI (which runs this script) keeps the code free of them.
+brelmont_build -DBRELMONT_WERROR=ON
 
 export QT_QPA_PLATFORM=offscreen
 cd "$BRELMONT_BUILD"

@@ -2,10 +2,10 @@
 
 #include "editor/textpane.h"
 #include "generators/common/dialogkit.h"
-#include "generators/common/guard.h"
-#include "generators/common/qtext.h"
+#include "base/guard.h"
+#include "base/qtext.h"
 #include "generators/common/sidefiles_ui.h"
-#include "generators/common/textfile.h"
+#include "base/textfile.h"
 #include "generators/common/writetosource.h"
 #include "templates/movingdoors.h"
 

@@ -2,9 +2,9 @@
 
 #include "editor/textpane.h"
 #include "generators/common/dialogkit.h"
-#include "generators/common/prompter.h"
-#include "generators/common/qtext.h"
-#include "generators/common/textfile.h"
+#include "base/prompter.h"
+#include "base/qtext.h"
+#include "base/textfile.h"
 #include "generators/common/writetosource.h"
 
 #include <QHBoxLayout>

@@ -4,7 +4,7 @@
 #include "app/mainwindow.h"
 #include "app/startup.h"
 #include "app/windowtable.h"
-#include "generators/common/prompter.h"
+#include "base/prompter.h"
 #include "generators/common/shell.h"
 
 #include <QApplication>

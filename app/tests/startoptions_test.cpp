@@ -1,7 +1,7 @@
 // The command line and the working folder: which folder the program works in, and how that
 // folder is seeded with the shipped side files without losing the user's own.
 #include "app/startoptions.h"
-#include "generators/common/errors.h"
+#include "base/errors.h"
 
 #include <QDir>
 #include <QFile>

@@ -173,6 +173,16 @@ TEST(Labels, OneScopeEndsAtTheNextArea)
     EXPECT_EQ(first.endLine, 13u);
 }
 
+TEST(Labels, AScanCanBeCutShort)
+{
+    std::string text = ":a\n:b\n:c\n";
+    LabelScan cut = ScanLabels(text, 0, 0, Commands(), true, 2);
+    EXPECT_FALSE(cut.complete);
+    EXPECT_EQ(cut.sites.size(), 2u);
+    EXPECT_EQ(cut.endLine, 2u);
+    EXPECT_TRUE(ScanLabels(text, 0, 0, Commands(), true, 3).complete);
+}
+
 TEST(Labels, FindDefinitionPrefersTheSameSpelling)
 {
     std::vector<LabelSite> sites = {{"Start", 1, 0, false}, {"START", 2, 0, true}, {"Start", 3, 0, true}};

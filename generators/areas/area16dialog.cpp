@@ -2,9 +2,9 @@
 
 #include "editor/textpane.h"
 #include "generators/common/dialogkit.h"
-#include "generators/common/guard.h"
+#include "base/guard.h"
 #include "generators/common/localenumbers.h"
-#include "generators/common/qtext.h"
+#include "base/qtext.h"
 #include "generators/common/writetosource.h"
 
 #include <QGridLayout>

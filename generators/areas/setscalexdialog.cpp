@@ -2,8 +2,8 @@
 
 #include "editor/textpane.h"
 #include "generators/common/dialogkit.h"
-#include "generators/common/guard.h"
-#include "generators/common/qtext.h"
+#include "base/guard.h"
+#include "base/qtext.h"
 #include "generators/common/writetosource.h"
 
 #include <QAction>

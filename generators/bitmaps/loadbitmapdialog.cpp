@@ -4,10 +4,10 @@
 #include "generators/bitmaps/loadbitmap.h"
 #include "generators/bitmaps/loadbitmappanel.h"
 #include "generators/common/dialogkit.h"
-#include "generators/common/errors.h"
-#include "generators/common/guard.h"
-#include "generators/common/prompter.h"
-#include "generators/common/qtext.h"
+#include "base/errors.h"
+#include "base/guard.h"
+#include "base/prompter.h"
+#include "base/qtext.h"
 #include "generators/common/writetosource.h"
 
 #include <QAction>

@@ -1,8 +1,8 @@
 #include "generators/bitmaps/loadbitmappanel.h"
 
 #include "generators/common/dialogkit.h"
-#include "generators/common/guard.h"
-#include "generators/common/qtext.h"
+#include "base/guard.h"
+#include "base/qtext.h"
 
 #include <QAction>
 #include <QCheckBox>

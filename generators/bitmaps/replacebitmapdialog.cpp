@@ -4,9 +4,9 @@
 #include "generators/bitmaps/loadbitmappanel.h"
 #include "generators/bitmaps/replacebitmap.h"
 #include "generators/common/dialogkit.h"
-#include "generators/common/errors.h"
-#include "generators/common/guard.h"
-#include "generators/common/qtext.h"
+#include "base/errors.h"
+#include "base/guard.h"
+#include "base/qtext.h"
 #include "generators/common/shell.h"
 
 #include <QAction>

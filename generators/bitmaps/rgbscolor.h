@@ -1,42 +1,29 @@
-// "RGBS / RGBL color" (TRGBSColor1): builds one colour command from a picked colour.
+// The colour command: RGBSColor (colour of the surfaces drawn after it) or RGBLColor
+// (colour of the lines drawn after it).
 #pragma once
 
-#include <QColor>
-#include <QDialog>
-
 #include <cstdint>
-
-class QColorDialog;
-class QComboBox;
-class QRadioButton;
+#include <string>
+#include <vector>
 
 namespace brelmont {
 
-class TextPane;
+enum class ColorCommandKind { Surface, Line };
 
-class TRGBSColor1 : public QDialog {
-    Q_OBJECT
-public:
-    explicit TRGBSColor1(QWidget* parent);
-
-    void Button1Click(); // "Pick color"
-    void Button2Click(); // "Write to source"
-    void Button3Click(); // "Close"
-    void RefreshRGB1Execute();
-
-    // The picked colour in the layout 0x00BBGGRR, as the colour dialog holds it.
-    std::uint32_t colorValue() const;
-
-private:
-    QRadioButton* RadioButton1;
-    QRadioButton* RadioButton2;
-    QComboBox* ComboBox1;
-    TextPane* RichEdit1;
-    QColorDialog* ColorDialog2;
-    QColor picked_{Qt::black}; // kept from one pick to the next while the program runs
-    int red_ = 0;
-    int green_ = 0;
-    int blue_ = 0;
+struct RgbsColorParams {
+    ColorCommandKind kind = ColorCommandKind::Surface;
+    std::string attribute = "EF"; // taken as typed
+    // Decimal texts of the components.
+    std::string red;
+    std::string green;
+    std::string blue;
 };
+
+// Two lines: the command, then a line of one blank.
+std::vector<std::string> BuildRgbsColor(const RgbsColorParams& params);
+
+// One component of a colour value in the layout 0x00BBGGRR: index 1 green (bits 8..15),
+// index 2 blue (bits 16..23), any other index red (bits 0..7).
+int GetColor(std::uint32_t colorValue, int index);
 
 } // namespace brelmont

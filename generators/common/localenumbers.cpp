@@ -1,6 +1,6 @@
 #include "generators/common/localenumbers.h"
 
-#include "generators/common/qtext.h"
+#include "base/qtext.h"
 
 #include <QLocale>
 

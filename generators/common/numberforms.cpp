@@ -1,6 +1,6 @@
 #include "generators/common/numberforms.h"
 
-#include "generators/common/errors.h"
+#include "base/errors.h"
 
 #include <algorithm>
 #include <charconv>

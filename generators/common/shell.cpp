@@ -8,19 +8,6 @@
 
 namespace brelmont {
 
-QWidget* FindWindow(const QString& className)
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == className)
-            return w;
-    return nullptr;
-}
-
-QWidget* MainWindow()
-{
-    return FindWindow(QStringLiteral("TForm1"));
-}
-
 TextPane* MainEditor()
 {
     QWidget* main = MainWindow();

@@ -2,6 +2,8 @@
 // shared "Simulated Coding" window. Looked up by class name among the top-level windows.
 #pragma once
 
+#include "base/widgets.h"
+
 #include <QString>
 
 class QWidget;
@@ -11,15 +13,7 @@ namespace brelmont {
 class TextPane;
 class TForm3;
 
-// The top-level window whose objectName (its class name) is `className`, or nullptr.
-QWidget* FindWindow(const QString& className);
-template <class T>
-T* FindWindowAs(const QString& className)
-{
-    return qobject_cast<T*>(FindWindow(className));
-}
-
-QWidget* MainWindow();     // TForm1
+// FindWindow, FindWindowAs and MainWindow (TForm1) come from base/widgets.h.
 TextPane* MainEditor();    // RichEdit1 of TForm1
 TForm3* SimulatedCoding(); // the "Simulated Coding" window
 

@@ -1,7 +1,7 @@
 #include "generators/common/sidefile.h"
 
-#include "generators/common/errors.h"
-#include "generators/common/textfile.h"
+#include "base/errors.h"
+#include "base/textfile.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

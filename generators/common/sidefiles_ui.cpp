@@ -2,8 +2,8 @@
 
 #include "editor/textpane.h"
 #include "generators/common/dialogkit.h"
-#include "generators/common/prompter.h"
-#include "generators/common/qtext.h"
+#include "base/prompter.h"
+#include "base/qtext.h"
 #include "generators/common/sidefile.h"
 
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #include "generators/common/sliderpair.h"
 
 #include "generators/common/dialogkit.h"
-#include "generators/common/guard.h"
+#include "base/guard.h"
 #include "generators/common/numberforms.h"
-#include "generators/common/qtext.h"
+#include "base/qtext.h"
 
 #include <QLineEdit>
 #include <QSlider>

@@ -2,7 +2,7 @@
 
 #include "editor/textpane.h"
 #include "generators/common/dialogkit.h"
-#include "generators/common/errors.h"
+#include "base/errors.h"
 #include "generators/common/shell.h"
 
 #include <QApplication>

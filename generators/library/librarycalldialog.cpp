@@ -2,9 +2,9 @@
 
 #include "editor/textpane.h"
 #include "generators/common/dialogkit.h"
-#include "generators/common/errors.h"
-#include "generators/common/guard.h"
-#include "generators/common/qtext.h"
+#include "base/errors.h"
+#include "base/guard.h"
+#include "base/qtext.h"
 #include "generators/common/shell.h"
 #include "generators/common/simulatedcoding.h"
 #include "generators/library/librarycall.h"

@@ -1,6 +1,6 @@
 #include "generators/library/libraryobject.h"
 
-#include "generators/common/errors.h"
+#include "base/errors.h"
 #include "generators/common/numberforms.h"
 
 #include <cmath>

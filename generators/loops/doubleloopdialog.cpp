@@ -2,10 +2,10 @@
 
 #include "editor/textpane.h"
 #include "generators/common/dialogkit.h"
-#include "generators/common/guard.h"
+#include "base/guard.h"
 #include "generators/common/numberforms.h"
-#include "generators/common/prompter.h"
-#include "generators/common/qtext.h"
+#include "base/prompter.h"
+#include "base/qtext.h"
 #include "generators/common/shell.h"
 #include "generators/common/simulatedcoding.h"
 #include "generators/common/sliderpair.h"

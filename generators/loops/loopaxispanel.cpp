@@ -1,7 +1,7 @@
 #include "generators/loops/loopaxispanel.h"
 
 #include "generators/common/dialogkit.h"
-#include "generators/common/qtext.h"
+#include "base/qtext.h"
 #include "generators/common/sliderpair.h"
 
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #include "generators/loops/movementloopdialog.h"
 
 #include "generators/common/dialogkit.h"
-#include "generators/common/guard.h"
-#include "generators/common/qtext.h"
+#include "base/guard.h"
+#include "base/qtext.h"
 #include "generators/common/shell.h"
 #include "generators/common/simulatedcoding.h"
 #include "generators/common/sliderpair.h"

@@ -1,7 +1,7 @@
 #include "generators/loops/rotationdialog.h"
 
 #include "generators/common/dialogkit.h"
-#include "generators/common/qtext.h"
+#include "base/qtext.h"
 #include "generators/common/shell.h"
 #include "generators/common/simulatedcoding.h"
 #include "generators/common/sliderpair.h"

@@ -158,10 +158,12 @@ void TransformMatModel::refresh()
         m21 = field(23), m22 = field(8), m23 = field(2);
         m31 = field(24), m32 = field(1), m33 = field(9);
     };
-    auto disable = [&](Rotation a, Rotation b) {
-        for (Rotation r : {a, b})
-            for (int n : RotationFields(r))
-                enabled_[static_cast<std::size_t>(n)] = false;
+    // Every field of the rotations other than `keep` closes.
+    auto closeOthers = [&](Rotation keep) {
+        for (Rotation r : kRotations)
+            if (r != keep)
+                for (int n : RotationFields(r))
+                    enabled_[static_cast<std::size_t>(n)] = false;
     };
     // The cells of one rotation, with the scale factors of its diagonal or without.
     auto rotate = [&](Rotation r, bool withScale) {
@@ -192,37 +194,22 @@ void TransformMatModel::refresh()
     // 4. The scale alone.
     if (scale && !rotX && !rotZ && !rotY)
         scaleMatrix();
-    // 5. to 7. The scale with a rotation: the other two rotations close.
-    if (scale && rotX) {
-        disable(Rotation::Z, Rotation::Y);
+    // 5. to 7. The scale with a rotation (X, then Z, then Y): the other two rotations close.
+    // 8. Rotations without the scale. One after another, so where two are in use the later
+    // one overwrites the diagonal cell they share.
+    const bool inUse[3] = {rotX, rotZ, rotY};
+    for (Rotation r : kRotations) {
+        if (!inUse[Index(r)])
+            continue;
+        if (!scale) {
+            rotate(r, false);
+            continue;
+        }
+        closeOthers(r);
         if (experiment_)
             scaleMatrix();
         else
-            rotate(Rotation::X, true);
-    }
-    if (scale && rotZ) {
-        disable(Rotation::X, Rotation::Y);
-        if (experiment_)
-            scaleMatrix();
-        else
-            rotate(Rotation::Z, true);
-    }
-    if (scale && rotY) {
-        disable(Rotation::X, Rotation::Z);
-        if (experiment_)
-            scaleMatrix();
-        else
-            rotate(Rotation::Y, true);
-    }
-    // 8. Rotations without the scale, one after another: a later one overwrites the
-    // diagonal cell they share.
-    if (!scale) {
-        if (rotX)
-            rotate(Rotation::X, false);
-        if (rotZ)
-            rotate(Rotation::Z, false);
-        if (rotY)
-            rotate(Rotation::Y, false);
+            rotate(r, true);
     }
 
     // 9. The block.

@@ -1,6 +1,6 @@
 #include "shapes/novelty.h"
 
-#include "generators/common/errors.h"
+#include "base/errors.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The normal and airport-header template windows, driven through their menu entries.
 #include "editor/textpane.h"
-#include "generators/common/qtext.h"
+#include "base/qtext.h"
 #include "generators/common/shell.h"
-#include "generators/common/textfile.h"
+#include "base/textfile.h"
 #include "templates/headertemplate.h"
 #include "templates/headertemplatedialog.h"
 #include "tests/support/testsupport.h"

@@ -1,4 +1,4 @@
-#include "generators/common/textfile.h"
+#include "base/textfile.h"
 #include "templates/headertemplate.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The moving doors template window, driven through its menu entry.
 #include "editor/textpane.h"
-#include "generators/common/qtext.h"
+#include "base/qtext.h"
 #include "generators/common/shell.h"
-#include "generators/common/textfile.h"
+#include "base/textfile.h"
 #include "templates/movingdoors.h"
 #include "templates/movingdoorsdialog.h"
 #include "tests/support/testsupport.h"

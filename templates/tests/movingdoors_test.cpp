@@ -1,4 +1,4 @@
-#include "generators/common/textfile.h"
+#include "base/textfile.h"
 #include "generators/loops/movementloop.h"
 #include "templates/movingdoors.h"
 

@@ -1,7 +1,7 @@
 // The own template editor, driven through its buttons; the file choosers answer through
 // the recording prompter.
 #include "editor/textpane.h"
-#include "generators/common/qtext.h"
+#include "base/qtext.h"
 #include "generators/common/shell.h"
 #include "templates/owntemplatedialog.h"
 #include "tests/support/testsupport.h"

@@ -3,7 +3,7 @@
 #include "app/mainwindow.h"
 #include "app/startup.h"
 #include "editor/textpane.h"
-#include "generators/common/qtext.h"
+#include "base/qtext.h"
 #include "generators/common/shell.h"
 #include "generators/common/simulatedcoding.h"
 

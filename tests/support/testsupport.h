@@ -3,7 +3,7 @@
 // work the real widgets as a user does (typing, choosing, menu entries) and fixture files.
 #pragma once
 
-#include "generators/common/prompter.h"
+#include "base/prompter.h"
 
 #include <QByteArray>
 #include <QComboBox>

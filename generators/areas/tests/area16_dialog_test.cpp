@@ -3,7 +3,7 @@
 #include "generators/areas/area16.h"
 #include "generators/areas/tests/areasui.h"
 #include "generators/common/localenumbers.h"
-#include "generators/common/qtext.h"
+#include "base/qtext.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -73,22 +73,6 @@ private slots:
         Drag(form, "TrackBar1", 123);
         Drag(form, "TrackBar2", 456);
         Drag(form, "TrackBar3", 100);
-        const QStringList expected = {
-            "Area16( a %1 %2 12.3 45.6 )   ; distance to RefPoint ",
-            " ",
-            "RefPoint( 2  :  %4 %1 %2 v1=%10 E= 0 )",
-            " ",
-            "SenseBorder(  : -100   100",
-            "                         100   100",
-            "                         100  -100",
-            "                        -100  -100 ) ",
-            " ",
-            "SetElevation( %11 )",
-            " ",
-            "End16 ",
-        };
-        if (RegionalDecimalSeparator() == ".")
-            QCOMPARE(PaneLines(preview()), expected);
         QCOMPARE(PaneLines(preview()), Expected(Area16DistanceText(123, RegionalDecimalSeparator()),
                                                 Area16DistanceText(456, RegionalDecimalSeparator()), "100"));
         QCOMPARE(text("Edit1"), Q(Area16DistanceText(123, RegionalDecimalSeparator())));

@@ -2,7 +2,7 @@
 #include "editor/textpane.h"
 #include "generators/areas/area16n.h"
 #include "generators/areas/tests/areasui.h"
-#include "generators/common/qtext.h"
+#include "base/qtext.h"
 #include "generators/common/shell.h"
 
 #include <QAction>
@@ -59,17 +59,7 @@ private slots:
         QVERIFY(!uvarControlsShown());
         QVERIFY(!Child<QLineEdit>(form, "Edit2")->isEnabled());
         QVERIFY(!Child<QLineEdit>(form, "Edit3")->isEnabled());
-        const QStringList l = lines();
-        QCOMPARE(l.size(), 13);
-        QCOMPARE(l[0], QStringLiteral("Area16N   ; Start of Area16N"));
-        QCOMPARE(l[2], QStringLiteral("; "));
-        QCOMPARE(l[4], QStringLiteral("GRP( %1 %2 ); get RefPoint "));
-        QCOMPARE(l[6], QStringLiteral("Uvar( $dist1 int[ %4*1 ] ) ; scal\u00edng for  X axis"));
-        QCOMPARE(l[8], QStringLiteral("Uvar( $dist2 int[ %4*1 ] ) ; scal\u00edng for  Y axis"));
-        QCOMPARE(l[10], QStringLiteral("Elevation ( %6 d -$dist1 -$dist2 d -$dist1 $dist2 d $dist1 $dist2 d $dist1 "
-                                       "-$dist2  ) ; elevation command"));
-        QCOMPARE(l[12], QStringLiteral("End16     ; End of Area16N"));
-        QCOMPARE(l, Expected({}));
+        QCOMPARE(lines(), Expected({}));
     }
 
     void userVariableMode()
@@ -84,19 +74,21 @@ private slots:
         TypeInto(form, "Edit4", QStringLiteral("int[ 5 ]"));
         QCOMPARE(lines(), Expected(p));
         Click(form, "Button3");
-        QCOMPARE(lines()[2], QStringLiteral("Uvar( $h int[ 5 ] ) ; Uservariable for elevation "));
-        QVERIFY(lines()[10].startsWith(QLatin1String("Elevation ( $h d -$dist1")));
+        p.uvarName = "$h";
+        p.uvarExpression = "int[ 5 ]";
+        QCOMPARE(lines(), Expected(p));
         // Empty name and expression keep their blanks.
         TypeInto(form, "Edit1", QString());
         TypeInto(form, "Edit4", QString());
         Click(form, "Button3");
-        QCOMPARE(lines()[2], QStringLiteral("Uvar(   ) ; Uservariable for elevation "));
-        QVERIFY(lines()[10].startsWith(QLatin1String("Elevation (  d -$dist1 -$dist2")));
+        p.uvarName.clear();
+        p.uvarExpression.clear();
+        QCOMPARE(lines(), Expected(p));
         // Leaving the mode hides the controls and drops the declaration.
         ChooseItem(combo(), QStringLiteral("%8"));
         QVERIFY(!uvarControlsShown());
-        QCOMPARE(lines()[2], QStringLiteral("; "));
-        QVERIFY(lines()[10].startsWith(QLatin1String("Elevation ( %8 d")));
+        p.elevation = "%8";
+        QCOMPARE(lines(), Expected(p));
         TypeInto(form, "Edit1", QStringLiteral("$h"));
         TypeInto(form, "Edit4", QStringLiteral("int[ 5 ]"));
     }
@@ -135,17 +127,16 @@ private slots:
         x->setFocus();
         QTest::keyClick(x, Qt::Key_End);
         QCOMPARE(Child<QLineEdit>(form, "Edit2")->text(), QStringLiteral("10000"));
-        QCOMPARE(lines()[6], QStringLiteral("Uvar( $dist1 int[ %4*10000 ] ) ; scal\u00edng for  X axis"));
+        Area16NParams p;
+        p.x = "10000";
+        QCOMPARE(lines(), Expected(p));
         Drag(y, 250);
         QCOMPARE(Child<QLineEdit>(form, "Edit3")->text(), QStringLiteral("250"));
-        QCOMPARE(lines()[8], QStringLiteral("Uvar( $dist2 int[ %4*250 ] ) ; scal\u00edng for  Y axis"));
+        p.y = "250";
+        QCOMPARE(lines(), Expected(p));
         x->setFocus();
         QTest::keyClick(x, Qt::Key_Home);
-        Area16NParams p;
-        p.uvarName = "$h";
-        p.uvarExpression = "int[ 5 ]";
         p.x = "1";
-        p.y = "250";
         QCOMPARE(lines(), Expected(p));
         Drag(y, 1);
     }
@@ -181,7 +172,9 @@ private slots:
         ChooseItem(combo(), QStringLiteral("%9"));
         OpenFromMenu("TArea16NForm");
         QCOMPARE(combo()->currentText(), QStringLiteral("%9"));
-        QVERIFY(lines()[10].startsWith(QLatin1String("Elevation ( %9 d")));
+        Area16NParams p;
+        p.elevation = "%9";
+        QCOMPARE(lines(), Expected(p));
     }
 };
 

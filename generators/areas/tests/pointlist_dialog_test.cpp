@@ -3,7 +3,7 @@
 #include "editor/textpane.h"
 #include "generators/areas/pointlist.h"
 #include "generators/areas/tests/areasui.h"
-#include "generators/common/qtext.h"
+#include "base/qtext.h"
 #include "generators/common/shell.h"
 #include "generators/common/simulatedcoding.h"
 
@@ -54,8 +54,7 @@ private slots:
         QCOMPARE(slider()->maximum(), 800);
         Click(form, "Button1");
         QVERIFY(SimulatedCoding()->isVisible());
-        QCOMPARE(SimulatedLines(), (QStringList{"Points( 0    ; Start of pointlist ", "    0   0   0  ;  point 0",
-                                                " ) ; End of pointlist"}));
+        QCOMPARE(SimulatedLines(), Expected("0", 0, 1));
     }
 
     void workedExample()
@@ -64,9 +63,7 @@ private slots:
         TypeInto(form, "Edit2", QStringLiteral("3"));
         QCOMPARE(slider()->value(), 3);
         Click(form, "Button1");
-        QCOMPARE(SimulatedLines(),
-                 (QStringList{"Points( 0    ; Start of pointlist ", "    0   0   0  ;  point 0",
-                              "    0   0   0  ;  point 1", "    0   0   0  ;  point 2", " ) ; End of pointlist"}));
+        QCOMPARE(SimulatedLines(), Expected("0", 0, 3));
     }
 
     void pointsRunFromTheFirstNumberBelowTheCount_data()
@@ -100,8 +97,7 @@ private slots:
         Step(form, "TrackBar1", Qt::Key_End);
         QCOMPARE(edit("Edit2")->text(), QStringLiteral("800"));
         Click(form, "Button1");
-        QCOMPARE(SimulatedLines().size(), 802);
-        QCOMPARE(SimulatedLines().value(800), QStringLiteral("    0   0   0  ;  point 799"));
+        QCOMPARE(SimulatedLines(), Expected("0", 0, 800));
 
         // Typed key by key, 801 is limited to 800 by the slider first.
         TypeInto(form, "Edit2", QStringLiteral("80"));
@@ -134,8 +130,7 @@ private slots:
         TypeInto(form, "Edit1", QStringLiteral("-5"));
         TypeInto(form, "Edit2", QStringLiteral("795"));
         Click(form, "Button1");
-        QCOMPARE(SimulatedLines().size(), 802);
-        QCOMPARE(SimulatedLines().value(1), QStringLiteral("    0   0   0  ;  point -5"));
+        QCOMPARE(SimulatedLines(), Expected("-5", -5, 795));
     }
 
     // A number that does not convert ends in the error box, and the window keeps what the
@@ -174,8 +169,7 @@ private slots:
         MainPane()->setUtf8Text("; end\n");
         MainPane()->setCaretOffset(0);
         Click(SimulatedCoding(), "Button2");
-        QCOMPARE(MainPane()->utf8Text(), "Points( 0    ; Start of pointlist \n    0   0   0  ;  point 0\n"
-                                         "    0   0   0  ;  point 1\n ) ; End of pointlist\n; end\n");
+        QCOMPARE(Q(MainPane()->utf8Text()), Expected("0", 0, 2).join('\n') + "\n; end\n");
         QVERIFY(!SimulatedCoding()->isVisible());
         QVERIFY(form->isVisible());
     }

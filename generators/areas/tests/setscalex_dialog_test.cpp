@@ -1,7 +1,7 @@
 // The SetScaleX window, opened from its menu entry and driven through its widgets.
 #include "editor/textpane.h"
 #include "generators/areas/setscalex.h"
-#include "generators/common/qtext.h"
+#include "base/qtext.h"
 #include "tests/support/testsupport.h"
 
 #include <QApplication>
@@ -55,22 +55,16 @@ private slots:
     void chosenScales_data()
     {
         QTest::addColumn<QString>("item");
-        QTest::addColumn<QString>("line");
-        QTest::newRow("12") << "12"
-                            << "SetScaleX( :h2 0 0 12 )  ; set binary scale factor to 12 -> real scale: 0.062500  ( ~0.063 )";
-        QTest::newRow(" 9") << " 9"
-                            << "SetScaleX( :h2 0 0  9 )  ; set binary scale factor to  9 -> real scale: 0.007813  ( ~0.008 )";
-        QTest::newRow(" 6") << " 6"
-                            << "SetScaleX( :h2 0 0  6 )  ; set binary scale factor to  6 -> real scale: 0.000977  ( ~0.001 )";
-        QTest::newRow("16") << "16" << "SetScaleX( :h2 0 0 16 )  ; set binary scale factor to 16 -> real scale: 1.0  ( 1.0 )";
+        for (const char* item : {"12", " 9", " 6", "16"})
+            QTest::newRow(item) << item;
     }
     void chosenScales()
     {
         QFETCH(QString, item);
-        QFETCH(QString, line);
         ChooseItem(combo(), item);
-        QCOMPARE(lines().value(10), line);
-        QCOMPARE(realScale(), Q(*RealScaleText(U(item))));
+        const std::string real = RealScaleText(U(item)).value();
+        QCOMPARE(realScale(), Q(real));
+        QCOMPARE(lines(), Expected(U(item), real, ScaleShape::WithArea));
     }
 
     void typedScaleKeepsTheLastRealScale_data()

@@ -3,7 +3,7 @@
 #include "app/mainwindow.h"
 #include "editor/textpane.h"
 #include "generators/bitmaps/loadbitmap.h"
-#include "generators/common/qtext.h"
+#include "base/qtext.h"
 #include "tests/support/testsupport.h"
 
 #include <QApplication>

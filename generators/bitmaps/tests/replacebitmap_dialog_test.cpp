@@ -5,7 +5,7 @@
 #include "editor/sourcesearch.h"
 #include "editor/textpane.h"
 #include "generators/bitmaps/replacebitmap.h"
-#include "generators/common/qtext.h"
+#include "base/qtext.h"
 #include "tests/support/testsupport.h"
 
 #include <Qsci/qsciscintillabase.h>

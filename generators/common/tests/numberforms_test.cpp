@@ -1,4 +1,4 @@
-#include "generators/common/errors.h"
+#include "base/errors.h"
 #include "generators/common/numberforms.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The loop notes window: its built-in note, "loopdoc.ini" and its buttons.
 #include "editor/textpane.h"
 #include "generators/common/dialogkit.h"
-#include "generators/common/qtext.h"
+#include "base/qtext.h"
 #include "generators/common/shell.h"
 #include "generators/loops/loopnotes.h"
 #include "generators/loops/loopnotesdialog.h"

@@ -251,8 +251,9 @@ TEST(LoopSlices, EveryStepCountCoversTheRangeInOrder)
             ASSERT_EQ(s.back().upper, top) << top << " N=" << n;
             for (std::size_t k = 0; k < s.size(); ++k) {
                 ASSERT_LE(s[k].lower, s[k].upper) << top << " N=" << n << " k=" << k;
-                if (k > 0)
+                if (k > 0) {
                     ASSERT_EQ(s[k].lower, s[k - 1].upper + 1) << top << " N=" << n << " k=" << k;
+                }
             }
             const int w = top / (n + 1);
             if (n * (w + 1) <= top) {

@@ -2,7 +2,7 @@
 // variable list every time it is shown.
 #pragma once
 
-#include "generators/conditions/variablelistform.h"
+#include "generators/conditions/variablelistdialog.h"
 
 namespace brelmont {
 

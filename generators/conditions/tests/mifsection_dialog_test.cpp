@@ -310,4 +310,4 @@ private slots:
 };
 
 QTEST_MAIN(Form7Test)
-#include "form7_test.moc"
+#include "mifsection_dialog_test.moc"

@@ -1,4 +1,4 @@
-#include "generators/conditions/localvarbase1form.h"
+#include "generators/conditions/localvarbasedialog.h"
 
 #include "generators/common/dialogkit.h"
 #include "generators/common/writetosource.h"

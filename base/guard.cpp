@@ -1,4 +1,4 @@
-#include "generators/common/guard.h"
+#include "base/guard.h"
 
 #include <QString>
 

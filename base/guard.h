@@ -2,7 +2,7 @@
 // the program goes on with its state unchanged.
 #pragma once
 
-#include "generators/common/prompter.h"
+#include "base/prompter.h"
 
 #include <QObject>
 

@@ -1,4 +1,4 @@
-#include "generators/common/prompter.h"
+#include "base/prompter.h"
 
 #include <QApplication>
 #include <QDialog>

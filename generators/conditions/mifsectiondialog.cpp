@@ -1,8 +1,8 @@
-#include "generators/conditions/form7.h"
+#include "generators/conditions/mifsectiondialog.h"
 
 #include "generators/common/dialogkit.h"
-#include "generators/common/guard.h"
-#include "generators/common/qtext.h"
+#include "base/guard.h"
+#include "base/qtext.h"
 #include "generators/common/writetosource.h"
 
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "generators/conditions/var2low64kform.h"
+#include "generators/conditions/var2low64kdialog.h"
 
 namespace brelmont {
 

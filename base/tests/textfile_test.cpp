@@ -1,6 +1,6 @@
-#include "generators/common/errors.h"
+#include "base/errors.h"
 #include "generators/common/sidefile.h"
-#include "generators/common/textfile.h"
+#include "base/textfile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "generators/bitmaps/rgbscolor_core.h"
+#include "generators/bitmaps/rgbscolor.h"
 
 #include <gtest/gtest.h>
 

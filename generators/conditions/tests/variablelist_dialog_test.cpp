@@ -3,7 +3,7 @@
 #include "editor/textpane.h"
 #include "generators/common/dialogkit.h"
 #include "generators/common/shell.h"
-#include "generators/conditions/var2low64kform.h"
+#include "generators/conditions/var2low64kdialog.h"
 #include "tests/support/testsupport.h"
 
 #include <QComboBox>
@@ -477,4 +477,4 @@ private slots:
 };
 
 QTEST_MAIN(VariableListFormTest)
-#include "variablelistform_test.moc"
+#include "variablelist_dialog_test.moc"

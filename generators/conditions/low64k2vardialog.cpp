@@ -1,6 +1,6 @@
-#include "generators/conditions/low64k2varform.h"
+#include "generators/conditions/low64k2vardialog.h"
 
-#include "generators/common/guard.h"
+#include "base/guard.h"
 
 #include <QShowEvent>
 

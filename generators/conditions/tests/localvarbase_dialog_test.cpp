@@ -1,6 +1,6 @@
 // The local varbase dialog, driven through its real buttons in the started program.
 #include "editor/textpane.h"
-#include "generators/common/qtext.h"
+#include "base/qtext.h"
 #include "generators/common/shell.h"
 #include "generators/conditions/localvarbase.h"
 #include "tests/support/testsupport.h"
@@ -79,4 +79,4 @@ private slots:
 };
 
 QTEST_MAIN(LocalVarbase1FormTest)
-#include "localvarbase1form_test.moc"
+#include "localvarbase_dialog_test.moc"

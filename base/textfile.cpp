@@ -1,6 +1,6 @@
-#include "generators/common/textfile.h"
+#include "base/textfile.h"
 
-#include "generators/common/errors.h"
+#include "base/errors.h"
 
 #include <array>
 #include <cerrno>

@@ -1,9 +1,9 @@
-#include "generators/conditions/variablelistform.h"
+#include "generators/conditions/variablelistdialog.h"
 
 #include "generators/common/dialogkit.h"
-#include "generators/common/guard.h"
-#include "generators/common/prompter.h"
-#include "generators/common/qtext.h"
+#include "base/guard.h"
+#include "base/prompter.h"
+#include "base/qtext.h"
 #include "generators/common/sidefiles_ui.h"
 #include "generators/common/writetosource.h"
 

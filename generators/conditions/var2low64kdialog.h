@@ -2,7 +2,7 @@
 // variable list once, when it is created.
 #pragma once
 
-#include "generators/conditions/variablelistform.h"
+#include "generators/conditions/variablelistdialog.h"
 
 namespace brelmont {
 

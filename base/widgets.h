@@ -1,0 +1,58 @@
+// Small builders for every window of the program, so that each makes its controls, names
+// and handlers the same way. Controls get the objectName the program knows them by.
+// Generator dialogs include generators/common/dialogkit.h, which adds the preview pane and
+// the shared rows to these.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QDialog;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+class QWidget;
+
+namespace brelmont {
+
+// Names the window by its class, sets its caption; a fixed window cannot be resized.
+void InitWindow(QDialog* window, const char* className, const QString& caption, bool fixedSize = false);
+
+// A push button whose click runs `handler` guarded (a failure ends in the error box).
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption,
+                        std::function<void()> handler);
+
+QLineEdit* MakeEdit(QWidget* parent, const char* name, const QString& text);
+QComboBox* MakeCombo(QWidget* parent, const char* name, const QStringList& items, const QString& text,
+                     bool editable = true);
+// A horizontal slider with the given range and position.
+QSlider* MakeTrackBar(QWidget* parent, const char* name, int minimum, int maximum, int position = 0);
+QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& caption, bool checked = false);
+QRadioButton* MakeRadio(QWidget* parent, const char* name, const QString& caption, bool checked = false);
+QLabel* MakeLabel(QWidget* parent, const QString& text, const char* name = nullptr);
+
+// The caption of the window that holds `w`: the title of the message boxes it shows.
+QString CaptionOf(const QWidget* w);
+
+// Shows a window modeless and brings it to the front (also when it is already open).
+void ShowAndRaise(QWidget* window);
+
+// The top-level window whose objectName (its class name) is `className`, or nullptr.
+QWidget* FindWindow(const QString& className);
+template <class T>
+T* FindWindowAs(const QString& className)
+{
+    return qobject_cast<T*>(FindWindow(className));
+}
+
+// The main window TForm1, or nullptr.
+QWidget* MainWindow();
+
+} // namespace brelmont

@@ -1,0 +1,121 @@
+#include "generators/bitmaps/rgbscolordialog.h"
+
+#include "editor/textpane.h"
+#include "generators/bitmaps/rgbscolor.h"
+#include "generators/common/dialogkit.h"
+#include "base/guard.h"
+#include "generators/common/numberforms.h"
+#include "base/qtext.h"
+#include "generators/common/writetosource.h"
+
+#include <QAction>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace brelmont {
+
+TRGBSColor1::TRGBSColor1(QWidget* parent)
+    : QDialog(parent)
+{
+    InitWindow(this, "TRGBSColor1", QStringLiteral("RGBS / RGBL color"), true);
+
+    auto* kindBox = new QGroupBox(QStringLiteral("Select type of command"), this);
+    kindBox->setObjectName(QStringLiteral("GroupBox1"));
+    RadioButton1 = MakeRadio(kindBox, "RadioButton1", QStringLiteral("RGB surface color"), true);
+    RadioButton2 = MakeRadio(kindBox, "RadioButton2", QStringLiteral("RGB line color"));
+    auto* kindLayout = new QVBoxLayout(kindBox);
+    kindLayout->addWidget(RadioButton1);
+    kindLayout->addWidget(RadioButton2);
+
+    ComboBox1 = MakeCombo(this, "ComboBox1",
+                          {"E0", "E1", "E2", "E3", "E4", "E5", "E6", "E7", "E8", "EA", "EB", "EC", "ED", "EE", "EF"},
+                          QStringLiteral("EF"));
+    auto* attributeLabel = MakeLabel(this, QStringLiteral("color attributes (EF = opaque) :"), "Label1");
+    attributeLabel->setBuddy(ComboBox1);
+
+    ColorDialog2 = new QColorDialog(this);
+    ColorDialog2->setObjectName(QStringLiteral("ColorDialog2"));
+    ColorDialog2->setOption(QColorDialog::ShowAlphaChannel, false);
+
+    RichEdit1 = MakePreview(this);
+    RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    RichEdit1->setMinimumSize(420, 70);
+
+    auto* pick = MakeButton(this, "Button1", QStringLiteral("Pick color"), [this] { Button1Click(); });
+    auto* write = MakeButton(this, "Button2", QStringLiteral("Write to source"), [this] { Button2Click(); });
+    auto* close = MakeButton(this, "Button3", QStringLiteral("Close"), [this] { Button3Click(); });
+
+    auto* refresh = new QAction(this);
+    refresh->setObjectName(QStringLiteral("RefreshRGB1"));
+    ConnectGuarded(refresh, &QAction::triggered, this, [this] { RefreshRGB1Execute(); });
+    addAction(refresh);
+
+    // Regenerate on a click of either radio button and on every change of the attribute text.
+    ConnectGuarded(RadioButton1, &QRadioButton::clicked, this, [this] { RefreshRGB1Execute(); });
+    ConnectGuarded(RadioButton2, &QRadioButton::clicked, this, [this] { RefreshRGB1Execute(); });
+    ConnectGuarded(ComboBox1, &QComboBox::currentTextChanged, this, [this] { RefreshRGB1Execute(); });
+
+    auto* top = new QGridLayout;
+    top->addWidget(kindBox, 0, 0, 2, 1);
+    top->addWidget(attributeLabel, 0, 1);
+    top->addWidget(ComboBox1, 1, 1);
+    top->addWidget(pick, 1, 2);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(write);
+    buttons->addStretch();
+    buttons->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(RichEdit1, 1);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+std::uint32_t TRGBSColor1::colorValue() const
+{
+    return static_cast<std::uint32_t>(picked_.red()) | static_cast<std::uint32_t>(picked_.green()) << 8 |
+           static_cast<std::uint32_t>(picked_.blue()) << 16;
+}
+
+void TRGBSColor1::Button1Click()
+{
+    ColorDialog2->setCurrentColor(picked_);
+    // Confirmed or cancelled, the dialog's colour is then taken: a cancel keeps the last pick.
+    if (ColorDialog2->exec() == QDialog::Accepted && ColorDialog2->selectedColor().isValid())
+        picked_ = ColorDialog2->selectedColor();
+    std::uint32_t value = colorValue();
+    red_ = GetColor(value, 0);
+    green_ = GetColor(value, 1);
+    blue_ = GetColor(value, 2);
+    RefreshRGB1Execute();
+}
+
+void TRGBSColor1::RefreshRGB1Execute()
+{
+    RgbsColorParams p;
+    p.kind = RadioButton2->isChecked() ? ColorCommandKind::Line : ColorCommandKind::Surface;
+    p.attribute = U(ComboBox1->currentText());
+    p.red = FormatInt(red_);
+    p.green = FormatInt(green_);
+    p.blue = FormatInt(blue_);
+    RichEdit1->setLines(BuildRgbsColor(p));
+}
+
+void TRGBSColor1::Button2Click()
+{
+    WriteToSource(RichEdit1, this, FollowUp::Regenerate, [this] { RefreshRGB1Execute(); });
+}
+
+void TRGBSColor1::Button3Click()
+{
+    hide();
+}
+
+} // namespace brelmont
