@@ -1,8 +1,13 @@
 #include "base/prompter.h"
 
+#include <QAbstractFileIconProvider>
 #include <QApplication>
+#include <QColorDialog>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QImageReader>
+#include <QMimeDatabase>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -28,19 +33,40 @@ QString QtFilter(const QString& filter)
     return out.join(QLatin1String(";;"));
 }
 
-QString RunFileDialog(QWidget* parent, const Prompter::FileRequest& r, QFileDialog::AcceptMode mode)
+// Qt's file dialog asks its icon provider for each file's type. The default one sniffs the
+// file's content, which reads every file listed and blocks on files such as /proc/kmsg;
+// this one decides by the name alone.
+class NameOnlyIconProvider : public QFileIconProvider {
+public:
+    QIcon icon(const QFileInfo& info) const override
+    {
+        if (info.isDir())
+            return QFileIconProvider::icon(QAbstractFileIconProvider::Folder);
+        const QMimeType type = mimes_.mimeTypeForFile(info, QMimeDatabase::MatchExtension);
+        return QIcon::fromTheme(type.iconName(), QFileIconProvider::icon(QAbstractFileIconProvider::File));
+    }
+    using QFileIconProvider::icon;
+    QString type(const QFileInfo& info) const override
+    {
+        if (info.isDir())
+            return QStringLiteral("Folder");
+        return mimes_.mimeTypeForFile(info, QMimeDatabase::MatchExtension).comment();
+    }
+
+private:
+    QMimeDatabase mimes_;
+};
+
+NameOnlyIconProvider& NameOnlyIcons()
 {
-    QFileDialog dialog(parent, r.title, r.presetFolder, QtFilter(r.filter));
-    dialog.setAcceptMode(mode);
-    dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setOption(QFileDialog::ReadOnly, false);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !r.confirmOverwrite);
-    if (!r.defaultSuffix.isEmpty())
-        dialog.setDefaultSuffix(r.defaultSuffix.startsWith(QLatin1Char('.')) ? r.defaultSuffix.mid(1)
-                                                                               : r.defaultSuffix);
-    if (!r.presetName.isEmpty())
-        dialog.selectFile(r.presetName);
-    dialog.setSizeGripEnabled(true);
+    static NameOnlyIconProvider provider;
+    return provider;
+}
+
+QString RunFileDialog(QWidget* parent, const Prompter::FileRequest& r, bool save)
+{
+    QFileDialog dialog(parent);
+    SetUpFileDialog(dialog, r, save);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().first();
@@ -77,11 +103,28 @@ public:
     }
     QString openFileName(QWidget* parent, const FileRequest& request) override
     {
-        return RunFileDialog(parent, request, QFileDialog::AcceptOpen);
+        return RunFileDialog(parent, request, false);
     }
     QString saveFileName(QWidget* parent, const FileRequest& request) override
     {
-        return RunFileDialog(parent, request, QFileDialog::AcceptSave);
+        return RunFileDialog(parent, request, true);
+    }
+    QString openPictureName(QWidget* parent, const FileRequest& request) override
+    {
+        FileRequest r = request;
+        if (r.filter.isEmpty())
+            r.filter = PictureFilter();
+        return RunFileDialog(parent, r, false);
+    }
+    std::optional<QColor> pickColor(QWidget* parent, const QColor& start, const QString& title) override
+    {
+        QColorDialog dialog(start, parent);
+        if (!title.isEmpty())
+            dialog.setWindowTitle(title);
+        dialog.setOption(QColorDialog::ShowAlphaChannel, false);
+        if (dialog.exec() != QDialog::Accepted || !dialog.selectedColor().isValid())
+            return std::nullopt;
+        return dialog.selectedColor();
     }
     bool print(QWidget* parent, QPrinter& printer, bool selectionAvailable) override
     {
@@ -115,6 +158,44 @@ Prompter* installed = nullptr;
 Prompter& Prompter::current()
 {
     return installed ? *installed : RealDialogs();
+}
+
+std::optional<QColor> Prompter::pickColor(QWidget*, const QColor&, const QString&)
+{
+    return std::nullopt;
+}
+
+QString Prompter::openPictureName(QWidget*, const FileRequest&)
+{
+    return QString();
+}
+
+QString PictureFilter()
+{
+    QStringList patterns;
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        patterns << QStringLiteral("*.") + QString::fromLatin1(format);
+    patterns.removeDuplicates();
+    return QStringLiteral("Pictures|") + patterns.join(QLatin1Char(';')) + QStringLiteral("|All files|*.*");
+}
+
+void SetUpFileDialog(QFileDialog& dialog, const Prompter::FileRequest& r, bool save)
+{
+    dialog.setWindowTitle(r.title);
+    dialog.setIconProvider(&NameOnlyIcons());
+    if (!r.presetFolder.isEmpty())
+        dialog.setDirectory(r.presetFolder);
+    dialog.setNameFilters(QtFilter(r.filter).split(QLatin1String(";;"), Qt::SkipEmptyParts));
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::ReadOnly, false);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !r.confirmOverwrite);
+    if (!r.defaultSuffix.isEmpty())
+        dialog.setDefaultSuffix(r.defaultSuffix.startsWith(QLatin1Char('.')) ? r.defaultSuffix.mid(1)
+                                                                               : r.defaultSuffix);
+    if (!r.presetName.isEmpty())
+        dialog.selectFile(r.presetName);
+    dialog.setSizeGripEnabled(true);
 }
 
 int Prompter::runDialog(QDialog&)

@@ -2,9 +2,13 @@
 // tests can replace it with one that records and answers instead of blocking.
 #pragma once
 
+#include <QColor>
 #include <QString>
 
+#include <optional>
+
 class QDialog;
+class QFileDialog;
 class QPrinter;
 class QWidget;
 
@@ -37,6 +41,14 @@ public:
     // As above; the dialog asks before overwriting an existing file if the request says so.
     virtual QString saveFileName(QWidget* parent, const FileRequest& request) = 0;
 
+    // The colour picker, opened on `start` (solid colours only): the chosen colour, or
+    // nothing when the user cancelled. A prompter that does not show dialogs cancels.
+    virtual std::optional<QColor> pickColor(QWidget* parent, const QColor& start, const QString& title = QString());
+    // The picture chooser: like openFileName, over the picture files the program can show
+    // (the request's filter is replaced by PictureFilter() when empty). A prompter that
+    // does not show dialogs cancels.
+    virtual QString openPictureName(QWidget* parent, const FileRequest& request);
+
     // The print dialog on `printer`. Its range starts as the printer's; the "selection"
     // choice is offered only when `selectionAvailable`. Returns false when the user
     // cancelled; otherwise the printer holds the choices made (range, pages, printer, file).
@@ -56,6 +68,16 @@ public:
     // Installs `p` (not owned) in place of the current one; nullptr restores the real dialogs.
     static void install(Prompter* p);
 };
+
+// "Pictures|*.bmp;*.png;…|All files|*.*": every picture format this Qt can read, in the
+// filter form of FileRequest.
+QString PictureFilter();
+
+// Sets up Qt's own file dialog as the file and picture choosers use it: title, filter,
+// default suffix, start folder and name, and file types told by name only, so that listing a
+// folder never reads a file (a folder such as /proc would block). `save` makes it a save
+// chooser (which asks before replacing a file when the request says so).
+void SetUpFileDialog(QFileDialog& dialog, const Prompter::FileRequest& request, bool save);
 
 // For programs that run without anyone to click (benchmarks, tools): prints every box to
 // the standard error stream and answers every question with "no" (Discard, no file).

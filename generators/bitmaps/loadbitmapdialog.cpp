@@ -22,19 +22,6 @@
 #include <QVBoxLayout>
 
 namespace brelmont {
-namespace {
-
-// The picture formats Qt reads, as a chooser filter.
-QString PictureFilter()
-{
-    QStringList patterns;
-    for (const QByteArray& format : QImageReader::supportedImageFormats())
-        patterns << QStringLiteral("*.") + QString::fromLatin1(format);
-    return QStringLiteral("Pictures|") + patterns.join(QLatin1Char(';')) + QStringLiteral("|All files|*");
-}
-
-} // namespace
-
 TForm8::TForm8(QWidget* parent)
     : QDialog(parent)
 {
@@ -111,8 +98,7 @@ void TForm8::Button1Click()
 {
     Prompter::FileRequest request;
     request.title = QStringLiteral("FileName");
-    request.filter = PictureFilter();
-    const QString path = Prompter::current().openFileName(this, request);
+    const QString path = Prompter::current().openPictureName(this, request);
     if (path.isEmpty())
         return;
     QImageReader reader(path);

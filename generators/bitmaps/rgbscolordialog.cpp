@@ -5,11 +5,11 @@
 #include "generators/common/dialogkit.h"
 #include "base/guard.h"
 #include "generators/common/numberforms.h"
+#include "base/prompter.h"
 #include "base/qtext.h"
 #include "generators/common/writetosource.h"
 
 #include <QAction>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -40,17 +40,15 @@ TRGBSColor1::TRGBSColor1(QWidget* parent)
     auto* attributeLabel = MakeLabel(this, QStringLiteral("color attributes (EF = opaque) :"), "Label1");
     attributeLabel->setBuddy(ComboBox1);
 
-    ColorDialog2 = new QColorDialog(this);
-    ColorDialog2->setObjectName(QStringLiteral("ColorDialog2"));
-    ColorDialog2->setOption(QColorDialog::ShowAlphaChannel, false);
-
     RichEdit1 = MakePreview(this);
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     RichEdit1->setMinimumSize(420, 70);
 
     auto* pick = MakeButton(this, "Button1", QStringLiteral("Pick color"), [this] { Button1Click(); });
-    auto* write = MakeButton(this, "Button2", QStringLiteral("Write to source"), [this] { Button2Click(); });
-    auto* close = MakeButton(this, "Button3", QStringLiteral("Close"), [this] { Button3Click(); });
+    const ButtonRow buttons =
+        MakeButtonRow(this, RichEdit1,
+                      {.write = "Button2", .close = "Button3", .followUp = FollowUp::Regenerate,
+                       .regenerate = [this] { RefreshRGB1Execute(); }});
 
     auto* refresh = new QAction(this);
     refresh->setObjectName(QStringLiteral("RefreshRGB1"));
@@ -58,23 +56,17 @@ TRGBSColor1::TRGBSColor1(QWidget* parent)
     addAction(refresh);
 
     // Regenerate on a click of either radio button and on every change of the attribute text.
-    ConnectGuarded(RadioButton1, &QRadioButton::clicked, this, [this] { RefreshRGB1Execute(); });
-    ConnectGuarded(RadioButton2, &QRadioButton::clicked, this, [this] { RefreshRGB1Execute(); });
-    ConnectGuarded(ComboBox1, &QComboBox::currentTextChanged, this, [this] { RefreshRGB1Execute(); });
+    RegenerateOnChange(this, {RadioButton1, RadioButton2, ComboBox1}, [this] { RefreshRGB1Execute(); });
 
     auto* top = new QGridLayout;
     top->addWidget(kindBox, 0, 0, 2, 1);
     top->addWidget(attributeLabel, 0, 1);
     top->addWidget(ComboBox1, 1, 1);
     top->addWidget(pick, 1, 2);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(write);
-    buttons->addStretch();
-    buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(RichEdit1, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.layout);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -86,10 +78,9 @@ std::uint32_t TRGBSColor1::colorValue() const
 
 void TRGBSColor1::Button1Click()
 {
-    ColorDialog2->setCurrentColor(picked_);
-    // Confirmed or cancelled, the dialog's colour is then taken: a cancel keeps the last pick.
-    if (ColorDialog2->exec() == QDialog::Accepted && ColorDialog2->selectedColor().isValid())
-        picked_ = ColorDialog2->selectedColor();
+    // Confirmed or cancelled, the picker's colour is then taken: a cancel keeps the last pick.
+    if (const std::optional<QColor> chosen = Prompter::current().pickColor(this, picked_))
+        picked_ = *chosen;
     std::uint32_t value = colorValue();
     red_ = GetColor(value, 0);
     green_ = GetColor(value, 1);
@@ -97,7 +88,7 @@ void TRGBSColor1::Button1Click()
     RefreshRGB1Execute();
 }
 
-void TRGBSColor1::RefreshRGB1Execute()
+RgbsColorParams TRGBSColor1::params() const
 {
     RgbsColorParams p;
     p.kind = RadioButton2->isChecked() ? ColorCommandKind::Line : ColorCommandKind::Surface;
@@ -105,17 +96,12 @@ void TRGBSColor1::RefreshRGB1Execute()
     p.red = FormatInt(red_);
     p.green = FormatInt(green_);
     p.blue = FormatInt(blue_);
-    RichEdit1->setLines(BuildRgbsColor(p));
+    return p;
 }
 
-void TRGBSColor1::Button2Click()
+void TRGBSColor1::RefreshRGB1Execute()
 {
-    WriteToSource(RichEdit1, this, FollowUp::Regenerate, [this] { RefreshRGB1Execute(); });
-}
-
-void TRGBSColor1::Button3Click()
-{
-    hide();
+    RichEdit1->setLines(BuildRgbsColor(params()));
 }
 
 } // namespace brelmont

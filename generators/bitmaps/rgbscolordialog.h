@@ -1,12 +1,13 @@
 // "RGBS / RGBL color" (TRGBSColor1): builds one colour command from a picked colour.
 #pragma once
 
+#include "generators/bitmaps/rgbscolor.h"
+
 #include <QColor>
 #include <QDialog>
 
 #include <cstdint>
 
-class QColorDialog;
 class QComboBox;
 class QRadioButton;
 
@@ -20,9 +21,11 @@ public:
     explicit TRGBSColor1(QWidget* parent);
 
     void Button1Click(); // "Pick color"
-    void Button2Click(); // "Write to source"
-    void Button3Click(); // "Close"
     void RefreshRGB1Execute();
+
+    // The record the generator reads: the command kind, the attribute text as it stands and
+    // the components of the last picked colour.
+    RgbsColorParams params() const;
 
     // The picked colour in the layout 0x00BBGGRR, as the colour dialog holds it.
     std::uint32_t colorValue() const;
@@ -32,8 +35,7 @@ private:
     QRadioButton* RadioButton2;
     QComboBox* ComboBox1;
     TextPane* RichEdit1;
-    QColorDialog* ColorDialog2;
-    QColor picked_{Qt::black}; // kept from one pick to the next while the program runs
+    QColor picked_{Qt::black}; // the colour picker (ColorDialog2) opens on it; kept while the program runs
     int red_ = 0;
     int green_ = 0;
     int blue_ = 0;

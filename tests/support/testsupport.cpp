@@ -36,9 +36,10 @@ Prompter::SaveAnswer RecordingPrompter::askSaveChanges(QWidget*, const QString&,
     return a;
 }
 
-QString RecordingPrompter::openFileName(QWidget*, const FileRequest& request)
+QString RecordingPrompter::answerFile(const FileRequest& request, FileKind kind)
 {
     fileRequests.push_back(request);
+    fileKinds.push_back(kind);
     if (fileAnswers.empty())
         return QString();
     QString a = fileAnswers.front();
@@ -46,9 +47,32 @@ QString RecordingPrompter::openFileName(QWidget*, const FileRequest& request)
     return a;
 }
 
-QString RecordingPrompter::saveFileName(QWidget* parent, const FileRequest& request)
+QString RecordingPrompter::openFileName(QWidget*, const FileRequest& request)
 {
-    return openFileName(parent, request);
+    return answerFile(request, FileKind::Open);
+}
+
+QString RecordingPrompter::saveFileName(QWidget*, const FileRequest& request)
+{
+    return answerFile(request, FileKind::Save);
+}
+
+QString RecordingPrompter::openPictureName(QWidget*, const FileRequest& request)
+{
+    FileRequest r = request;
+    if (r.filter.isEmpty())
+        r.filter = PictureFilter();
+    return answerFile(r, FileKind::Picture);
+}
+
+std::optional<QColor> RecordingPrompter::pickColor(QWidget*, const QColor& start, const QString&)
+{
+    colorRequests.push_back(start);
+    if (colorAnswers.empty())
+        return std::nullopt;
+    std::optional<QColor> a = colorAnswers.front();
+    colorAnswers.pop_front();
+    return a;
 }
 
 bool RecordingPrompter::print(QWidget*, QPrinter& printer, bool selectionAvailable)
@@ -94,7 +118,10 @@ void RecordingPrompter::clear()
 {
     boxes.clear();
     fileRequests.clear();
+    fileKinds.clear();
     fileAnswers.clear();
+    colorRequests.clear();
+    colorAnswers.clear();
     saveAnswers.clear();
     saveQuestions = 0;
     printOffers.clear();

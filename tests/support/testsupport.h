@@ -37,10 +37,18 @@ public:
         bool isError = false;
     };
     std::vector<Box> boxes;
+    // File, save and picture choosers: every request in order, which chooser it was, and the
+    // answers (a path; an empty queue or an empty text cancels). All three share the queue.
+    enum class FileKind { Open, Save, Picture };
     std::vector<FileRequest> fileRequests;
+    std::vector<FileKind> fileKinds; // parallel to fileRequests
     std::deque<QString> fileAnswers;
     std::deque<SaveAnswer> saveAnswers;
     int saveQuestions = 0;
+    // The colour picker: the start colour of every pick, and the answers (nothing, or an
+    // empty queue, cancels).
+    std::vector<QColor> colorRequests;
+    std::deque<std::optional<QColor>> colorAnswers;
 
     // The print dialog: what it was offered, and the answers (an empty queue cancels). An
     // accepted answer sets the printer's range and pages and, with an output file, prints
@@ -73,6 +81,8 @@ public:
     SaveAnswer askSaveChanges(QWidget*, const QString& title, const QString& text) override;
     QString openFileName(QWidget*, const FileRequest& request) override;
     QString saveFileName(QWidget*, const FileRequest& request) override;
+    QString openPictureName(QWidget*, const FileRequest& request) override;
+    std::optional<QColor> pickColor(QWidget*, const QColor& start, const QString& title) override;
     bool print(QWidget*, QPrinter& printer, bool selectionAvailable) override;
     bool pageSetup(QWidget*, QPrinter& printer) override;
     int runDialog(QDialog& dialog) override;
@@ -82,6 +92,9 @@ public:
     QStringList errors() const;
     // Texts of the message boxes (not errors) shown so far.
     QStringList messages() const;
+
+private:
+    QString answerFile(const FileRequest& request, FileKind kind);
 };
 
 // The prompter installed by StartProgram().

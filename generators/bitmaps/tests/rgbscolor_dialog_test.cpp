@@ -1,5 +1,5 @@
 // The colour command dialog, opened from its menu entry and driven through its widgets and
-// the real colour dialog.
+// the colour picker.
 #include "app/mainwindow.h"
 #include "editor/textpane.h"
 #include "tests/support/testsupport.h"
@@ -7,12 +7,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 
 using namespace brelmont;
 
@@ -25,25 +23,15 @@ class RgbsColorDialogTest : public QObject {
     TextPane* preview() const { return Child<TextPane>(dialog, "RichEdit1"); }
     QComboBox* attribute() const { return Child<QComboBox>(dialog, "ComboBox1"); }
 
-    // Clicks "Pick color" and answers the real colour dialog: a colour to confirm, or an
-    // invalid colour to cancel it.
+    // Clicks "Pick color" and answers the colour picker: a colour to confirm, or an invalid
+    // colour to cancel it. The picker opens on the colour picked last.
     void pick(const QColor& colour)
     {
-        bool answered = false;
-        QTimer::singleShot(0, this, [&] {
-            auto* box = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
-            QVERIFY(box);
-            if (colour.isValid()) {
-                box->setCurrentColor(colour);
-                box->accept();
-            } else {
-                box->setCurrentColor(Qt::green); // moved, then cancelled: must not count
-                box->reject();
-            }
-            answered = true;
-        });
+        const std::size_t asked = Prompts().colorRequests.size();
+        Prompts().colorAnswers.push_back(colour.isValid() ? std::optional<QColor>(colour) : std::nullopt);
         Click(dialog, "Button1");
-        QVERIFY(answered);
+        QCOMPARE(Prompts().colorRequests.size(), asked + 1);
+        QVERIFY(Prompts().colorAnswers.empty());
     }
 
     void open()
@@ -134,6 +122,7 @@ private slots:
     {
         pick(QColor(10, 20, 30));
         pick(QColor());
+        QCOMPARE(Prompts().colorRequests.back(), QColor(10, 20, 30));
         QCOMPARE(PaneLines(preview()).value(0), QStringLiteral("RGBSColor( EA 10 20 30 ) ; set surface color "));
         pick(QColor(10, 20, 30)); // the same colour twice gives the same text
         QCOMPARE(PaneLines(preview()).value(0), QStringLiteral("RGBSColor( EA 10 20 30 ) ; set surface color "));
