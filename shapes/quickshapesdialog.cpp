@@ -7,7 +7,6 @@
 #include "generators/common/numberforms.h"
 #include "base/prompter.h"
 #include "base/qtext.h"
-#include "generators/common/sliderpair.h"
 #include "generators/common/writetosource.h"
 #include "shapes/novelty.h"
 #include "shapes/quickshapes.h"
@@ -47,20 +46,22 @@ std::optional<int> TypedValue(const QString& text)
     return ParseInteger(U(text));
 }
 
-// A size field paired with its slider by the pairing rule; `changed` runs after every change
-// that the pairing accepted, typed or slid.
-void PairSize(QLineEdit* edit, QSlider* slider, QWidget* window, std::function<void()> changed)
+// A size field with its slider, paired by the pairing rule, and the page's reaction to every
+// change that the pairing accepted, typed or slid (a text that is no integer has shown its
+// error and changes nothing).
+SliderRow MakeSizeRow(QWidget* page, QWidget* window, const SliderSpec& spec, std::function<void()> changed)
 {
-    PairSlider(edit, slider);
-    ConnectGuarded(edit, &QLineEdit::textChanged, window, [changed](const QString& text) {
+    SliderRow row = MakeSliderRow(page, spec);
+    ConnectGuarded(row.edit, &QLineEdit::textChanged, window, [changed](const QString& text) {
         try {
             if (!TypedValue(text))
                 return;
         } catch (const ConversionError&) {
-            return; // the pairing has shown the error; the preview stays as it was
+            return;
         }
         changed();
     });
+    return row;
 }
 
 QAction* MakeAction(QWidget* window, const char* name, std::function<void()> handler)
@@ -84,18 +85,10 @@ QSlider* MakeRefPointBar(QWidget* parent, const char* name)
     return bar;
 }
 
-// The rows of a page: a label, a field and its slider.
-void AddSizeRow(QGridLayout* grid, int row, const QString& label, QLineEdit* edit, QSlider* slider)
-{
-    grid->addWidget(MakeLabel(edit->parentWidget(), label), row, 0);
-    grid->addWidget(edit, row, 1);
-    grid->addWidget(slider, row, 2);
-}
-
-QLineEdit* MakeSizeEdit(QWidget* page, const char* name)
+QLineEdit* MakeNumberEdit(QWidget* page, const char* name)
 {
     QLineEdit* edit = MakeEdit(page, name, QStringLiteral("0"));
-    edit->setMaximumWidth(60);
+    edit->setMaximumWidth(64);
     return edit;
 }
 
@@ -124,9 +117,10 @@ void AddPageTail(QDialog* window, QWidget* page, QVBoxLayout* layout, const Page
             edit->setText(standard);
             refresh();
         });
-    auto* write = MakeButton(page, names.write, QString::fromLatin1(names.writeCaption),
-                             [pane, window] { WriteToSource(pane, window, FollowUp::Close); });
-    ConnectGuarded(edit, &QLineEdit::textChanged, window, refresh);
+    const ButtonRow buttons = MakeButtonRow(
+        window, pane,
+        {.write = names.write, .followUp = FollowUp::Close, .writeCaption = QString::fromLatin1(names.writeCaption)});
+    RegenerateOnChange(window, {edit}, refresh);
 
     auto* row = new QHBoxLayout;
     row->addWidget(MakeLabel(page, QStringLiteral("Texture"), names.textureLabel));
@@ -134,7 +128,7 @@ void AddPageTail(QDialog* window, QWidget* page, QVBoxLayout* layout, const Page
     row->addWidget(useDefault);
     layout->addLayout(row);
     layout->addWidget(pane, 1);
-    layout->addWidget(write, 0, Qt::AlignLeft);
+    layout->addLayout(buttons.layout);
     texture = edit;
     preview = pane;
 }
@@ -177,31 +171,24 @@ QWidget* TQuickDirty::makeCubePage()
 {
     auto* page = new QWidget(this);
     page->setObjectName(QStringLiteral("TabSheet1"));
-    Edit1 = MakeSizeEdit(page, "Edit1");
-    TrackBar1 = MakeTrackBar(page, "TrackBar1", 0, 500);
-    Edit2 = MakeSizeEdit(page, "Edit2");
+    const SliderRow size = MakeSizeRow(page, this, {"Edit1", "TrackBar1", 0, 500, 0, QStringLiteral("Size in units")},
+                                       [this] { cubeSizeChanged(); });
+    Edit1 = size.edit;
+    TrackBar1 = size.slider;
+    size.caption->setObjectName(QStringLiteral("Label1"));
+    Edit2 = MakeNumberEdit(page, "Edit2");
     TrackBar2 = MakeRefPointBar(page, "TrackBar2");
     TrackBar2->setToolTip(QStringLiteral("RefPoint ( Z = 0 )"));
     Label6 = MakeLabel(page, QStringLiteral("0"), "Label6");
     Label6->setAlignment(Qt::AlignCenter);
     Label6->setMinimumWidth(Label6->fontMetrics().horizontalAdvance(QStringLiteral("5000")));
-    PairSize(Edit1, TrackBar1, this, [this] { cubeSizeChanged(); });
     ConnectGuarded(Edit2, &QLineEdit::textChanged, this, [this] { Edit2Change(); });
 
     auto* sizes = new QGridLayout;
-    sizes->addWidget(MakeLabel(page, QStringLiteral("Size in units"), "Label1"), 0, 0);
-    sizes->addWidget(Edit1, 0, 1);
-    auto* scale = new QHBoxLayout;
-    scale->addWidget(MakeLabel(page, QStringLiteral("0"), "Label2"));
-    scale->addStretch();
-    scale->addWidget(MakeLabel(page, QStringLiteral("500"), "Label3"));
-    auto* slider = new QVBoxLayout;
-    slider->addWidget(TrackBar1);
-    slider->addLayout(scale);
-    sizes->addLayout(slider, 0, 2);
-    sizes->addWidget(MakeLabel(page, QStringLiteral("RefPoint Z"), "Label4"), 1, 0);
-    sizes->addWidget(Edit2, 1, 1);
-    sizes->setColumnStretch(2, 1);
+    PlaceSliderRow(sizes, 0, 0, size);
+    sizes->addWidget(MakeSliderScale(page, QStringLiteral("0"), QString(), QStringLiteral("500")), 1, 2);
+    sizes->addWidget(MakeLabel(page, QStringLiteral("RefPoint Z"), "Label4"), 2, 0);
+    sizes->addWidget(Edit2, 2, 1);
     auto* refPoint = new QVBoxLayout;
     refPoint->addWidget(Label6, 0, Qt::AlignHCenter);
     refPoint->addWidget(TrackBar2, 1, Qt::AlignHCenter);
@@ -220,21 +207,18 @@ QWidget* TQuickDirty::makePlatePage()
 {
     auto* page = new QWidget(this);
     page->setObjectName(QStringLiteral("TabSheet2"));
-    QLineEdit* Edit4 = MakeSizeEdit(page, "Edit4");
-    QLineEdit* Edit5 = MakeSizeEdit(page, "Edit5");
-    QLineEdit* Edit6 = MakeSizeEdit(page, "Edit6");
-    TrackBar3 = MakeTrackBar(page, "TrackBar3", 0, 500);
-    TrackBar4 = MakeTrackBar(page, "TrackBar4", 0, 500);
-    TrackBar5 = MakeTrackBar(page, "TrackBar5", 0, 500);
-    PairSize(Edit4, TrackBar3, this, [this] { PlateRefreshExecute(); });
-    PairSize(Edit5, TrackBar4, this, [this] { PlateRefreshExecute(); });
-    PairSize(Edit6, TrackBar5, this, [this] { PlateRefreshExecute(); });
+    const auto refresh = [this] { PlateRefreshExecute(); };
+    const SliderRow height = MakeSizeRow(page, this, {"Edit4", "TrackBar3", 0, 500, 0, QStringLiteral("Height")}, refresh);
+    const SliderRow width = MakeSizeRow(page, this, {"Edit5", "TrackBar4", 0, 500, 0, QStringLiteral("Width")}, refresh);
+    const SliderRow depth = MakeSizeRow(page, this, {"Edit6", "TrackBar5", 0, 500, 0, QStringLiteral("Depth")}, refresh);
+    TrackBar3 = height.slider;
+    TrackBar4 = width.slider;
+    TrackBar5 = depth.slider;
 
     auto* sizes = new QGridLayout;
-    AddSizeRow(sizes, 0, QStringLiteral("Height"), Edit4, TrackBar3);
-    AddSizeRow(sizes, 1, QStringLiteral("Width"), Edit5, TrackBar4);
-    AddSizeRow(sizes, 2, QStringLiteral("Depth"), Edit6, TrackBar5);
-    sizes->setColumnStretch(2, 1);
+    PlaceSliderRow(sizes, 0, 0, height);
+    PlaceSliderRow(sizes, 1, 0, width);
+    PlaceSliderRow(sizes, 2, 0, depth);
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(sizes);
     layout->addWidget(MakeLabel(page, QStringLiteral("The RefPoint Z of a plate is always 0."), "Label8"));
@@ -247,26 +231,25 @@ QWidget* TQuickDirty::makeBlockPage()
 {
     auto* page = new QWidget(this);
     page->setObjectName(QStringLiteral("TabSheet3"));
-    Edit8 = MakeSizeEdit(page, "Edit8");
-    QLineEdit* Edit9 = MakeSizeEdit(page, "Edit9");
-    QLineEdit* Edit10 = MakeSizeEdit(page, "Edit10");
-    TrackBar6 = MakeTrackBar(page, "TrackBar6", 0, 500);
-    TrackBar7 = MakeTrackBar(page, "TrackBar7", 0, 500);
-    TrackBar8 = MakeTrackBar(page, "TrackBar8", 0, 500);
-    Edit12 = MakeSizeEdit(page, "Edit12");
+    const auto refresh = [this] { BlockRefreshExecute(); };
+    const SliderRow height = MakeSizeRow(page, this, {"Edit8", "TrackBar6", 0, 500, 0, QStringLiteral("Height")},
+                                         [this] { blockHeightChanged(); });
+    const SliderRow width = MakeSizeRow(page, this, {"Edit9", "TrackBar7", 0, 500, 0, QStringLiteral("Width")}, refresh);
+    const SliderRow depth = MakeSizeRow(page, this, {"Edit10", "TrackBar8", 0, 500, 0, QStringLiteral("Depth")}, refresh);
+    Edit8 = height.edit;
+    TrackBar6 = height.slider;
+    TrackBar7 = width.slider;
+    TrackBar8 = depth.slider;
+    Edit12 = MakeNumberEdit(page, "Edit12");
     TrackBar9 = MakeRefPointBar(page, "TrackBar9");
-    PairSize(Edit8, TrackBar6, this, [this] { blockHeightChanged(); });
-    PairSize(Edit9, TrackBar7, this, [this] { BlockRefreshExecute(); });
-    PairSize(Edit10, TrackBar8, this, [this] { BlockRefreshExecute(); });
     ConnectGuarded(Edit12, &QLineEdit::textChanged, this, [this] { Edit12Change(); });
 
     auto* sizes = new QGridLayout;
-    AddSizeRow(sizes, 0, QStringLiteral("Height"), Edit8, TrackBar6);
-    AddSizeRow(sizes, 1, QStringLiteral("Width"), Edit9, TrackBar7);
-    AddSizeRow(sizes, 2, QStringLiteral("Depth"), Edit10, TrackBar8);
+    PlaceSliderRow(sizes, 0, 0, height);
+    PlaceSliderRow(sizes, 1, 0, width);
+    PlaceSliderRow(sizes, 2, 0, depth);
     sizes->addWidget(MakeLabel(page, QStringLiteral("RefPoint Z")), 3, 0);
     sizes->addWidget(Edit12, 3, 1);
-    sizes->setColumnStretch(2, 1);
     auto* top = new QHBoxLayout;
     top->addLayout(sizes, 1);
     top->addWidget(TrackBar9);
@@ -281,17 +264,15 @@ QWidget* TQuickDirty::makePlatformPage()
 {
     auto* page = new QWidget(this);
     page->setObjectName(QStringLiteral("TabSheet4"));
-    QLineEdit* Edit13 = MakeSizeEdit(page, "Edit13");
-    QLineEdit* Edit14 = MakeSizeEdit(page, "Edit14");
-    TrackBar10 = MakeTrackBar(page, "TrackBar10", 0, 250);
-    TrackBar11 = MakeTrackBar(page, "TrackBar11", 0, 250);
-    PairSize(Edit13, TrackBar10, this, [this] { PlatformRefreshExecute(); });
-    PairSize(Edit14, TrackBar11, this, [this] { PlatformRefreshExecute(); });
+    const auto refresh = [this] { PlatformRefreshExecute(); };
+    const SliderRow width = MakeSizeRow(page, this, {"Edit13", "TrackBar10", 0, 250, 0, QStringLiteral("Width")}, refresh);
+    const SliderRow depth = MakeSizeRow(page, this, {"Edit14", "TrackBar11", 0, 250, 0, QStringLiteral("Depth")}, refresh);
+    TrackBar10 = width.slider;
+    TrackBar11 = depth.slider;
 
     auto* sizes = new QGridLayout;
-    AddSizeRow(sizes, 0, QStringLiteral("Width"), Edit13, TrackBar10);
-    AddSizeRow(sizes, 1, QStringLiteral("Depth"), Edit14, TrackBar11);
-    sizes->setColumnStretch(2, 1);
+    PlaceSliderRow(sizes, 0, 0, width);
+    PlaceSliderRow(sizes, 1, 0, depth);
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(sizes);
     AddPageTail(this, page, layout, {"Edit15", kStandardTexture, "Button7", "RichEdit4", "Button8", "Push it..."},
@@ -325,7 +306,7 @@ QWidget* TQuickDirty::makeGirlPage()
     auto* grid = new QGridLayout;
     int row = 0;
     for (const Field& f : fields) {
-        QLineEdit* edit = MakeSizeEdit(page, f.name);
+        QLineEdit* edit = MakeNumberEdit(page, f.name);
         int* value = f.value;
         ConnectGuarded(edit, &QLineEdit::textChanged, this, [this, value](const QString& text) {
             std::optional<int> typed = TypedValue(text);
@@ -337,18 +318,17 @@ QWidget* TQuickDirty::makeGirlPage()
         grid->addWidget(MakeLabel(page, QString::fromLatin1(f.label), nullptr), row, 0);
         grid->addWidget(edit, row++, 1);
     }
-    Edit20 = MakeSizeEdit(page, "Edit20");
-    TrackBar12 = MakeTrackBar(page, "TrackBar12", 0, 5);
     // One way: the slider writes the field; typing does not move the slider.
+    const SliderRow intellect = MakeSliderRow(page, {"Edit20", "TrackBar12", 0, 5, 0, QStringLiteral("Intellect")},
+                                              std::nullopt);
+    Edit20 = intellect.edit;
+    TrackBar12 = intellect.slider;
     ConnectGuarded(TrackBar12, &QSlider::valueChanged, this, [this](int position) {
         Edit20->setText(QString::number(position));
         GirlRefreshExecute();
     });
     ConnectGuarded(Edit20, &QLineEdit::textChanged, this, [this] { Edit20Change(); });
-    grid->addWidget(MakeLabel(page, QStringLiteral("Intellect")), row, 0);
-    grid->addWidget(Edit20, row, 1);
-    grid->addWidget(TrackBar12, row, 2);
-    grid->setColumnStretch(2, 1);
+    PlaceSliderRow(grid, row, 0, intellect);
 
     const struct {
         const char* name;
@@ -359,13 +339,14 @@ QWidget* TQuickDirty::makeGirlPage()
                  {"CheckBox5", "Uncover", false},             {"CheckBox6", "Use highest LOD", false},
                  {"CheckBox7", "RotateToPlane", true}};
     auto* checks = new QGridLayout;
-    int i = 0;
+    ::QList<QObject*> checkBoxes;
     for (const auto& b : boxes) {
         QCheckBox* box = MakeCheckBox(page, b.name, QString::fromLatin1(b.caption), b.checked);
-        ConnectGuarded(box, &QCheckBox::clicked, this, [this] { GirlRefreshExecute(); });
-        checks->addWidget(box, i / 2, i % 2);
-        ++i;
+        checks->addWidget(box, static_cast<int>(checkBoxes.size()) / 2, static_cast<int>(checkBoxes.size()) % 2);
+        checkBoxes << box;
     }
+    // A click only regenerates: none of them changes the text.
+    RegenerateOnChange(this, checkBoxes, [this] { GirlRefreshExecute(); });
 
     RichEdit5 = MakePreview(page, QStringLiteral("RichEdit5"));
     RichEdit5->setEnabled(false);
@@ -389,15 +370,12 @@ QWidget* TQuickDirty::makeGirlPage()
     auto* top = new QHBoxLayout;
     top->addLayout(pictures);
     top->addLayout(fieldsColumn, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(simulate);
-    buttons->addWidget(write);
-    buttons->addStretch();
+    const ButtonRow buttons = MakeButtonRow(this, nullptr, {.leading = {simulate, write}});
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(top);
     layout->addWidget(RichEdit5, 1);
     layout->addWidget(RichEdit6);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.layout);
     return page;
 }
 
