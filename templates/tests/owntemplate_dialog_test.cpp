@@ -95,6 +95,7 @@ private slots:
         Click(editor.get(), "Button6");
         Click(editor.get(), "Button4");
         QCOMPARE(Prompts().fileRequests.size(), std::size_t(1));
+        QCOMPARE(Prompts().fileKinds[0], RecordingPrompter::FileKind::Open);
         QCOMPARE(Prompts().fileRequests[0].filter, kOpenFilter);
         QCOMPARE(Status(editor.get()), QStringLiteral("Filename: "));
         QCOMPARE(editor->currentFileName(), QString());
@@ -114,6 +115,7 @@ private slots:
 
         Prompts().fileAnswers.push_back(Path("vars.ini"));
         Click(editor.get(), "Button2");
+        QCOMPARE(Prompts().fileKinds.back(), RecordingPrompter::FileKind::Save);
         const Prompter::FileRequest& save = Prompts().fileRequests.back();
         QCOMPARE(save.filter, kSaveFilter);
         QCOMPARE(save.presetName, Path("vars.ini"));

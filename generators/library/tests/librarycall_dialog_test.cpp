@@ -26,7 +26,7 @@ LibraryCallParams Call(const QString& offset, const QStringList& id)
 
 QStringList Template(const LibraryCallParams& p)
 {
-    return brelmont::QList(LibraryCallLines(p));
+    return LinesOf(LibraryCallLines(p));
 }
 
 QStringList LineOnly(const LibraryCallParams& p)

@@ -40,7 +40,7 @@ LibraryObjectParams Expected(int power, int size, const char* scale, const char*
 
 QStringList Lines(const LibraryObjectParams& p)
 {
-    return brelmont::QList(LibraryObjectLines(p));
+    return LinesOf(LibraryObjectLines(p));
 }
 
 const LibraryObjectParams kStart = Expected(0, 0, "1.0", "0x401", "MyObject");

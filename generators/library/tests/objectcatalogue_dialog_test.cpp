@@ -26,7 +26,7 @@ QStringList CallTemplate(const QStringList& id)
     LibraryCallParams p;
     for (int k = 0; k < 4; ++k)
         p.id[static_cast<std::size_t>(k)] = U(id[k]);
-    return brelmont::QList(LibraryCallLines(p));
+    return LinesOf(LibraryCallLines(p));
 }
 
 // Selects line `line` of the pane from its first character to `length` characters with the
