@@ -1,12 +1,13 @@
 #include "generators/bitmaps/loadbitmappanel.h"
 
+#include "base/prompter.h"
+
 #include "generators/common/dialogkit.h"
 #include "base/guard.h"
 #include "base/qtext.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -129,10 +130,9 @@ LoadBitmapParams LoadBitmapPanel::readParams()
 
 void LoadBitmapPanel::PickColorExecute()
 {
-    QColorDialog dialog(picked_, this);
-    dialog.setObjectName(QStringLiteral("ColorDialog1"));
-    if (dialog.exec() == QDialog::Accepted && dialog.selectedColor().isValid())
-        picked_ = dialog.selectedColor();
+    // The picker (ColorDialog1) opens on the last picked colour; a cancel keeps it.
+    if (const std::optional<QColor> chosen = Prompter::current().pickColor(this, picked_))
+        picked_ = *chosen;
     // Each field's change regenerates: the preview shows the new colour once all three are set.
     Edit3->setText(Q(LoadBitmapHexComponent(picked_.red())));
     Edit4->setText(Q(LoadBitmapHexComponent(picked_.green())));

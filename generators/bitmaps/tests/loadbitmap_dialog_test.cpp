@@ -9,14 +9,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
-#include <QTimer>
 
 using namespace brelmont;
 
@@ -35,21 +33,9 @@ class LoadBitmapDialogTest : public QObject {
     // invalid colour to cancel it.
     void pick(const QColor& colour)
     {
-        bool answered = false;
-        QTimer::singleShot(0, this, [&] {
-            auto* box = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
-            QVERIFY(box);
-            if (colour.isValid()) {
-                box->setCurrentColor(colour);
-                box->accept();
-            } else {
-                box->setCurrentColor(Qt::green); // moved, then cancelled: must not count
-                box->reject();
-            }
-            answered = true;
-        });
+        Prompts().colorAnswers.push_back(colour.isValid() ? std::optional<QColor>(colour) : std::nullopt);
         Click(dialog, "Button5");
-        QVERIFY(answered);
+        QVERIFY(Prompts().colorAnswers.empty());
     }
 
     // Clicks "Load bitmap from disk" and answers the chooser with `path` (empty: cancel).

@@ -13,13 +13,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 
 using namespace brelmont;
 
@@ -53,16 +51,9 @@ class ReplaceBitmapDialogTest : public QObject {
 
     void pick(const QColor& colour)
     {
-        bool answered = false;
-        QTimer::singleShot(0, this, [&] {
-            auto* box = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
-            QVERIFY(box);
-            box->setCurrentColor(colour);
-            box->accept();
-            answered = true;
-        });
+        Prompts().colorAnswers.push_back(colour.isValid() ? std::optional<QColor>(colour) : std::nullopt);
         Click(substitution, "Button5");
-        QVERIFY(answered);
+        QVERIFY(Prompts().colorAnswers.empty());
     }
 
     void setChecks(bool night, bool winter, bool autumn, bool spring)
