@@ -13,13 +13,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 
 using namespace brelmont;
 
@@ -53,16 +51,9 @@ class ReplaceBitmapDialogTest : public QObject {
 
     void pick(const QColor& colour)
     {
-        bool answered = false;
-        QTimer::singleShot(0, this, [&] {
-            auto* box = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
-            QVERIFY(box);
-            box->setCurrentColor(colour);
-            box->accept();
-            answered = true;
-        });
+        Prompts().colorAnswers.push_back(colour);
         Click(substitution, "Button5");
-        QVERIFY(answered);
+        QVERIFY(Prompts().colorAnswers.empty());
     }
 
     void setChecks(bool night, bool winter, bool autumn, bool spring)
@@ -145,8 +136,14 @@ private slots:
         pick(QColor(255, 128, 0));
         setChecks(true, false, false, false);
         ChooseItem(substitution, "ComboBox2", QStringLiteral("water"));
-        const QString offered = QStringLiteral("LoadBitmap( 0 L3 EF 0xFF 0x80 0x00 stone.bmp ) ; used bitmap: stone "
-                                               "additional bitmaps: stone_LM.bmp   \n");
+        LoadBitmapParams expected;
+        expected.night = true;
+        expected.classNumber = "3";
+        expected.red = "FF";
+        expected.green = "80";
+        expected.blue = "00";
+        expected.bitmap = "stone.bmp";
+        const QString offered = Q(SubstitutionLine(WithFoundName(expected, "stone")));
         QCOMPARE(text("Edit2"), offered);
         QCOMPARE(text("Edit6"), QStringLiteral("_LM.bmp, "));
         Click(substitution, "Button1");
