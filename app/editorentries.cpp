@@ -142,8 +142,11 @@ void TForm1::dropEvent(QDropEvent* event)
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
     // A file dropped on the editor opens it; dropped text is still the editor's.
-    if (watched == RichEdit1->viewport()) {
-        switch (event->type()) {
+    // (The event's type first: the editor is not asked for its viewport while it is destroyed.)
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop) &&
+        watched == RichEdit1->viewport()) {
+        switch (type) {
         case QEvent::DragEnter:
         case QEvent::DragMove: {
             auto* drag = static_cast<QDragMoveEvent*>(event);

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 #include <unordered_set>
 
@@ -69,6 +70,7 @@ bool StartsWithNoCase(const std::string& name, std::string_view prefix)
 SourceEditing::SourceEditing(TextPane* pane)
     : QObject(pane)
     , pane_(pane)
+    , viewport_(pane->viewport())
     , indicatorTimer_(new QTimer(this))
 {
     // Line numbers in margin 0, folding in margin 2.
@@ -110,7 +112,7 @@ SourceEditing::SourceEditing(TextPane* pane)
     });
 
     pane_->installEventFilter(this);
-    pane_->viewport()->installEventFilter(this);
+    viewport_->installEventFilter(this);
 }
 
 void SourceEditing::applyColours()
@@ -152,7 +154,7 @@ bool SourceEditing::eventFilter(QObject* watched, QEvent* event)
             showCompletion(false);
             return true;
         }
-    } else if (watched == pane_->viewport() && event->type() == QEvent::MouseButtonPress) {
+    } else if (event->type() == QEvent::MouseButtonPress && watched == viewport_) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton && (mouse->modifiers() & Qt::ControlModifier)) {
             const QPoint at = mouse->position().toPoint();
@@ -188,6 +190,9 @@ void SourceEditing::showCompletion(bool typed)
         --start;
     if (typed && caret - start < 3)
         return;
+    // A label, variable or parameter name is no command name.
+    if (start > lineStart && std::strchr(":$%@", static_cast<char>(pane_->SendScintilla(Sci::SCI_GETCHARAT, U(start - 1)))))
+        return;
     // Command names belong where a statement starts, not inside a parameter list or a comment.
     std::string before(static_cast<std::size_t>(start - lineStart), '\0');
     for (long p = lineStart; p < start; ++p)
@@ -203,13 +208,19 @@ void SourceEditing::showCompletion(bool typed)
 
     const char separator = static_cast<char>(pane_->SendScintilla(Sci::SCI_AUTOCGETSEPARATOR));
     std::string list;
+    int matches = 0;
     for (const std::string& name : ScasmLexer::Commands().names()) {
         if (!StartsWithNoCase(name, prefix))
             continue;
         if (!list.empty())
             list += separator;
         list += name;
+        ++matches;
     }
+    // A name typed out in full that nothing else continues needs no list: Enter then ends
+    // the line as usual.
+    if (typed && matches == 1 && list.size() == prefix.size())
+        list.clear();
     if (list.empty()) {
         pane_->SendScintilla(Sci::SCI_AUTOCCANCEL);
         return;
@@ -418,7 +429,7 @@ GoToLabelDialog::GoToLabelDialog(QWidget* parent, const std::vector<scasm::Label
     Labels->setObjectName(QStringLiteral("Labels"));
     for (const scasm::LabelSite& s : labels) {
         const QString name = QString::fromUtf8(s.name.data(), static_cast<qsizetype>(s.name.size()));
-        auto* item = new QListWidgetItem(QStringLiteral(":%1\tline %2").arg(name).arg(s.line + 1), Labels);
+        auto* item = new QListWidgetItem(QStringLiteral(":%1   (line %2)").arg(name).arg(s.line + 1), Labels);
         item->setData(Qt::UserRole, static_cast<int>(s.line));
         item->setData(Qt::UserRole + 1, name);
     }

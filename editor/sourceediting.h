@@ -65,6 +65,7 @@ private:
     scasm::LineState stateBefore(long line) const;
 
     TextPane* pane_;
+    QWidget* viewport_; // kept: the pane cannot be asked while it is being destroyed
     QTimer* indicatorTimer_;
     int undefinedIndicator_ = -1;
     int numberDigits_ = 0;

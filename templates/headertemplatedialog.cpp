@@ -6,42 +6,40 @@
 #include "base/qtext.h"
 #include "generators/common/sidefiles_ui.h"
 #include "base/textfile.h"
-#include "generators/common/writetosource.h"
 #include "templates/headertemplate.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace brelmont {
 namespace {
 
-// Labels above the pane, the three buttons below it. The pane starts with the built-in
-// template; the side file, read without looking whether it exists, replaces it. A missing or
-// unreadable file is reported and the built-in template stays.
+// Labels above the pane, the buttons below it. The pane starts with the built-in template;
+// the side file, read without looking whether it exists, replaces it. A missing or
+// unreadable file is reported and the built-in template stays. "Write to source" inserts the
+// whole pane and the window stays open.
 TextPane* BuildTemplateWindow(QDialog* window, const char* className, const char* caption,
                               const QString& label1, const std::vector<std::string>& builtIn,
-                              const char* sideFile, std::function<void()> write, std::function<void()> save,
-                              std::function<void()> close)
+                              const char* sideFile, std::function<void()> save)
 {
     InitWindow(window, className, QString::fromUtf8(caption));
     TextPane* pane = MakePreview(window);
     pane->setUtf8Text(JoinLines(builtIn));
     Guarded(window, [&] { pane->setUtf8Text(JoinLines(UList(LoadEntries(QString::fromLatin1(sideFile))))); });
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(MakeButton(window, "Button1", QStringLiteral("Write to source"), std::move(write)));
-    buttons->addWidget(MakeButton(window, "Button2", QStringLiteral("Save to drive"), std::move(save)));
-    buttons->addStretch(1);
-    buttons->addWidget(MakeButton(window, "Button3", QStringLiteral("Close"), std::move(close)));
+    const ButtonRow buttons = MakeButtonRow(
+        window, pane,
+        {.write = "Button1",
+         .close = "Button3",
+         .followUp = FollowUp::Nothing,
+         .trailing = {MakeButton(window, "Button2", QStringLiteral("Save to drive"), std::move(save))}});
 
     auto* layout = new QVBoxLayout(window);
     layout->addWidget(MakeLabel(window, label1, "Label1"));
     layout->addWidget(
         MakeLabel(window, QStringLiteral("You may change it and save it as default template"), "Label2"));
     layout->addWidget(pane, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.layout);
     window->resize(560, 560);
     return pane;
 }
@@ -52,12 +50,7 @@ TNormalHeader::TNormalHeader(QWidget* parent) : QDialog(parent)
 {
     RichEdit1 = BuildTemplateWindow(
         this, "TNormalHeader", kNormalTemplateCaption, QStringLiteral("Template for objects"), NormalTemplateLines(),
-        kNormalTemplateFile, [this] { Button1Click(); }, [this] { Button2Click(); }, [this] { Button3Click(); });
-}
-
-void TNormalHeader::Button1Click()
-{
-    WriteToSource(RichEdit1, this, FollowUp::Nothing);
+        kNormalTemplateFile, [this] { Button2Click(); });
 }
 
 void TNormalHeader::Button2Click()
@@ -66,33 +59,18 @@ void TNormalHeader::Button2Click()
                 QString::fromLatin1(kTemplateSavedMessage));
 }
 
-void TNormalHeader::Button3Click()
-{
-    hide();
-}
-
 TAirportHeaderForm::TAirportHeaderForm(QWidget* parent) : QDialog(parent)
 {
     RichEdit1 = BuildTemplateWindow(
         this, "TAirportHeaderForm", kAirportTemplateCaption,
         QStringLiteral("Template with Airport 2.6 header for objects"), AirportHeaderTemplateLines(),
-        kAirportTemplateFile, [this] { Button1Click(); }, [this] { Button2Click(); }, [this] { Button3Click(); });
-}
-
-void TAirportHeaderForm::Button1Click()
-{
-    WriteToSource(RichEdit1, this, FollowUp::Nothing);
+        kAirportTemplateFile, [this] { Button2Click(); });
 }
 
 void TAirportHeaderForm::Button2Click()
 {
     SaveEntries(this, QString::fromLatin1(kAirportTemplateFile), QList(RichEdit1->lines()),
                 QString::fromLatin1(kTemplateSavedMessage));
-}
-
-void TAirportHeaderForm::Button3Click()
-{
-    hide();
 }
 
 } // namespace brelmont

@@ -16,9 +16,8 @@ public:
 
     TextPane* pane() const { return RichEdit1; }
 
-    void Button1Click(); // "Write to source": the whole pane; the window stays open
+    // "Write to source" (Button1) and "Close" (Button3) are the standard buttons.
     void Button2Click(); // "Save to drive": the pane over "templist1.ini"
-    void Button3Click(); // "Close"
 
 private:
     TextPane* RichEdit1;
@@ -31,9 +30,8 @@ public:
 
     TextPane* pane() const { return RichEdit1; }
 
-    void Button1Click(); // "Write to source"
+    // "Write to source" (Button1) and "Close" (Button3) are the standard buttons.
     void Button2Click(); // "Save to drive": the pane over "templist2.ini"
-    void Button3Click(); // "Close"
 
 private:
     TextPane* RichEdit1;

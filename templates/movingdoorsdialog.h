@@ -15,9 +15,9 @@ public:
 
     TextPane* pane() const { return RichEdit1; }
 
-    void Button1Click(); // "Write to source", then the window closes
+    // "Write to source" (Button1, then the window closes) and "Close" (Button3) are the
+    // standard buttons.
     void Button2Click(); // "Save changes": the pane over "doormove1.ini"
-    void Button3Click(); // "Close"
 
 private:
     TextPane* RichEdit1;

@@ -5,9 +5,7 @@
 #include "base/prompter.h"
 #include "base/qtext.h"
 #include "base/textfile.h"
-#include "generators/common/writetosource.h"
 
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QLabel>
 #include <QStatusBar>
@@ -21,13 +19,19 @@ TCreateOwnTemplateForm::TCreateOwnTemplateForm(QWidget* parent) : QDialog(parent
     RichEdit1 = MakePreview(this);
     RichEdit1->setUtf8Text(JoinLines(OwnTemplateInitialLines()));
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(MakeButton(this, "Button6", QStringLiteral("New"), [this] { TemplateNeuExecute(); }));
-    buttons->addWidget(MakeButton(this, "Button4", QStringLiteral("Load "), [this] { DateiLadenExecute(); }));
-    buttons->addWidget(MakeButton(this, "Button2", QStringLiteral("Save "), [this] { SpeichernUnterExecute(); }));
-    buttons->addWidget(MakeButton(this, "Button5", QStringLiteral("Clear "), [this] { Button5Click(); }));
-    buttons->addWidget(MakeButton(this, "Button1", QStringLiteral("Write to source"), [this] { Button1Click(); }));
-    buttons->addWidget(MakeButton(this, "Button3", QStringLiteral("Close"), [this] { Button3Click(); }));
+    // New, Load, Save, then the standard "Clear " and "Write to source" (the window stays
+    // open), and "Close".
+    const ButtonRow buttons = MakeButtonRow(
+        this, RichEdit1,
+        {.write = "Button1",
+         .clear = "Button5",
+         .close = "Button3",
+         .followUp = FollowUp::Nothing,
+         .clearCaption = QStringLiteral("Clear "),
+         .clearBeforeWrite = true,
+         .leading = {MakeButton(this, "Button6", QStringLiteral("New"), [this] { TemplateNeuExecute(); }),
+                     MakeButton(this, "Button4", QStringLiteral("Load "), [this] { DateiLadenExecute(); }),
+                     MakeButton(this, "Button2", QStringLiteral("Save "), [this] { SpeichernUnterExecute(); })}});
 
     auto* status = new QStatusBar(this);
     status->setObjectName(QStringLiteral("StatusBar1"));
@@ -41,7 +45,7 @@ TCreateOwnTemplateForm::TCreateOwnTemplateForm(QWidget* parent) : QDialog(parent
     layout->addWidget(MakeLabel(this, QStringLiteral("Object templates = *.set"), "Label2"));
     layout->addWidget(MakeLabel(this, QStringLiteral("Variblelists = *.ini"), "Label3"));
     layout->addWidget(RichEdit1, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.layout);
     layout->addWidget(status);
     resize(600, 520);
 }
@@ -104,19 +108,5 @@ void TCreateOwnTemplateForm::SpeichernUnterExecute()
     showFileName();
 }
 
-void TCreateOwnTemplateForm::Button5Click()
-{
-    RichEdit1->clearLines();
-}
-
-void TCreateOwnTemplateForm::Button1Click()
-{
-    WriteToSource(RichEdit1, this, FollowUp::Nothing);
-}
-
-void TCreateOwnTemplateForm::Button3Click()
-{
-    hide();
-}
 
 } // namespace brelmont

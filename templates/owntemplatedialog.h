@@ -24,9 +24,8 @@ public:
     void TemplateNeuExecute();    // "New"
     void DateiLadenExecute();     // "Load "
     void SpeichernUnterExecute(); // "Save "
-    void Button5Click();          // "Clear "
-    void Button1Click();          // "Write to source"; the window stays open
-    void Button3Click();          // "Close"
+    // "Clear " (Button5), "Write to source" (Button1; the window stays open) and "Close"
+    // (Button3) are the standard buttons.
 
 private:
     void showFileName();

@@ -126,6 +126,9 @@ private slots:
         QTest::newRow("inside a parameter list") << "Points( " << "Ret" << false << "Points( Ret";
         QTest::newRow("in a comment") << "; " << "Ret" << false << "; Ret";
         QTest::newRow("no command starts so") << "" << "Qqq" << false << "Qqq";
+        QTest::newRow("a label definition") << ":" << "sta" << false << ":sta";
+        QTest::newRow("a variable") << "" << "$Ret" << false << "$Ret";
+        QTest::newRow("typed out, nothing continues it") << "" << "Return" << false << "Return";
     }
     void completionOffersCommandNames()
     {
@@ -208,8 +211,8 @@ private slots:
             return int(QDialog::Accepted);
         });
         QTest::keyClick(pane, Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(shown, (QStringList{":same\tline 5", ":only1\tline 6", ":same\tline 11", "|", ":same\tline 5",
-                                     ":same\tline 11"}));
+        QCOMPARE(shown, (QStringList{":same   (line 5)", ":only1   (line 6)", ":same   (line 11)", "|",
+                                     ":same   (line 5)", ":same   (line 11)"}));
         QCOMPARE(CaretLine(pane), 10L);
     }
 

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace brelmont {
@@ -71,6 +72,9 @@ TSetScaleXForm::TSetScaleXForm(QWidget* parent) : QDialog(parent)
 void TSetScaleXForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    // Shown by the program (a menu entry), not restored from a minimised state by the desktop.
+    if (event->spontaneous())
+        return;
     Guarded(this, [this] { SetScaleXRefreshExecute(); });
 }
 

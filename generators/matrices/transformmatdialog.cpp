@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace brelmont {
@@ -194,6 +195,9 @@ void TTransformMatForm::FormCreate()
 void TTransformMatForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    // Shown by the program (a menu entry), not restored from a minimised state by the desktop.
+    if (event->spontaneous())
+        return;
     Guarded(this, [this] { TransFormMatRefreshExecute(); });
 }
 

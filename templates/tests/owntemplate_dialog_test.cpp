@@ -11,7 +11,11 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 
 #include <memory>
 
@@ -91,6 +95,7 @@ private slots:
         Click(editor.get(), "Button6");
         Click(editor.get(), "Button4");
         QCOMPARE(Prompts().fileRequests.size(), std::size_t(1));
+        QCOMPARE(Prompts().fileKinds[0], RecordingPrompter::FileKind::Open);
         QCOMPARE(Prompts().fileRequests[0].filter, kOpenFilter);
         QCOMPARE(Status(editor.get()), QStringLiteral("Filename: "));
         QCOMPARE(editor->currentFileName(), QString());
@@ -110,6 +115,7 @@ private slots:
 
         Prompts().fileAnswers.push_back(Path("vars.ini"));
         Click(editor.get(), "Button2");
+        QCOMPARE(Prompts().fileKinds.back(), RecordingPrompter::FileKind::Save);
         const Prompter::FileRequest& save = Prompts().fileRequests.back();
         QCOMPARE(save.filter, kSaveFilter);
         QCOMPARE(save.presetName, Path("vars.ini"));
@@ -207,6 +213,51 @@ private slots:
         Click(editor.get(), "Button5");
         QCOMPARE(PaneLines(PaneOf(editor.get())), QStringList());
         QCOMPARE(Status(editor.get()), QStringLiteral("Filename: Untitled.set"));
+    }
+
+    // The real save chooser: an existing file is replaced without a question when the
+    // request says so, and with one otherwise.
+    void realSaveChooserAsksAboutOverwritingOnlyWhenTold_data()
+    {
+        QTest::addColumn<bool>("confirm");
+        QTest::newRow("no question") << false;
+        QTest::newRow("question") << true;
+    }
+    void realSaveChooserAsksAboutOverwritingOnlyWhenTold()
+    {
+        QFETCH(bool, confirm);
+        PutFile(QStringLiteral("exists.set"), "old\r\n");
+        Prompter::install(nullptr);
+        int questions = 0;
+        bool accepting = false;
+        QTimer driver;
+        // Each answer is given after the handler returns: a question that the accept opens
+        // runs its own event loop, in which this timer must fire again.
+        connect(&driver, &QTimer::timeout, this, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                ++questions;
+                QTimer::singleShot(0, box, [box] { box->button(QMessageBox::Yes)->click(); });
+            } else if (auto* chooser = qobject_cast<QFileDialog*>(modal); chooser && !accepting) {
+                accepting = true;
+                QTimer::singleShot(0, chooser, [&accepting, chooser] {
+                    if (auto* name = chooser->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                        name->setText(QStringLiteral("exists.set"));
+                    static_cast<QDialog*>(chooser)->accept();
+                    accepting = false;
+                });
+            }
+        });
+        driver.start(20);
+        Prompter::FileRequest request;
+        request.filter = kSaveFilter;
+        request.presetFolder = QDir::currentPath();
+        request.confirmOverwrite = confirm;
+        const QString chosen = Prompter::current().saveFileName(editor.get(), request);
+        driver.stop();
+        Prompter::install(&Prompts());
+        QCOMPARE(chosen, Path("exists.set"));
+        QCOMPARE(questions, confirm ? 1 : 0);
     }
 
     void writeToSourceInsertsTheWholePaneAndStaysOpen()
