@@ -7,7 +7,6 @@
 #include "generators/common/numberforms.h"
 #include "base/prompter.h"
 #include "base/qtext.h"
-#include "generators/common/sliderpair.h"
 #include "generators/common/writetosource.h"
 #include "shapes/novelty.h"
 #include "shapes/quickshapes.h"
@@ -47,20 +46,22 @@ std::optional<int> TypedValue(const QString& text)
     return ParseInteger(U(text));
 }
 
-// A size field paired with its slider by the pairing rule; `changed` runs after every change
-// that the pairing accepted, typed or slid.
-void PairSize(QLineEdit* edit, QSlider* slider, QWidget* window, std::function<void()> changed)
+// A size field with its slider, paired by the pairing rule, and the page's reaction to every
+// change that the pairing accepted, typed or slid (a text that is no integer has shown its
+// error and changes nothing).
+SliderRow MakeSizeRow(QWidget* page, QWidget* window, const SliderSpec& spec, std::function<void()> changed)
 {
-    PairSlider(edit, slider);
-    ConnectGuarded(edit, &QLineEdit::textChanged, window, [changed](const QString& text) {
+    SliderRow row = MakeSliderRow(page, spec);
+    ConnectGuarded(row.edit, &QLineEdit::textChanged, window, [changed](const QString& text) {
         try {
             if (!TypedValue(text))
                 return;
         } catch (const ConversionError&) {
-            return; // the pairing has shown the error; the preview stays as it was
+            return;
         }
         changed();
     });
+    return row;
 }
 
 QAction* MakeAction(QWidget* window, const char* name, std::function<void()> handler)
@@ -84,29 +85,52 @@ QSlider* MakeRefPointBar(QWidget* parent, const char* name)
     return bar;
 }
 
-// The rows of a page: a label, a field and its slider.
-void AddSizeRow(QGridLayout* grid, int row, const QString& label, QLineEdit* edit, QSlider* slider)
-{
-    grid->addWidget(MakeLabel(edit->parentWidget(), label), row, 0);
-    grid->addWidget(edit, row, 1);
-    grid->addWidget(slider, row, 2);
-}
-
-QLineEdit* MakeSizeEdit(QWidget* page, const char* name)
+QLineEdit* MakeNumberEdit(QWidget* page, const char* name)
 {
     QLineEdit* edit = MakeEdit(page, name, QStringLiteral("0"));
-    edit->setMaximumWidth(60);
+    edit->setMaximumWidth(64);
     return edit;
 }
 
-// The texture row of a page: its field and "Use default texture".
-QHBoxLayout* TextureRow(QWidget* page, QLineEdit* edit, QPushButton* useDefault, const char* labelName = nullptr)
+// What sets one shape page's lower part apart from the others'.
+struct PageTail {
+    const char* texture;        // the texture field
+    const char* standard;       // its default texture
+    const char* useDefault;     // "Use default texture"
+    const char* preview;
+    const char* write;          // the write button
+    const char* writeCaption;
+    const char* textureLabel = nullptr;
+};
+
+// The lower part that every shape page shares: the texture field with "Use default texture",
+// the page's preview and its write button, which pastes the preview and closes the window.
+// Every change of the texture regenerates the page.
+void AddPageTail(QDialog* window, QWidget* page, QVBoxLayout* layout, const PageTail& names, QLineEdit*& texture,
+                 TextPane*& preview, const std::function<void()>& refresh)
 {
+    const QString standard = QString::fromLatin1(names.standard);
+    QLineEdit* edit = MakeEdit(page, names.texture, standard);
+    TextPane* pane = MakePreview(page, QString::fromLatin1(names.preview));
+    auto* useDefault =
+        MakeButton(page, names.useDefault, QStringLiteral("Use default texture"), [edit, standard, refresh] {
+            edit->setText(standard);
+            refresh();
+        });
+    const ButtonRow buttons = MakeButtonRow(
+        window, pane,
+        {.write = names.write, .followUp = FollowUp::Close, .writeCaption = QString::fromLatin1(names.writeCaption)});
+    RegenerateOnChange(window, {edit}, refresh);
+
     auto* row = new QHBoxLayout;
-    row->addWidget(MakeLabel(page, QStringLiteral("Texture"), labelName));
+    row->addWidget(MakeLabel(page, QStringLiteral("Texture"), names.textureLabel));
     row->addWidget(edit, 1);
     row->addWidget(useDefault);
-    return row;
+    layout->addLayout(row);
+    layout->addWidget(pane, 1);
+    layout->addLayout(buttons.layout);
+    texture = edit;
+    preview = pane;
 }
 
 QString OutsideMessage(const char* shape)
@@ -147,39 +171,24 @@ QWidget* TQuickDirty::makeCubePage()
 {
     auto* page = new QWidget(this);
     page->setObjectName(QStringLiteral("TabSheet1"));
-    Edit1 = MakeSizeEdit(page, "Edit1");
-    TrackBar1 = MakeTrackBar(page, "TrackBar1", 0, 500);
-    Edit2 = MakeSizeEdit(page, "Edit2");
+    const SliderRow size = MakeSizeRow(page, this, {"Edit1", "TrackBar1", 0, 500, 0, QStringLiteral("Size in units")},
+                                       [this] { cubeSizeChanged(); });
+    Edit1 = size.edit;
+    TrackBar1 = size.slider;
+    size.caption->setObjectName(QStringLiteral("Label1"));
+    Edit2 = MakeNumberEdit(page, "Edit2");
     TrackBar2 = MakeRefPointBar(page, "TrackBar2");
     TrackBar2->setToolTip(QStringLiteral("RefPoint ( Z = 0 )"));
     Label6 = MakeLabel(page, QStringLiteral("0"), "Label6");
-    Edit3 = MakeEdit(page, "Edit3", QString::fromLatin1(kCubeTexture));
-    RichEdit1 = MakePreview(page, QStringLiteral("RichEdit1"));
-    auto* useDefault = MakeButton(page, "Button1", QStringLiteral("Use default texture"), [this] {
-        Edit3->setText(QString::fromLatin1(kCubeTexture));
-        CubeRefreshExecute();
-    });
-    auto* write = MakeButton(page, "Button2", QStringLiteral("Beam me up!"),
-                             [this] { WriteToSource(RichEdit1, this, FollowUp::Close); });
-
-    PairSize(Edit1, TrackBar1, this, [this] { cubeSizeChanged(); });
+    Label6->setAlignment(Qt::AlignCenter);
+    Label6->setMinimumWidth(Label6->fontMetrics().horizontalAdvance(QStringLiteral("5000")));
     ConnectGuarded(Edit2, &QLineEdit::textChanged, this, [this] { Edit2Change(); });
-    ConnectGuarded(Edit3, &QLineEdit::textChanged, this, [this] { CubeRefreshExecute(); });
 
     auto* sizes = new QGridLayout;
-    sizes->addWidget(MakeLabel(page, QStringLiteral("Size in units"), "Label1"), 0, 0);
-    sizes->addWidget(Edit1, 0, 1);
-    auto* scale = new QHBoxLayout;
-    scale->addWidget(MakeLabel(page, QStringLiteral("0"), "Label2"));
-    scale->addStretch();
-    scale->addWidget(MakeLabel(page, QStringLiteral("500"), "Label3"));
-    auto* slider = new QVBoxLayout;
-    slider->addWidget(TrackBar1);
-    slider->addLayout(scale);
-    sizes->addLayout(slider, 0, 2);
-    sizes->addWidget(MakeLabel(page, QStringLiteral("RefPoint Z"), "Label4"), 1, 0);
-    sizes->addWidget(Edit2, 1, 1);
-    sizes->setColumnStretch(2, 1);
+    PlaceSliderRow(sizes, 0, 0, size);
+    sizes->addWidget(MakeSliderScale(page, QStringLiteral("0"), QString(), QStringLiteral("500")), 1, 2);
+    sizes->addWidget(MakeLabel(page, QStringLiteral("RefPoint Z"), "Label4"), 2, 0);
+    sizes->addWidget(Edit2, 2, 1);
     auto* refPoint = new QVBoxLayout;
     refPoint->addWidget(Label6, 0, Qt::AlignHCenter);
     refPoint->addWidget(TrackBar2, 1, Qt::AlignHCenter);
@@ -189,9 +198,8 @@ QWidget* TQuickDirty::makeCubePage()
     top->addLayout(refPoint);
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(top);
-    layout->addLayout(TextureRow(page, Edit3, useDefault, "Label7"));
-    layout->addWidget(RichEdit1, 1);
-    layout->addWidget(write, 0, Qt::AlignLeft);
+    AddPageTail(this, page, layout, {"Edit3", kCubeTexture, "Button1", "RichEdit1", "Button2", "Beam me up!", "Label7"},
+                Edit3, RichEdit1, [this] { CubeRefreshExecute(); });
     return page;
 }
 
@@ -199,37 +207,23 @@ QWidget* TQuickDirty::makePlatePage()
 {
     auto* page = new QWidget(this);
     page->setObjectName(QStringLiteral("TabSheet2"));
-    QLineEdit* Edit4 = MakeSizeEdit(page, "Edit4");
-    QLineEdit* Edit5 = MakeSizeEdit(page, "Edit5");
-    QLineEdit* Edit6 = MakeSizeEdit(page, "Edit6");
-    TrackBar3 = MakeTrackBar(page, "TrackBar3", 0, 500);
-    TrackBar4 = MakeTrackBar(page, "TrackBar4", 0, 500);
-    TrackBar5 = MakeTrackBar(page, "TrackBar5", 0, 500);
-    Edit7 = MakeEdit(page, "Edit7", QString::fromLatin1(kStandardTexture));
-    RichEdit2 = MakePreview(page, QStringLiteral("RichEdit2"));
-    auto* useDefault = MakeButton(page, "Button3", QStringLiteral("Use default texture"), [this] {
-        Edit7->setText(QString::fromLatin1(kStandardTexture));
-        PlateRefreshExecute();
-    });
-    auto* write = MakeButton(page, "Button4", QStringLiteral("Do something"),
-                             [this] { WriteToSource(RichEdit2, this, FollowUp::Close); });
-
-    PairSize(Edit4, TrackBar3, this, [this] { PlateRefreshExecute(); });
-    PairSize(Edit5, TrackBar4, this, [this] { PlateRefreshExecute(); });
-    PairSize(Edit6, TrackBar5, this, [this] { PlateRefreshExecute(); });
-    ConnectGuarded(Edit7, &QLineEdit::textChanged, this, [this] { PlateRefreshExecute(); });
+    const auto refresh = [this] { PlateRefreshExecute(); };
+    const SliderRow height = MakeSizeRow(page, this, {"Edit4", "TrackBar3", 0, 500, 0, QStringLiteral("Height")}, refresh);
+    const SliderRow width = MakeSizeRow(page, this, {"Edit5", "TrackBar4", 0, 500, 0, QStringLiteral("Width")}, refresh);
+    const SliderRow depth = MakeSizeRow(page, this, {"Edit6", "TrackBar5", 0, 500, 0, QStringLiteral("Depth")}, refresh);
+    TrackBar3 = height.slider;
+    TrackBar4 = width.slider;
+    TrackBar5 = depth.slider;
 
     auto* sizes = new QGridLayout;
-    AddSizeRow(sizes, 0, QStringLiteral("Height"), Edit4, TrackBar3);
-    AddSizeRow(sizes, 1, QStringLiteral("Width"), Edit5, TrackBar4);
-    AddSizeRow(sizes, 2, QStringLiteral("Depth"), Edit6, TrackBar5);
-    sizes->setColumnStretch(2, 1);
+    PlaceSliderRow(sizes, 0, 0, height);
+    PlaceSliderRow(sizes, 1, 0, width);
+    PlaceSliderRow(sizes, 2, 0, depth);
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(sizes);
     layout->addWidget(MakeLabel(page, QStringLiteral("The RefPoint Z of a plate is always 0."), "Label8"));
-    layout->addLayout(TextureRow(page, Edit7, useDefault));
-    layout->addWidget(RichEdit2, 1);
-    layout->addWidget(write, 0, Qt::AlignLeft);
+    AddPageTail(this, page, layout, {"Edit7", kStandardTexture, "Button3", "RichEdit2", "Button4", "Do something"},
+                Edit7, RichEdit2, [this] { PlateRefreshExecute(); });
     return page;
 }
 
@@ -237,44 +231,32 @@ QWidget* TQuickDirty::makeBlockPage()
 {
     auto* page = new QWidget(this);
     page->setObjectName(QStringLiteral("TabSheet3"));
-    Edit8 = MakeSizeEdit(page, "Edit8");
-    QLineEdit* Edit9 = MakeSizeEdit(page, "Edit9");
-    QLineEdit* Edit10 = MakeSizeEdit(page, "Edit10");
-    TrackBar6 = MakeTrackBar(page, "TrackBar6", 0, 500);
-    TrackBar7 = MakeTrackBar(page, "TrackBar7", 0, 500);
-    TrackBar8 = MakeTrackBar(page, "TrackBar8", 0, 500);
-    Edit12 = MakeSizeEdit(page, "Edit12");
+    const auto refresh = [this] { BlockRefreshExecute(); };
+    const SliderRow height = MakeSizeRow(page, this, {"Edit8", "TrackBar6", 0, 500, 0, QStringLiteral("Height")},
+                                         [this] { blockHeightChanged(); });
+    const SliderRow width = MakeSizeRow(page, this, {"Edit9", "TrackBar7", 0, 500, 0, QStringLiteral("Width")}, refresh);
+    const SliderRow depth = MakeSizeRow(page, this, {"Edit10", "TrackBar8", 0, 500, 0, QStringLiteral("Depth")}, refresh);
+    Edit8 = height.edit;
+    TrackBar6 = height.slider;
+    TrackBar7 = width.slider;
+    TrackBar8 = depth.slider;
+    Edit12 = MakeNumberEdit(page, "Edit12");
     TrackBar9 = MakeRefPointBar(page, "TrackBar9");
-    Edit11 = MakeEdit(page, "Edit11", QString::fromLatin1(kStandardTexture));
-    RichEdit3 = MakePreview(page, QStringLiteral("RichEdit3"));
-    auto* useDefault = MakeButton(page, "Button5", QStringLiteral("Use default texture"), [this] {
-        Edit11->setText(QString::fromLatin1(kStandardTexture));
-        BlockRefreshExecute();
-    });
-    auto* write = MakeButton(page, "Button6", QStringLiteral("Take me home"),
-                             [this] { WriteToSource(RichEdit3, this, FollowUp::Close); });
-
-    PairSize(Edit8, TrackBar6, this, [this] { blockHeightChanged(); });
-    PairSize(Edit9, TrackBar7, this, [this] { BlockRefreshExecute(); });
-    PairSize(Edit10, TrackBar8, this, [this] { BlockRefreshExecute(); });
     ConnectGuarded(Edit12, &QLineEdit::textChanged, this, [this] { Edit12Change(); });
-    ConnectGuarded(Edit11, &QLineEdit::textChanged, this, [this] { BlockRefreshExecute(); });
 
     auto* sizes = new QGridLayout;
-    AddSizeRow(sizes, 0, QStringLiteral("Height"), Edit8, TrackBar6);
-    AddSizeRow(sizes, 1, QStringLiteral("Width"), Edit9, TrackBar7);
-    AddSizeRow(sizes, 2, QStringLiteral("Depth"), Edit10, TrackBar8);
+    PlaceSliderRow(sizes, 0, 0, height);
+    PlaceSliderRow(sizes, 1, 0, width);
+    PlaceSliderRow(sizes, 2, 0, depth);
     sizes->addWidget(MakeLabel(page, QStringLiteral("RefPoint Z")), 3, 0);
     sizes->addWidget(Edit12, 3, 1);
-    sizes->setColumnStretch(2, 1);
     auto* top = new QHBoxLayout;
     top->addLayout(sizes, 1);
     top->addWidget(TrackBar9);
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(top);
-    layout->addLayout(TextureRow(page, Edit11, useDefault));
-    layout->addWidget(RichEdit3, 1);
-    layout->addWidget(write, 0, Qt::AlignLeft);
+    AddPageTail(this, page, layout, {"Edit11", kStandardTexture, "Button5", "RichEdit3", "Button6", "Take me home"},
+                Edit11, RichEdit3, [this] { BlockRefreshExecute(); });
     return page;
 }
 
@@ -282,32 +264,19 @@ QWidget* TQuickDirty::makePlatformPage()
 {
     auto* page = new QWidget(this);
     page->setObjectName(QStringLiteral("TabSheet4"));
-    QLineEdit* Edit13 = MakeSizeEdit(page, "Edit13");
-    QLineEdit* Edit14 = MakeSizeEdit(page, "Edit14");
-    TrackBar10 = MakeTrackBar(page, "TrackBar10", 0, 250);
-    TrackBar11 = MakeTrackBar(page, "TrackBar11", 0, 250);
-    Edit15 = MakeEdit(page, "Edit15", QString::fromLatin1(kStandardTexture));
-    RichEdit4 = MakePreview(page, QStringLiteral("RichEdit4"));
-    auto* useDefault = MakeButton(page, "Button7", QStringLiteral("Use default texture"), [this] {
-        Edit15->setText(QString::fromLatin1(kStandardTexture));
-        PlatformRefreshExecute();
-    });
-    auto* write = MakeButton(page, "Button8", QStringLiteral("Push it..."),
-                             [this] { WriteToSource(RichEdit4, this, FollowUp::Close); });
-
-    PairSize(Edit13, TrackBar10, this, [this] { PlatformRefreshExecute(); });
-    PairSize(Edit14, TrackBar11, this, [this] { PlatformRefreshExecute(); });
-    ConnectGuarded(Edit15, &QLineEdit::textChanged, this, [this] { PlatformRefreshExecute(); });
+    const auto refresh = [this] { PlatformRefreshExecute(); };
+    const SliderRow width = MakeSizeRow(page, this, {"Edit13", "TrackBar10", 0, 250, 0, QStringLiteral("Width")}, refresh);
+    const SliderRow depth = MakeSizeRow(page, this, {"Edit14", "TrackBar11", 0, 250, 0, QStringLiteral("Depth")}, refresh);
+    TrackBar10 = width.slider;
+    TrackBar11 = depth.slider;
 
     auto* sizes = new QGridLayout;
-    AddSizeRow(sizes, 0, QStringLiteral("Width"), Edit13, TrackBar10);
-    AddSizeRow(sizes, 1, QStringLiteral("Depth"), Edit14, TrackBar11);
-    sizes->setColumnStretch(2, 1);
+    PlaceSliderRow(sizes, 0, 0, width);
+    PlaceSliderRow(sizes, 1, 0, depth);
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(sizes);
-    layout->addLayout(TextureRow(page, Edit15, useDefault));
-    layout->addWidget(RichEdit4, 1);
-    layout->addWidget(write, 0, Qt::AlignLeft);
+    AddPageTail(this, page, layout, {"Edit15", kStandardTexture, "Button7", "RichEdit4", "Button8", "Push it..."},
+                Edit15, RichEdit4, [this] { PlatformRefreshExecute(); });
     return page;
 }
 
@@ -337,7 +306,7 @@ QWidget* TQuickDirty::makeGirlPage()
     auto* grid = new QGridLayout;
     int row = 0;
     for (const Field& f : fields) {
-        QLineEdit* edit = MakeSizeEdit(page, f.name);
+        QLineEdit* edit = MakeNumberEdit(page, f.name);
         int* value = f.value;
         ConnectGuarded(edit, &QLineEdit::textChanged, this, [this, value](const QString& text) {
             std::optional<int> typed = TypedValue(text);
@@ -349,18 +318,17 @@ QWidget* TQuickDirty::makeGirlPage()
         grid->addWidget(MakeLabel(page, QString::fromLatin1(f.label), nullptr), row, 0);
         grid->addWidget(edit, row++, 1);
     }
-    Edit20 = MakeSizeEdit(page, "Edit20");
-    TrackBar12 = MakeTrackBar(page, "TrackBar12", 0, 5);
     // One way: the slider writes the field; typing does not move the slider.
+    const SliderRow intellect = MakeSliderRow(page, {"Edit20", "TrackBar12", 0, 5, 0, QStringLiteral("Intellect")},
+                                              std::nullopt);
+    Edit20 = intellect.edit;
+    TrackBar12 = intellect.slider;
     ConnectGuarded(TrackBar12, &QSlider::valueChanged, this, [this](int position) {
         Edit20->setText(QString::number(position));
         GirlRefreshExecute();
     });
     ConnectGuarded(Edit20, &QLineEdit::textChanged, this, [this] { Edit20Change(); });
-    grid->addWidget(MakeLabel(page, QStringLiteral("Intellect")), row, 0);
-    grid->addWidget(Edit20, row, 1);
-    grid->addWidget(TrackBar12, row, 2);
-    grid->setColumnStretch(2, 1);
+    PlaceSliderRow(grid, row, 0, intellect);
 
     const struct {
         const char* name;
@@ -371,13 +339,14 @@ QWidget* TQuickDirty::makeGirlPage()
                  {"CheckBox5", "Uncover", false},             {"CheckBox6", "Use highest LOD", false},
                  {"CheckBox7", "RotateToPlane", true}};
     auto* checks = new QGridLayout;
-    int i = 0;
+    ::QList<QObject*> checkBoxes;
     for (const auto& b : boxes) {
         QCheckBox* box = MakeCheckBox(page, b.name, QString::fromLatin1(b.caption), b.checked);
-        ConnectGuarded(box, &QCheckBox::clicked, this, [this] { GirlRefreshExecute(); });
-        checks->addWidget(box, i / 2, i % 2);
-        ++i;
+        checks->addWidget(box, static_cast<int>(checkBoxes.size()) / 2, static_cast<int>(checkBoxes.size()) % 2);
+        checkBoxes << box;
     }
+    // A click only regenerates: none of them changes the text.
+    RegenerateOnChange(this, checkBoxes, [this] { GirlRefreshExecute(); });
 
     RichEdit5 = MakePreview(page, QStringLiteral("RichEdit5"));
     RichEdit5->setEnabled(false);
@@ -401,15 +370,12 @@ QWidget* TQuickDirty::makeGirlPage()
     auto* top = new QHBoxLayout;
     top->addLayout(pictures);
     top->addLayout(fieldsColumn, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(simulate);
-    buttons->addWidget(write);
-    buttons->addStretch();
+    const ButtonRow buttons = MakeButtonRow(this, nullptr, {.leading = {simulate, write}});
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(top);
     layout->addWidget(RichEdit5, 1);
     layout->addWidget(RichEdit6);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.layout);
     return page;
 }
 

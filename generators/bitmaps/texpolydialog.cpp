@@ -9,7 +9,6 @@
 #include "base/qtext.h"
 #include "generators/common/shell.h"
 #include "generators/common/simulatedcoding.h"
-#include "generators/common/sliderpair.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -94,33 +93,22 @@ TTexPoly1::TTexPoly1(QWidget* parent)
     pointsRow->addStretch();
 
     // The four texture points, each a box of two field-and-slider pairs (u above v).
-    struct PairNames {
-        const char* uEdit;
-        const char* uBar;
-        const char* vEdit;
-        const char* vBar;
-    };
-    const PairNames pairs[] = {{"Edit1", "TrackBar1", "Edit2", "TrackBar2"},
-                               {"Edit3", "TrackBar5", "Edit4", "TrackBar6"},
-                               {"Edit5", "TrackBar3", "Edit6", "TrackBar4"},
-                               {"Edit7", "TrackBar7", "Edit8", "TrackBar8"}};
+    const SliderSpec pairs[4][2] = {
+        {{"Edit1", "TrackBar1", 0, kTextureSize - 1}, {"Edit2", "TrackBar2", 0, kTextureSize - 1}},
+        {{"Edit3", "TrackBar5", 0, kTextureSize - 1}, {"Edit4", "TrackBar6", 0, kTextureSize - 1}},
+        {{"Edit5", "TrackBar3", 0, kTextureSize - 1}, {"Edit6", "TrackBar4", 0, kTextureSize - 1}},
+        {{"Edit7", "TrackBar7", 0, kTextureSize - 1}, {"Edit8", "TrackBar8", 0, kTextureSize - 1}}};
     auto* boxes = new QGridLayout;
     for (int i = 0; i < 4; ++i) {
         auto* box = new QGroupBox(QString::number(i + 1), this);
         box->setObjectName(QStringLiteral("GroupBox%1").arg(i + 1));
         auto* grid = new QGridLayout(box);
-        uEdits_[i] = MakeEdit(box, pairs[i].uEdit, QStringLiteral("0"));
-        vEdits_[i] = MakeEdit(box, pairs[i].vEdit, QStringLiteral("0"));
-        QSlider* uBar = MakeTrackBar(box, pairs[i].uBar, 0, kTextureSize - 1);
-        QSlider* vBar = MakeTrackBar(box, pairs[i].vBar, 0, kTextureSize - 1);
-        for (QLineEdit* e : {uEdits_[i], vEdits_[i]})
-            e->setMaximumWidth(50);
-        PairSlider(uEdits_[i], uBar);
-        PairSlider(vEdits_[i], vBar);
-        grid->addWidget(uEdits_[i], 0, 0);
-        grid->addWidget(uBar, 0, 1);
-        grid->addWidget(vEdits_[i], 1, 0);
-        grid->addWidget(vBar, 1, 1);
+        const SliderRow u = MakeSliderRow(box, pairs[i][0]);
+        const SliderRow v = MakeSliderRow(box, pairs[i][1]);
+        PlaceSliderRow(grid, 0, 0, u);
+        PlaceSliderRow(grid, 1, 0, v);
+        uEdits_[i] = u.edit;
+        vEdits_[i] = v.edit;
         boxes->addWidget(box, i / 2, i % 2);
     }
 
@@ -162,7 +150,7 @@ TTexPoly1::TTexPoly1(QWidget* parent)
     auto* load = MakeButton(this, "Button1", QStringLiteral("Load picture"), [this] { Button1Click(); });
     auto* simulate = MakeButton(this, "Button2", QStringLiteral("Simulate"), [this] { Button2Click(); });
     auto* fasthack = MakeButton(this, "Button4", QStringLiteral("Fasthack"), [this] { Button4Click(); });
-    auto* close = MakeButton(this, "Button3", QStringLiteral("Close"), [this] { Button3Click(); });
+    const ButtonRow buttons = MakeButtonRow(this, nullptr, {.close = "Button3", .leading = {simulate, fasthack}});
 
     auto* typeRow = new QHBoxLayout;
     typeRow->addWidget(typeLabel);
@@ -181,15 +169,10 @@ TTexPoly1::TTexPoly1(QWidget* parent)
     auto* top = new QHBoxLayout;
     top->addLayout(left);
     top->addLayout(right, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(simulate);
-    buttons->addWidget(fasthack);
-    buttons->addStretch();
-    buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(RichEdit1);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.layout);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -206,11 +189,7 @@ void TTexPoly1::Button1Click()
 {
     Prompter::FileRequest request;
     request.title = QStringLiteral("Load picture");
-    QStringList patterns;
-    for (const QByteArray& format : QImageReader::supportedImageFormats())
-        patterns << QStringLiteral("*.") + QString::fromLatin1(format);
-    request.filter = QStringLiteral("Pictures|") + patterns.join(QLatin1Char(';')) + QStringLiteral("|All files|*.*");
-    QString path = Prompter::current().openFileName(this, request);
+    const QString path = Prompter::current().openPictureName(this, request);
     if (path.isEmpty())
         return;
     QImageReader reader(path);
@@ -254,6 +233,7 @@ TexPolyParams TTexPoly1::params() const
     p.type = U(ComboBox1->currentText());
     for (std::size_t i = 0; i < 4; ++i) {
         p.points[i] = U(pointEdits_[i]->text());
+        // The command takes the coordinates as the fields hold them, not the slider positions.
         p.u[i] = U(uEdits_[i]->text());
         p.v[i] = U(vEdits_[i]->text());
     }
@@ -288,11 +268,6 @@ void TTexPoly1::Button4Click()
         vEdits_[i]->setText(Q(whole.v[i]));
     }
     writeCommand(false);
-}
-
-void TTexPoly1::Button3Click()
-{
-    hide();
 }
 
 } // namespace brelmont

@@ -49,7 +49,6 @@ public:
     void Button1Click(); // "Load picture"
     void Button2Click(); // "Simulate"
     void Button4Click(); // "Fasthack"
-    void Button3Click(); // "Close"
     void PaintBox1MouseMove(QPoint at);
     void PaintBox1MouseDown(Qt::MouseButton button, QPoint at);
 

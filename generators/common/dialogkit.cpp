@@ -98,7 +98,7 @@ ButtonRow MakeButtonRow(QDialog* dialog, TextPane* preview, const StandardButton
     return row;
 }
 
-void RegenerateOnChange(QWidget* dialog, const QList<QObject*>& controls, std::function<void()> regenerate)
+void RegenerateOnChange(QWidget* dialog, const ::QList<QObject*>& controls, std::function<void()> regenerate)
 {
     for (QObject* control : controls) {
         if (auto* edit = qobject_cast<QLineEdit*>(control))
@@ -119,7 +119,7 @@ void RegenerateOnChange(QWidget* dialog, const QList<QObject*>& controls, std::f
 
 void RegenerateOnChange(QWidget* dialog, std::initializer_list<QObject*> controls, std::function<void()> regenerate)
 {
-    RegenerateOnChange(dialog, QList<QObject*>(controls), std::move(regenerate));
+    RegenerateOnChange(dialog, ::QList<QObject*>(controls), std::move(regenerate));
 }
 
 } // namespace brelmont

@@ -82,8 +82,8 @@ struct StandardButtons {
     QString clearCaption = QStringLiteral("Clear Editor");
     QString closeCaption = QStringLiteral("Close");
     bool clearBeforeWrite = false;   // the row reads "Clear Editor", "Write to source"
-    QList<QPushButton*> leading;     // the dialog's own buttons at the start of the row
-    QList<QPushButton*> trailing;    // the dialog's own buttons right before "Close"
+    ::QList<QPushButton*> leading;     // the dialog's own buttons at the start of the row
+    ::QList<QPushButton*> trailing;    // the dialog's own buttons right before "Close"
 };
 
 struct ButtonRow {
@@ -104,6 +104,6 @@ ButtonRow MakeButtonRow(QDialog* dialog, TextPane* preview, const StandardButton
 // QComboBox's text (typed or chosen), a QCheckBox toggled, a QRadioButton clicked, a
 // QSlider's position. Any other kind of control is a programming error (std::logic_error).
 void RegenerateOnChange(QWidget* dialog, std::initializer_list<QObject*> controls, std::function<void()> regenerate);
-void RegenerateOnChange(QWidget* dialog, const QList<QObject*>& controls, std::function<void()> regenerate);
+void RegenerateOnChange(QWidget* dialog, const ::QList<QObject*>& controls, std::function<void()> regenerate);
 
 } // namespace brelmont

@@ -40,7 +40,8 @@ void TForm3::copyPreviewFresh(TextPane* preview)
 {
     RichEdit1->clearLines();
     copyPreviewAdded(preview);
-    RichEdit1->setCaretOffset(1);
+    // At the start, so that a later paste into the window does not split its first line.
+    RichEdit1->setCaretOffset(0);
     preview->clearLines();
 }
 

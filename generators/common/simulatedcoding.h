@@ -20,7 +20,7 @@ public:
     // Fresh lines: show the window, clear its pane, add the items one by one.
     void fillFresh(const std::vector<std::string>& items);
     // Copy of the preview, fresh: the preview's text via the clipboard into the emptied
-    // pane, the pane's caret to offset 1, the preview cleared, the window shown.
+    // pane, the pane's caret to its start, the preview cleared, the window shown.
     void copyPreviewFresh(TextPane* preview);
     // As above but pasted at the pane's caret without emptying it first; the preview is
     // left as it is (the calling dialog clears or regenerates it).

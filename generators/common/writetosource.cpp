@@ -38,7 +38,9 @@ void WriteToSource(TextPane* preview, QWidget* dialog, FollowUp followUp, const 
     TextPane* main = MainEditor();
     switch (followUp) {
     case FollowUp::CaretToStartClearAndClose:
-        main->setCaretOffset(1);
+        // At the very start: a caret after the first character would split the first line
+        // at the next paste.
+        main->setCaretOffset(0);
         preview->clearLines();
         ShowAndRaise(MainWindow());
         dialog->hide();

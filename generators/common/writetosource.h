@@ -15,7 +15,7 @@ namespace brelmont {
 class TextPane;
 
 enum class FollowUp {
-    // Main editor's caret to offset 1, own pane cleared, main window to the front,
+    // Main editor's caret to offset 0 (the start), own pane cleared, main window to the front,
     // own window closed (the "Simulated Coding" window).
     CaretToStartClearAndClose,
     // Own preview's caret to offset 1; the dialog stays open.

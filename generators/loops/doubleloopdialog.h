@@ -2,50 +2,37 @@
 // command settings, and carries two free lines; simulated in the "Simulated Coding" window.
 #pragma once
 
+#include "generators/loops/loopaxispanel.h"
 #include "generators/loops/movementloop.h"
 
+#include <QComboBox>
 #include <QDialog>
-
-#include <memory>
-
-class QComboBox;
-class QLineEdit;
-class QSlider;
+#include <QLineEdit>
 
 namespace brelmont {
-
-class LoopAxisPanel;
 
 class TDoubleLoop : public QDialog {
     Q_OBJECT
 public:
     explicit TDoubleLoop(QWidget* parent);
-    ~TDoubleLoop() override;
 
+    // The record the generator reads: the texts as they stand and the slider positions.
     DoubleLoopParams params() const;
 
-    void Button1Click();     // "Simulate"
-    void Button3Click();     // "Close"
-    void ComboBox1Change();  // command switch of the "Command 1" panel
-    void ComboBox3Change();  // command switch of the "Command 2" panel
-    void CheckBox1Click();   // command 1, displacement X "rev"
-    void CheckBox8Click();   // command 2, displacement Z "rev"
-    void NotesButtonClick(); // "Notes": the loop notes window
+    void Button1Click();   // "Simulate"
+    void CheckBox1Click(); // command 1, displacement X "rev"
+    void CheckBox8Click(); // command 2, displacement Z "rev"
 
 private:
-    QLineEdit* Edit1;
-    QLineEdit* Edit2;
-    QLineEdit* Edit3;
-    QSlider* TrackBar1;
-    QComboBox* ComboBox1;
-    QComboBox* ComboBox2;
-    QComboBox* ComboBox3;
+    LoopHead head_; // Edit1, Edit2, Edit3 / TrackBar1, ComboBox2
+    QComboBox* ComboBox1;            // command 1, switching its panel
+    QComboBox* ComboBox3;            // command 2, switching its panel
     QLineEdit* Edit13;
     QLineEdit* Edit29;
     QLineEdit* Edit30;
     QLineEdit* Edit31;
-    std::unique_ptr<LoopAxisPanel> command1_;
-    std::unique_ptr<LoopAxisPanel> command2_;
+    LoopAxisPanel* command1_;
+    LoopAxisPanel* command2_;
 };
 
 } // namespace brelmont

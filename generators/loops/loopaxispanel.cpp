@@ -1,13 +1,16 @@
 #include "generators/loops/loopaxispanel.h"
 
-#include "generators/common/dialogkit.h"
+#include "base/guard.h"
 #include "base/qtext.h"
-#include "generators/common/sliderpair.h"
+#include "generators/common/dialogkit.h"
+#include "generators/loops/loopnotesdialog.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
-#include <QGroupBox>
+#include <QComboBox>
+#include <QDialog>
 #include <QHBoxLayout>
+#include <QPushButton>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
@@ -29,75 +32,126 @@ QLabel* Heading(QWidget* parent, const QString& text, bool wrap = false)
     return l;
 }
 
-QLineEdit* NumberEdit(QWidget* parent, const char* name)
-{
-    QLineEdit* e = MakeEdit(parent, name, QStringLiteral("0"));
-    e->setMaximumWidth(64);
-    return e;
-}
-
-// The scale under a slider: its minimum at the left end, 0 in the middle, its maximum at
-// the right end, so it stays in place however wide the slider is.
-QWidget* Scale(QWidget* parent, int limit)
-{
-    auto* scale = new QWidget(parent);
-    auto* row = new QHBoxLayout(scale);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(MakeLabel(scale, QStringLiteral("-") + QString::number(limit)));
-    row->addStretch(1);
-    row->addWidget(MakeLabel(scale, QStringLiteral("0")));
-    row->addStretch(1);
-    row->addWidget(MakeLabel(scale, QStringLiteral("+") + QString::number(limit)));
-    return scale;
-}
-
 } // namespace
 
-LoopAxisPanel::LoopAxisPanel(QWidget* parent, const LoopPanelTexts& texts,
-                             const std::array<LoopAxisNames, 6>& names)
-    : box_(new QGroupBox(texts.title, parent))
+const std::array<LoopAxisNames, 6> kFirstLoopPanelNames{{{"Edit7", "TrackBar5", "Edit14", "TrackBar11", "CheckBox1"},
+                                                         {"Edit8", "TrackBar6", "Edit15", "TrackBar12", "CheckBox2"},
+                                                         {"Edit9", "TrackBar7", "Edit16", "TrackBar13", "CheckBox3"},
+                                                         {"Edit4", "TrackBar2", "Edit17", "TrackBar14", "CheckBox4"},
+                                                         {"Edit5", "TrackBar3", "Edit18", "TrackBar15", "CheckBox5"},
+                                                         {"Edit6", "TrackBar4", "Edit19", "TrackBar16", "CheckBox6"}}};
+
+LoopHead::LoopHead(QWidget* parent, const QString& nameCaption, const QString& start)
+    : parent_(parent), grid_(new QGridLayout)
 {
-    auto* outer = new QVBoxLayout(box_);
+    name = MakeEdit(parent, "Edit1", start);
+    stepNameEdit = MakeEdit(parent, "Edit2", QStringLiteral("Step"));
+    const SliderRow steps = MakeSliderRow(parent, {"Edit3", "TrackBar1", 1, 1000, 1, QStringLiteral("Number of loopsteps")});
+    stepsEdit = steps.edit;
+    stepsBar = steps.slider;
+    stepsBar->setTickPosition(QSlider::TicksBelow);
+    stepsBar->setTickInterval(100);
+    variableBox = MakeCombo(parent, "ComboBox2",
+                            {QStringLiteral("30B"), QStringLiteral("30C"), QStringLiteral("30A"), QStringLiteral("282")},
+                            QStringLiteral("30A"), true);
+    addRow(nameCaption, name);
+    addRow(QStringLiteral("Name for the steps of the loop:"), stepNameEdit);
+    PlaceSliderRow(grid_, rows_++, 0, steps);
+}
+
+void LoopHead::addRow(const QString& caption, QWidget* field)
+{
+    grid_->addWidget(MakeLabel(parent_, caption), rows_, 0);
+    grid_->addWidget(field, rows_, 1, 1, 2);
+    ++rows_;
+}
+
+void LoopHead::addVariableRow(const QString& caption)
+{
+    addRow(caption, variableBox);
+}
+
+std::string LoopHead::loopName() const
+{
+    return U(name->text());
+}
+
+std::string LoopHead::stepName() const
+{
+    return U(stepNameEdit->text());
+}
+
+int LoopHead::steps() const
+{
+    return stepsBar->value();
+}
+
+std::string LoopHead::variable() const
+{
+    return U(variableBox->currentText());
+}
+
+QComboBox* MakeLoopCommandBox(QWidget* parent, const char* name)
+{
+    return MakeCombo(parent, name, {QStringLiteral("TransformCall"), QStringLiteral("RotatedCall")},
+                     QStringLiteral("RotatedCall"), true);
+}
+
+QHBoxLayout* MakeLoopButtonRow(QDialog* dialog, std::function<void()> simulate)
+{
+    StandardButtons b;
+    b.close = "Button3";
+    b.leading = {MakeButton(dialog, "NotesButton", QStringLiteral("Notes"), [] { ShowLoopNotes(); })};
+    b.trailing = {MakeButton(dialog, "Button1", QStringLiteral("Simulate"), std::move(simulate))};
+    return MakeButtonRow(dialog, nullptr, b).layout;
+}
+
+LoopAxisPanel::LoopAxisPanel(QWidget* parent, const LoopPanelTexts& texts, const std::array<LoopAxisNames, 6>& names)
+    : QGroupBox(texts.title, parent), head_(new QGridLayout)
+{
+    auto* outer = new QVBoxLayout(this);
+    head_->setColumnStretch(1, 1);
+    outer->addLayout(head_);
     if (!texts.instructions.isEmpty())
-        outer->addWidget(Heading(box_, texts.instructions, true));
+        outer->addWidget(Heading(this, texts.instructions, true));
 
     auto* grid = new QGridLayout;
     outer->addLayout(grid);
     // Columns: start caption, start edit, start slider, step caption, step edit, step slider, box.
-    grid->setColumnStretch(2, 1);
-    grid->setColumnStretch(5, 1);
     int row = 0;
     for (int a = 0; a < 6; ++a) {
         const bool rotation = a >= kFirstRotation;
         if (a == 0 || a == kFirstRotation) {
-            grid->addWidget(Heading(box_, rotation ? texts.rotationStart : texts.displacementStart), row, 0, 1, 3);
-            grid->addWidget(Heading(box_, rotation ? texts.rotationStep : texts.displacementStep), row, 3, 1, 4);
+            grid->addWidget(Heading(this, rotation ? texts.rotationStart : texts.displacementStart), row, 0, 1, 3);
+            grid->addWidget(Heading(this, rotation ? texts.rotationStep : texts.displacementStep), row, 3, 1, 4);
             ++row;
         }
         const int limit = rotation ? 360 : 1000;
-        LoopAxisControls& c = axes_[static_cast<std::size_t>(a)];
         const LoopAxisNames& n = names[static_cast<std::size_t>(a)];
-        c.startEdit = NumberEdit(box_, n.startEdit);
-        c.startBar = MakeTrackBar(box_, n.startBar, -limit, limit, 0);
-        c.stepEdit = NumberEdit(box_, n.stepEdit);
-        c.stepBar = MakeTrackBar(box_, n.stepBar, -limit, limit, 0);
-        c.reversed = MakeCheckBox(box_, n.reversed, texts.reversedCaption);
-        PairSlider(c.startEdit, c.startBar);
-        PairSlider(c.stepEdit, c.stepBar);
-        grid->addWidget(MakeLabel(box_, QString::fromLatin1(kStartCaptions[a])), row, 0);
-        grid->addWidget(c.startEdit, row, 1);
-        grid->addWidget(c.startBar, row, 2);
-        grid->addWidget(MakeLabel(box_, QString::fromLatin1(kStepCaptions[a])), row, 3);
-        grid->addWidget(c.stepEdit, row, 4);
-        grid->addWidget(c.stepBar, row, 5);
+        const SliderRow start = MakeSliderRow(this, {n.startEdit, n.startBar, -limit, limit, 0,
+                                                     QString::fromLatin1(kStartCaptions[a])});
+        const SliderRow step = MakeSliderRow(this, {n.stepEdit, n.stepBar, -limit, limit, 0,
+                                                    QString::fromLatin1(kStepCaptions[a])});
+        LoopAxisControls& c = axes_[static_cast<std::size_t>(a)];
+        c = {start.edit, start.slider, step.edit, step.slider, MakeCheckBox(this, n.reversed, texts.reversedCaption)};
+        PlaceSliderRow(grid, row, 0, start);
+        PlaceSliderRow(grid, row, 3, step);
         grid->addWidget(c.reversed, row, 6);
         ++row;
         if (a == 2 || a == 5) {
-            grid->addWidget(Scale(box_, limit), row, 2);
-            grid->addWidget(Scale(box_, limit), row, 5);
+            grid->addWidget(MakeSliderScale(this, limit), row, 2);
+            grid->addWidget(MakeSliderScale(this, limit), row, 5);
             ++row;
         }
     }
+}
+
+void LoopAxisPanel::addHeadRow(const QString& caption, QWidget* field)
+{
+    field->setParent(this);
+    head_->addWidget(MakeLabel(this, caption), headRows_, 0);
+    head_->addWidget(field, headRows_, 1);
+    ++headRows_;
 }
 
 LoopAxes LoopAxisPanel::values() const
@@ -124,20 +178,22 @@ void LoopAxisPanel::switchCommand(const QString& command)
     for (LoopAxisControls& c : axes_)
         c.reversed->setChecked(false);
     const bool displacements = *form == LoopCommand::TransformCall;
-    for (int a = 0; a < kFirstRotation; ++a) {
-        LoopAxisControls& c = axes_[static_cast<std::size_t>(a)];
+    for (int a = 0; a < 6; ++a) {
+        const LoopAxisControls& c = axes_[static_cast<std::size_t>(a)];
+        const bool enabled = a >= kFirstRotation || displacements;
         for (QWidget* w : {static_cast<QWidget*>(c.startEdit), static_cast<QWidget*>(c.startBar),
                            static_cast<QWidget*>(c.stepEdit), static_cast<QWidget*>(c.stepBar),
                            static_cast<QWidget*>(c.reversed)})
-            w->setEnabled(displacements);
+            w->setEnabled(enabled);
     }
-    for (int a = kFirstRotation; a < 6; ++a) {
-        LoopAxisControls& c = axes_[static_cast<std::size_t>(a)];
-        for (QWidget* w : {static_cast<QWidget*>(c.startEdit), static_cast<QWidget*>(c.startBar),
-                           static_cast<QWidget*>(c.stepEdit), static_cast<QWidget*>(c.stepBar),
-                           static_cast<QWidget*>(c.reversed)})
-            w->setEnabled(true);
-    }
+}
+
+void LoopAxisPanel::followCommand(QComboBox* command)
+{
+    switchCommand(command->currentText());
+    auto run = [this, command] { switchCommand(command->currentText()); };
+    ConnectGuarded(command, &QComboBox::currentTextChanged, this, run);
+    ConnectGuarded(command, &QComboBox::activated, this, run);
 }
 
 } // namespace brelmont

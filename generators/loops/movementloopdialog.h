@@ -2,42 +2,30 @@
 // simulated in the "Simulated Coding" window.
 #pragma once
 
+#include "generators/loops/loopaxispanel.h"
 #include "generators/loops/movementloop.h"
 
+#include <QComboBox>
 #include <QDialog>
-
-#include <memory>
-
-class QComboBox;
-class QLineEdit;
-class QSlider;
+#include <QLineEdit>
 
 namespace brelmont {
-
-class LoopAxisPanel;
 
 class TForm4 : public QDialog {
     Q_OBJECT
 public:
     explicit TForm4(QWidget* parent);
-    ~TForm4() override;
 
+    // The record the generator reads: the texts as they stand and the slider positions.
     MovementLoopParams params() const;
 
-    void Button1Click();     // "Simulate"
-    void Button3Click();     // "Close"
-    void ComboBox1Change();  // command switch
-    void NotesButtonClick(); // "Notes": the loop notes window
+    void Button1Click(); // "Simulate"
 
 private:
-    QLineEdit* Edit1;
-    QLineEdit* Edit2;
-    QLineEdit* Edit3;
-    QSlider* TrackBar1;
-    QComboBox* ComboBox1;
-    QComboBox* ComboBox2;
+    LoopHead head_; // Edit1, Edit2, Edit3 / TrackBar1, ComboBox2
+    QComboBox* ComboBox1;            // the command, switching the axes
     QLineEdit* Edit13;
-    std::unique_ptr<LoopAxisPanel> axes_;
+    LoopAxisPanel* axes_;
 };
 
 } // namespace brelmont

@@ -49,7 +49,6 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent)
                                         "TrackBar4", "TrackBar5", "TrackBar6"};
     static const char* const kCaption[6] = {"delta X:", "delta Z:", "delta Y:", "deg X:", "deg Y:", "deg Z:"};
     auto* pairs = new QGridLayout;
-    pairs->setColumnStretch(2, 1);
     int row = 0;
     for (int i = 0; i < 6; ++i) {
         const bool angle = i >= 3;
@@ -59,20 +58,12 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent)
                              row++, 0, 1, 3);
         }
         const int limit = angle ? 360 : 1000;
-        Edit[i] = MakeEdit(this, kEdit[i], QStringLiteral("0"));
-        Edit[i]->setMaximumWidth(64);
-        TrackBar[i] = MakeTrackBar(this, kBar[i], -limit, limit, 0);
-        PairSlider(Edit[i], TrackBar[i]);
-        pairs->addWidget(MakeLabel(this, QString::fromLatin1(kCaption[i])), row, 0);
-        pairs->addWidget(Edit[i], row, 1);
-        pairs->addWidget(TrackBar[i], row, 2);
-        ++row;
-        if (i == 2 || i == 5) {
-            pairs->addWidget(
-                MakeLabel(this, angle ? QStringLiteral("       -360                       0                      +360   ")
-                                      : QStringLiteral("       -1000                     0                      +1000  ")),
-                row++, 2);
-        }
+        const SliderRow pair = MakeSliderRow(this, {kEdit[i], kBar[i], -limit, limit, 0, QString::fromLatin1(kCaption[i])});
+        Edit[i] = pair.edit;
+        TrackBar[i] = pair.slider;
+        PlaceSliderRow(pairs, row++, 0, pair);
+        if (i == 2 || i == 5)
+            pairs->addWidget(MakeSliderScale(this, limit), row++, 2);
     }
 
     auto* variables = new QGridLayout;
@@ -87,10 +78,9 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent)
     }
     variables->setRowStretch(4, 1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(MakeButton(this, "Button3", QStringLiteral("Simulate"), [this] { Button3Click(); }));
-    buttons->addWidget(MakeButton(this, "Button1", QStringLiteral("Close"), [this] { Button1Click(); }));
+    StandardButtons buttons;
+    buttons.close = "Button1";
+    buttons.trailing = {MakeButton(this, "Button3", QStringLiteral("Simulate"), [this] { Button3Click(); })};
 
     auto* middle = new QHBoxLayout;
     middle->addLayout(pairs, 3);
@@ -101,7 +91,7 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent)
     layout->addLayout(names);
     layout->addLayout(middle);
     layout->addStretch(1);
-    layout->addLayout(buttons);
+    layout->addLayout(MakeButtonRow(this, nullptr, buttons).layout);
 }
 
 RotationParams TForm2::params() const
@@ -124,11 +114,6 @@ RotationParams TForm2::params() const
 void TForm2::Button3Click()
 {
     SimulatedCoding()->fillFresh(BuildRotation(params()));
-}
-
-void TForm2::Button1Click()
-{
-    hide();
 }
 
 } // namespace brelmont

@@ -21,7 +21,6 @@ public:
     RotationParams params() const;
 
     void Button3Click(); // "Simulate"
-    void Button1Click(); // "Close"
 
 private:
     QLineEdit* Edit7;

@@ -1,7 +1,10 @@
 // The quick shapes window, opened from its menu entry and driven through its widgets: the four
 // shape pages with their sizes, reference points and write buttons, and the novelty page.
 #include "app/mainwindow.h"
+#include "base/qtext.h"
 #include "editor/textpane.h"
+#include "shapes/novelty.h"
+#include "shapes/quickshapes.h"
 #include "tests/support/testsupport.h"
 
 #include <QCheckBox>
@@ -101,26 +104,16 @@ private slots:
         QCOMPARE(bar("TrackBar2")->maximum(), 100);
         QCOMPARE(bar("TrackBar2")->value(), 50);
         QCOMPARE(Child<QLabel>(dialog, "Label6")->text(), QStringLiteral("100"));
-        QStringList lines = preview("RichEdit1");
-        QCOMPARE(lines.size(), 60);
-        QCOMPARE(lines.first(), QStringLiteral(":cube1"));
-        QCOMPARE(lines.mid(3, 8), (QStringList{" 50 -50 -50; 0 right bottom front", "-50 -50 -50; 1 left  bottom front",
-                                               "-50 50 -50; 2 left  top    front", " 50 50 -50; 3 right top    front",
-                                               "-50 -50  50; 4 left  bottom back", "-50 50  50; 5 left  top    back",
-                                               " 50 -50  50; 6 right bottom back", " 50 50  50; 7 right top    back"}));
-        QCOMPARE(lines.at(13), QStringLiteral("LoadBitmap( 0 6 EF 0xFF 0xFF 0x00 cube1.bmp ) ;"));
-        QCOMPARE(lines.last(), QStringLiteral("Return ; End of cube1"));
+        QCOMPARE(preview("RichEdit1"), brelmont::QList(BuildCube(100, 50, "cube1.bmp")));
 
         // The reference point typed back to 0: the cube stands on it.
         type("Edit2", QStringLiteral("0"));
         QCOMPARE(bar("TrackBar2")->value(), 100);
-        QCOMPARE(preview("RichEdit1").at(3), QStringLiteral(" 50 0 -50; 0 right bottom front"));
-        QCOMPARE(preview("RichEdit1").at(5), QStringLiteral("-50 100 -50; 2 left  top    front"));
+        QCOMPARE(preview("RichEdit1"), brelmont::QList(BuildCube(100, 0, "cube1.bmp")));
         // At the top: the whole cube below it.
         type("Edit2", QStringLiteral("100"));
         QCOMPARE(bar("TrackBar2")->value(), 0);
-        QCOMPARE(preview("RichEdit1").at(3), QStringLiteral(" 50 -100 -50; 0 right bottom front"));
-        QCOMPARE(preview("RichEdit1").at(5), QStringLiteral("-50 0 -50; 2 left  top    front"));
+        QCOMPARE(preview("RichEdit1"), brelmont::QList(BuildCube(100, 100, "cube1.bmp")));
         QVERIFY(Prompts().boxes.empty());
     }
 
@@ -132,14 +125,13 @@ private slots:
         QCOMPARE(bar("TrackBar2")->maximum(), 7);
         QCOMPARE(text("Edit2"), QStringLiteral("3"));
         QCOMPARE(bar("TrackBar2")->value(), 4);
-        QCOMPARE(preview("RichEdit1").at(3), QStringLiteral(" 3 -3 -3; 0 right bottom front"));
-        QCOMPARE(preview("RichEdit1").at(5), QStringLiteral("-3 4 -3; 2 left  top    front"));
+        QCOMPARE(preview("RichEdit1"), brelmont::QList(BuildCube(7, 3, "cube1.bmp")));
         bar("TrackBar1")->setSliderPosition(9);
         QCOMPARE(text("Edit1"), QStringLiteral("9"));
         QCOMPARE(Child<QLabel>(dialog, "Label6")->text(), QStringLiteral("9"));
         QCOMPARE(bar("TrackBar2")->maximum(), 9);
         QCOMPARE(text("Edit2"), QStringLiteral("4"));
-        QCOMPARE(preview("RichEdit1").at(5), QStringLiteral("-4 5 -4; 2 left  top    front"));
+        QCOMPARE(preview("RichEdit1"), brelmont::QList(BuildCube(9, 4, "cube1.bmp")));
     }
 
     void aRefPointOutsideTheBoxFallsBackToZero_data()
@@ -205,10 +197,10 @@ private slots:
         paste("Edit13", QStringLiteral("300"));
         QCOMPARE(bar("TrackBar10")->value(), 250);
         QCOMPARE(text("Edit13"), QStringLiteral("250"));
-        QCOMPARE(preview("RichEdit4").at(3), QStringLiteral(" 125 0 -0; 0 right bottom front"));
+        QCOMPARE(preview("RichEdit4"), brelmont::QList(BuildPlatform(250, 0, "standard.bmp")));
         paste("Edit13", QStringLiteral("007"));
         QCOMPARE(text("Edit13"), QStringLiteral("7"));
-        QCOMPARE(preview("RichEdit4").at(3), QStringLiteral(" 3 0 -0; 0 right bottom front"));
+        QCOMPARE(preview("RichEdit4"), brelmont::QList(BuildPlatform(7, 0, "standard.bmp")));
     }
 
     void plateBlockAndPlatform()
@@ -218,11 +210,7 @@ private slots:
         type("Edit5", QStringLiteral("200"));
         bar("TrackBar5")->setSliderPosition(100);
         QCOMPARE(text("Edit6"), QStringLiteral("100"));
-        QStringList plate = preview("RichEdit2");
-        QCOMPARE(plate.first(), QStringLiteral(":plate1"));
-        QCOMPARE(plate.at(3), QStringLiteral(" 100 0 -50; 0 right bottom front"));
-        QCOMPARE(plate.at(5), QStringLiteral("-100 10 -50; 2 left  top    front"));
-        QCOMPARE(plate.size(), 60);
+        QCOMPARE(preview("RichEdit2"), brelmont::QList(BuildPlate(10, 200, 100, "standard.bmp")));
 
         showPage("TabSheet3");
         type("Edit8", QStringLiteral("30"));
@@ -233,23 +221,12 @@ private slots:
         type("Edit10", QStringLiteral("9"));
         type("Edit12", QStringLiteral("10"));
         QCOMPARE(bar("TrackBar9")->value(), 20);
-        QStringList block = preview("RichEdit3");
-        QCOMPARE(block.first(), QStringLiteral(":block1"));
-        QCOMPARE(block.at(3), QStringLiteral(" 10 -10 -4; 0 right bottom front"));
-        QCOMPARE(block.at(5), QStringLiteral("-10 20 -4; 2 left  top    front"));
+        QCOMPARE(preview("RichEdit3"), brelmont::QList(BuildBlock(30, 21, 9, 10, "standard.bmp")));
 
         showPage("TabSheet4");
         type("Edit13", QStringLiteral("100"));
         type("Edit14", QStringLiteral("60"));
-        QStringList platform = preview("RichEdit4");
-        QCOMPARE(platform.size(), 79);
-        QCOMPARE(platform.at(3), QStringLiteral(" 50 0 -30; 0 right bottom front"));
-        QCOMPARE(platform.at(5), QStringLiteral("-50 1 -30; 2 left  top    front"));
-        QCOMPARE(platform.at(13), QStringLiteral("LoadBitmap( 0 6 EF 0xFF 0xFF 0x00 standard.bmp ) ;"));
-        const QString b23(23, QLatin1Char(' '));
-        QCOMPARE(platform.mid(71, 4), (QStringList{"SenseBorder( :  50   -30", b23 + "-50   -30", b23 + "-50    30",
-                                                   b23 + " 50    30     )"}));
-        QCOMPARE(platform.last(), QStringLiteral("End16 ;   End of hardened surface"));
+        QCOMPARE(preview("RichEdit4"), brelmont::QList(BuildPlatform(100, 60, "standard.bmp")));
     }
 
     void texturesAreTypedOrTheDefault_data()
@@ -324,19 +301,12 @@ private slots:
     {
         showPage("TabSheet5");
         Click(dialog, "CheckBox1"); // a click only regenerates
-        QStringList lines = preview("RichEdit5");
-        QCOMPARE(lines.size(), 60);
-        QCOMPARE(lines.first(), QStringLiteral(":3DGirl"));
-        QCOMPARE(lines.at(3), QStringLiteral(" 0 0 -0; 0 right bottom front"));
-        QCOMPARE(lines.at(13), QStringLiteral("LoadBitmap( 0 6 EF 0xFF 0xFF 0x00 nakedwoman.bmp ) ;"));
-        QCOMPARE(lines.last(), QStringLiteral("Return ; End of 3DGirl"));
+        QCOMPARE(preview("RichEdit5"), brelmont::QList(BuildGirl(0, 0, 0, 0)));
         type("Edit16", QStringLiteral("90"));
         type("Edit17", QStringLiteral("61"));
         type("Edit18", QStringLiteral("-5"));
         type("Edit19", QStringLiteral("20"));
-        QCOMPARE(preview("RichEdit5").mid(3, 3), (QStringList{" 45 -5 -30; 0 right bottom front",
-                                                              "-45 -5 -30; 1 left  bottom front",
-                                                              "-45 20 -30; 2 left  top    front"}));
+        QCOMPARE(preview("RichEdit5"), brelmont::QList(BuildGirl(90, 61, -5, 20)));
         // Empty or a lone sign: waited on; no number: the error, and the box stays as it was.
         const QStringList before = preview("RichEdit5");
         type("Edit18", QString());
@@ -403,28 +373,19 @@ private slots:
     {
         showPage("TabSheet5");
         const QStringList box = preview("RichEdit5");
-        QCOMPARE(box.size(), 60);
+        QCOMPARE(box, brelmont::QList(BuildGirl(90, 61, -5, 20)));
         emptyEditor();
         Click(dialog, "Button10");
         QVERIFY(!dialog->isVisible());
+        const QStringList block = brelmont::QList(NoveltyCommentBlock());
         const QStringList written = PaneLines(MainPane());
-        QCOMPARE(written.size(), 56 + 60 + 56);
-        QCOMPARE(written.mid(56, 60), box);
-        QCOMPARE(written.first(), QStringLiteral("; I'm NOT a serious object designer! "));
-        QCOMPARE(written.at(55), QStringLiteral("; You are NO serious object designer! "));
-        QCOMPARE(written.mid(116), written.mid(0, 56));
-        QCOMPARE(written.at(46), QStringLiteral("; I hope you have enjoyed this! Regards Tivvo 08.06.2001 "));
+        QCOMPARE(written, block + box + block);
 
         // A second use in the same run adds the block once more before and after.
         open();
         emptyEditor();
         Click(dialog, "Button10");
-        const QStringList twice = PaneLines(MainPane());
-        QCOMPARE(twice.size(), 112 + 60 + 112);
-        QCOMPARE(twice.mid(0, 56), written.mid(0, 56));
-        QCOMPARE(twice.mid(56, 56), written.mid(0, 56));
-        QCOMPARE(twice.mid(112, 60), box);
-        QCOMPARE(twice.mid(172), twice.mid(0, 112));
+        QCOMPARE(PaneLines(MainPane()), block + block + box + block + block);
     }
 };
 

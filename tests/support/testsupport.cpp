@@ -184,6 +184,14 @@ QStringList PaneLines(const TextPane* pane)
     return QList(pane->lines());
 }
 
+QStringList LinesOf(const std::vector<std::string>& items)
+{
+    QStringList lines;
+    for (const std::string& item : items)
+        lines << Q(item).split(QLatin1Char('\n'));
+    return lines;
+}
+
 TextPane* MainPane()
 {
     return MainEditor();

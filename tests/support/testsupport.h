@@ -121,6 +121,9 @@ T* Child(QWidget* parent, const char* name)
 
 // The lines of a pane as Qt strings.
 QStringList PaneLines(const TextPane* pane);
+// The lines a pane shows for a core's items (an item with line feeds gives several): what a
+// dialog test compares PaneLines() with.
+QStringList LinesOf(const std::vector<std::string>& items);
 // The main editor's lines and text.
 TextPane* MainPane();
 

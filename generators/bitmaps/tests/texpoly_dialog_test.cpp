@@ -2,7 +2,9 @@
 // the picture, the coordinate fields and sliders, "Simulate" and "Fasthack" into the
 // "Simulated Coding" window.
 #include "app/mainwindow.h"
+#include "base/qtext.h"
 #include "editor/textpane.h"
+#include "generators/bitmaps/texpoly.h"
 #include "generators/common/shell.h"
 #include "generators/common/simulatedcoding.h"
 #include "tests/support/testsupport.h"
@@ -20,11 +22,16 @@ namespace {
 
 const QColor kAqua(0, 255, 255);
 
-QStringList Command(const QString& type, const QStringList& corners)
+QStringList Command(const TexPolyParams& p)
 {
-    QStringList lines = {QStringLiteral(" "), QStringLiteral("TexPoly( ") + type};
-    lines << corners << QStringLiteral(" )  ; End of TexPoly ");
-    return lines;
+    return brelmont::QList(BuildTexPoly(p));
+}
+
+TexPolyParams WholeBitmap()
+{
+    TexPolyParams p;
+    SetWholeBitmap(p);
+    return p;
 }
 
 } // namespace
@@ -114,9 +121,7 @@ private slots:
     {
         Click(dialog, "Button2");
         QVERIFY(SimulatedCoding()->isVisible());
-        QCOMPARE(SimulatedLines(),
-                 Command("a", {"0   0   0  ; point 0", "1   0   0  ; point 1", "2   0   0  ; point 2",
-                               "3   0   0  ; point 3"}));
+        QCOMPARE(SimulatedLines(), Command(TexPolyParams{}));
         QCOMPARE(SimulatedCoding()->pane()->caretOffset(), 0);
     }
 
@@ -124,10 +129,8 @@ private slots:
     {
         Click(dialog, "Button2"); // the window now shows only this command
         Click(dialog, "Button4");
-        const QStringList fast = Command("a", {"0   0   0  ; point 0", "1   255   0  ; point 1",
-                                               "2   255   255  ; point 2", "3   0   255  ; point 3"});
         QStringList lines = SimulatedLines();
-        QCOMPARE(lines.mid(0, 7), fast);
+        QCOMPARE(lines.mid(0, 7), Command(WholeBitmap()));
         QCOMPARE(lines.size(), 14); // the earlier command is still there, below
         QCOMPARE(coordinates(), (QStringList{"0", "0", "255", "0", "255", "255", "0", "255"}));
         QCOMPARE(slider("TrackBar5"), 255);
@@ -145,9 +148,10 @@ private slots:
         TypeInto(dialog, "Edit14", QString());
         TypeInto(dialog, "Edit15", QStringLiteral("abc"));
         Click(dialog, "Button4");
-        QCOMPARE(SimulatedLines().mid(0, 7),
-                 Command("x1", {"12   0   0  ; point 12", "%2   255   0  ; point %2", "   255   255  ; point ",
-                                "abc   0   255  ; point abc"}));
+        TexPolyParams typed = WholeBitmap();
+        typed.type = "x1";
+        typed.points = {"12", "%2", "", "abc"};
+        QCOMPARE(SimulatedLines().mid(0, 7), Command(typed));
         TypeIntoCombo(dialog, "ComboBox1", QStringLiteral("a"));
         int i = 0;
         for (const char* name : {"Edit12", "Edit13", "Edit14", "Edit15"})
@@ -180,7 +184,9 @@ private slots:
     void leftClicksPlaceThePointsRightClicksTakeThemBack()
     {
         load(picture(QStringLiteral("red.png"), QSize(256, 256), Qt::red));
-        const QList<QPoint> at = {{10, 20}, {200, 30}, {210, 220}, {5, 250}};
+        QCOMPARE(Prompts().fileKinds.back(), RecordingPrompter::FileKind::Picture);
+        QCOMPARE(Prompts().fileRequests.back().title, QStringLiteral("Load picture"));
+        const ::QList<QPoint> at = {{10, 20}, {200, 30}, {210, 220}, {5, 250}};
         for (QPoint p : at)
             click(Qt::LeftButton, p);
         QCOMPARE(coordinates(), (QStringList{"10", "20", "200", "30", "210", "220", "5", "250"}));
@@ -191,9 +197,10 @@ private slots:
         for (QPoint p : at)
             QCOMPARE(shownAt(p), kAqua);
         Click(dialog, "Button2");
-        QCOMPARE(SimulatedLines().mid(2, 4),
-                 (QStringList{"0   10   20  ; point 0", "1   200   30  ; point 1", "2   210   220  ; point 2",
-                              "3   5   250  ; point 3"}));
+        TexPolyParams clicked;
+        clicked.u = {"10", "200", "210", "5"};
+        clicked.v = {"20", "30", "220", "250"};
+        QCOMPARE(SimulatedLines(), Command(clicked));
 
         // A fifth and a sixth click change nothing.
         click(Qt::LeftButton, {100, 100});

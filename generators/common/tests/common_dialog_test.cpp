@@ -304,10 +304,15 @@ private slots:
         MainPane()->setCaretOffset(3);
         Click(sim, "Button2");
         QCOMPARE(QString::fromStdString(MainPane()->utf8Text()), QStringLiteral("abcLine1\nLine2\ndef\n"));
-        QCOMPARE(MainPane()->caretOffset(), 1);
         QVERIFY(sim->pane()->lines().empty());
         QVERIFY(!sim->isVisible());
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Line1\nLine2\n"));
+        // The caret goes to the very start, so the next write puts whole lines before the
+        // first one instead of splitting it.
+        QCOMPARE(MainPane()->caretOffset(), 0);
+        sim->fillFresh({"Next"});
+        Click(sim, "Button2");
+        QCOMPARE(QString::fromStdString(MainPane()->utf8Text()), QStringLiteral("Next\nabcLine1\nLine2\ndef\n"));
     }
 
     void simulatedCodingClearAndClose()
@@ -328,13 +333,18 @@ private slots:
         preview->setLines({"A", "B"});
         sim->copyPreviewFresh(preview);
         QCOMPARE(PaneLines(sim->pane()), (QStringList{"A", "B"}));
-        QCOMPARE(sim->pane()->caretOffset(), 1);
         QVERIFY(preview->lines().empty());
+        // The window's caret stands at the start: a copy added now comes before "A" as
+        // whole lines, it does not split "A".
+        QCOMPARE(sim->pane()->caretOffset(), 0);
+        preview->setLines({"Z"});
+        sim->copyPreviewAdded(preview);
+        QCOMPARE(PaneLines(sim->pane()), (QStringList{"Z", "A", "B"}));
         // Added: pasted at the window pane's caret, what it held stays.
         sim->pane()->setCaretOffset(static_cast<int>(sim->pane()->text().size()));
         preview->setLines({"C"});
         sim->copyPreviewAdded(preview);
-        QCOMPARE(PaneLines(sim->pane()), (QStringList{"A", "B", "C"}));
+        QCOMPARE(PaneLines(sim->pane()), (QStringList{"Z", "A", "B", "C"}));
         sim->hide();
     }
 

@@ -1,4 +1,5 @@
 // The double command loop window driven through its real controls.
+#include "generators/loops/movementloop.h"
 #include "generators/loops/tests/loopsui.h"
 
 #include <QCheckBox>
@@ -79,19 +80,13 @@ private slots:
         TypeInto(form, "Edit21", "-5");
         Click(form, "Button1");
         QVERIFY(SimulatedCoding()->isVisible());
+        // The core's output for what was typed (its own tests hold the text itself).
+        DoubleLoopParams typed;
+        typed.steps = 4;
+        typed.axes1.rotationX = {0, 10, false};
+        typed.axes2.rotationY = {0, -5, false};
         const QStringList lines = SimulatedLines();
-        QCOMPARE(StepLines(lines, 1), LinesOfItems({
-                                          "\n:Step1",
-                                          "IfVarRange( :Step2 30A 13107 26213 )",
-                                          "RotatedCall( :object1 int[0+10]  int[0+0]  int[0+0]  )",
-                                          "RotatedCall( :object2 int[0+0]  int[0-5]  int[0+0]  )",
-                                          "; Additional line 1",
-                                          "; Additional line 2",
-                                          "Return\n",
-                                      }));
-        QCOMPARE(lines.mid(0, 3), (QStringList{"", "", ":Newlabel ; Start of loop"}));
-        QCOMPARE(lines.mid(lines.size() - 5),
-                 (QStringList{"", "", ":Endloop", "Return  ; End of loop (RotatedCall) -> Newlabel", ""}));
+        QCOMPARE(lines, LinesOf(BuildDoubleLoop(typed)));
 
         MainPane()->setUtf8Text("");
         Click(SimulatedCoding(), "Button2");

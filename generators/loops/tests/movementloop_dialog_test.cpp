@@ -1,4 +1,5 @@
 // The movement loop window driven through its real controls.
+#include "generators/loops/movementloop.h"
 #include "generators/loops/tests/loopsui.h"
 
 #include <QAbstractItemView>
@@ -84,39 +85,21 @@ private slots:
         TypeInto(form, "Edit19", "-5");
         Click(form, "Button1");
         QVERIFY(SimulatedCoding()->isVisible());
-        const QStringList expected = LinesOfItems({
-            "\n",
-            ":Newlabel ; Start of loop",
-            "\n:Step0",
-            "IfVarRange( :Step1 30A 0 13106 )",
-            "RotatedCall( :object int[0+0]  int[90+0]  int[0-0]  )",
-            "Return\n",
-            "\n:Step1",
-            "IfVarRange( :Step2 30A 13107 26213 )",
-            "RotatedCall( :object int[0+10]  int[90+0]  int[0-5]  )",
-            "Return\n",
-            "\n:Step2",
-            "IfVarRange( :Step3 30A 26214 39320 )",
-            "RotatedCall( :object int[0+10]  int[90+0]  int[0-10]  )",
-            "Return\n",
-            "\n:Step3",
-            "IfVarRange( :Step4 30A 39321 52427 )",
-            "RotatedCall( :object int[0+0]  int[90+0]  int[0-15]  )",
-            "Return\n",
-            "\n:Step4",
-            "IfVarRange( :Endloop 30A 52428 65534 )",
-            "RotatedCall( :object int[0+0]  int[90+0]  int[0-15]  )",
-            "Return\n",
-            "\n:Endloop",
-            "Return  ; End of loop (RotatedCall) -> Newlabel\n",
-        });
+        // The core's output for what was typed (its own tests hold the text itself).
+        MovementLoopParams typed;
+        typed.steps = 4;
+        typed.axes.rotationX = {0, 10, true};
+        typed.axes.rotationY = {90, 0, false};
+        typed.axes.rotationZ = {0, -5, false};
+        const QStringList expected = LinesOf(BuildMovementLoop(typed));
         QCOMPARE(SimulatedLines(), expected);
 
         // From there into the main editor, at its caret.
         MainPane()->setUtf8Text("X\n");
         Click(SimulatedCoding(), "Button2");
         QCOMPARE(QString::fromStdString(MainPane()->utf8Text()), expected.join(QLatin1Char('\n')) + "\nX\n");
-        QCOMPARE(MainPane()->caretOffset(), 1);
+        // At the start, so that the next paste does not split the first line.
+        QCOMPARE(MainPane()->caretOffset(), 0);
         QVERIFY(!SimulatedCoding()->isVisible());
     }
 

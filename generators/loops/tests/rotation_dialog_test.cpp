@@ -145,7 +145,7 @@ private slots:
         const QString text = QStringLiteral("\n\n\n:Turn\nTransformCall( :objekt 0 0 0 45 0 0 0 0 0 )    ; "
                                             "Rotated object = :objekt\n\n\nReturn\n\n\n");
         QCOMPARE(QString::fromStdString(MainPane()->utf8Text()), QStringLiteral("; head\n") + text + "; tail\n");
-        QCOMPARE(MainPane()->caretOffset(), 1);
+        QCOMPARE(MainPane()->caretOffset(), 0); // the start: the next paste does not split "; head"
         QCOMPARE(QApplication::clipboard()->text(), text);
         QVERIFY(!SimulatedCoding()->isVisible());
     }
