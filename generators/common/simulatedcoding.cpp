@@ -17,15 +17,16 @@ TForm3::TForm3(QWidget* parent)
     RichEdit1 = MakePreview(this);
     RichEdit1->addLine("");
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(MakeButton(this, "Button2", QStringLiteral("Write to source"), [this] { Button2Click(); }));
-    buttons->addWidget(MakeButton(this, "Button3", QStringLiteral("Clear "), [this] { Button3Click(); }));
-    buttons->addStretch();
-    buttons->addWidget(MakeButton(this, "Button1", QStringLiteral("Close"), [this] { Button1Click(); }));
+    StandardButtons buttons;
+    buttons.write = "Button2";
+    buttons.clear = "Button3";
+    buttons.clearCaption = QStringLiteral("Clear ");
+    buttons.close = "Button1";
+    buttons.followUp = FollowUp::CaretToStartClearAndClose;
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(RichEdit1, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(MakeButtonRow(this, RichEdit1, buttons).layout);
     resize(560, 480);
 }
 
@@ -50,21 +51,6 @@ void TForm3::copyPreviewAdded(TextPane* preview)
     preview->selectAll();
     RichEdit1->replaceSelectionWith(ThroughClipboard(preview->linesText()));
     ShowAndRaise(this);
-}
-
-void TForm3::Button2Click()
-{
-    WriteToSource(RichEdit1, this, FollowUp::CaretToStartClearAndClose);
-}
-
-void TForm3::Button3Click()
-{
-    RichEdit1->clearLines();
-}
-
-void TForm3::Button1Click()
-{
-    hide();
 }
 
 } // namespace brelmont

@@ -26,9 +26,7 @@ public:
     // left as it is (the calling dialog clears or regenerates it).
     void copyPreviewAdded(TextPane* preview);
 
-    void Button2Click(); // "Write to source"
-    void Button3Click(); // "Clear "
-    void Button1Click(); // "Close"
+    // Its buttons: "Write to source" (Button2), "Clear " (Button3), "Close" (Button1).
 
 private:
     TextPane* RichEdit1;

@@ -18,15 +18,15 @@ TLocalVarbase1Form::TLocalVarbase1Form(QWidget* parent) : QDialog(parent)
     // The preview starts with one empty line; the skeletons are added below it.
     RichEdit1->setUtf8Text("\n");
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(
-        MakeButton(this, "Button1", QStringLiteral("Generate Local Varbase"), [this] { Button1Click(); }));
-    buttons->addWidget(MakeButton(this, "Button3", QStringLiteral("Write to source"), [this] { Button3Click(); }));
-    buttons->addStretch(1);
-    buttons->addWidget(MakeButton(this, "Button2", QStringLiteral("Close"), [this] { Button2Click(); }));
+    StandardButtons buttons;
+    buttons.leading = {
+        MakeButton(this, "Button1", QStringLiteral("Generate Local Varbase"), [this] { Button1Click(); })};
+    buttons.write = "Button3";
+    buttons.close = "Button2";
+    buttons.followUp = FollowUp::Nothing;
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(buttons);
+    layout->addLayout(MakeButtonRow(this, RichEdit1, buttons).layout);
     layout->addWidget(RichEdit1, 1);
     resize(640, 520);
 }
@@ -35,16 +35,6 @@ void TLocalVarbase1Form::Button1Click()
 {
     // Not cleared first: every press adds one more copy below what the preview holds.
     RichEdit1->addLines(LocalVarbaseLines());
-}
-
-void TLocalVarbase1Form::Button2Click()
-{
-    hide();
-}
-
-void TLocalVarbase1Form::Button3Click()
-{
-    WriteToSource(RichEdit1, this, FollowUp::Nothing);
 }
 
 } // namespace brelmont

@@ -13,8 +13,6 @@ public:
     explicit TLocalVarbase1Form(QWidget* parent);
 
     void Button1Click(); // "Generate Local Varbase"
-    void Button2Click(); // "Close"
-    void Button3Click(); // "Write to source"
 
 private:
     TextPane* RichEdit1;

@@ -65,7 +65,67 @@ QWidget* NameCell(QWidget* parent, QLabel* label, QLineEdit* edit)
     return cell;
 }
 
+// The objectNames, captions and list tails of one condition row.
+struct ConditionDesign {
+    const char* mif; // null: no "mif" caption
+    const char* captions[3];
+    QString parameterCaption;
+    const char* boxes[3];
+    QStringList tails[3];
+    const char* uvarLabels[2];
+    const char* nameEdits[2];
+    QString names[2];
+};
+
+MifConditionRow MakeConditionRow(QWidget* parent, const ConditionDesign& d)
+{
+    MifConditionRow r;
+    if (d.mif)
+        r.mif = BoldLabel(parent, QStringLiteral("mif"), d.mif, true);
+    r.parameterCaption = MakeLabel(parent, d.parameterCaption, d.captions[0]);
+    r.operatorCaption = MakeLabel(parent, QStringLiteral("operator "), d.captions[1]);
+    r.valueCaption = MakeLabel(parent, QStringLiteral("value "), d.captions[2]);
+    r.parameter = Combo(parent, d.boxes[0], ParameterItems(d.tails[0]));
+    r.op = Combo(parent, d.boxes[1], OperatorItems(d.tails[1]));
+    r.value = Combo(parent, d.boxes[2], ParameterItems(d.tails[2]));
+    r.parameterUvar = MakeLabel(parent, QStringLiteral("Uvar "), d.uvarLabels[0]);
+    r.parameterName = MakeEdit(parent, d.nameEdits[0], d.names[0]);
+    r.valueUvar = MakeLabel(parent, QStringLiteral("Uvar "), d.uvarLabels[1]);
+    r.valueName = MakeEdit(parent, d.nameEdits[1], d.names[1]);
+    return r;
+}
+
+// Three grid rows from `row` on: captions, boxes, name fields; returns the row after them.
+int PlaceConditionRow(QGridLayout* grid, int row, QWidget* parent, const MifConditionRow& r)
+{
+    if (r.mif)
+        grid->addWidget(r.mif, row, 0);
+    grid->addWidget(r.parameterCaption, row, 1);
+    grid->addWidget(r.operatorCaption, row, 2);
+    grid->addWidget(r.valueCaption, row, 3);
+    grid->addWidget(r.parameter, row + 1, 1);
+    grid->addWidget(r.op, row + 1, 2);
+    grid->addWidget(r.value, row + 1, 3);
+    grid->addWidget(NameCell(parent, r.parameterUvar, r.parameterName), row + 2, 1);
+    grid->addWidget(NameCell(parent, r.valueUvar, r.valueName), row + 2, 3);
+    return row + 3;
+}
+
 } // namespace
+
+MifCondition MifConditionRow::read() const
+{
+    return MifCondition{U(parameter->currentText()), U(parameterName->text()), U(op->currentText()),
+                        U(value->currentText()), U(valueName->text())};
+}
+
+std::vector<QWidget*> MifConditionRow::captionsAndBoxes() const
+{
+    std::vector<QWidget*> widgets{parameterCaption, operatorCaption, valueCaption, parameter, op, value};
+    if (mif)
+        widgets.push_back(mif);
+    return widgets;
+}
 
 TForm7::TForm7(QWidget* parent) : QDialog(parent)
 {
@@ -75,31 +135,24 @@ TForm7::TForm7(QWidget* parent) : QDialog(parent)
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     auto* grid = new QGridLayout(GroupBox1);
 
-    Label1 = BoldLabel(GroupBox1, QStringLiteral("mif"), "Label1", true);
-    Label2 = MakeLabel(GroupBox1, QStringLiteral("parameter "), "Label2");
-    Label3 = MakeLabel(GroupBox1, QStringLiteral("operator "), "Label3");
-    Label4 = MakeLabel(GroupBox1, QStringLiteral("value "), "Label4");
-    ComboBox1 = Combo(GroupBox1, "ComboBox1", ParameterItems());
-    ComboBox2 = Combo(GroupBox1, "ComboBox2", OperatorItems({QString()}));
-    ComboBox6 = Combo(GroupBox1, "ComboBox6", ParameterItems());
-    Label9 = MakeLabel(GroupBox1, QStringLiteral("Uvar "), "Label9");
-    Edit5 = MakeEdit(GroupBox1, "Edit5", QStringLiteral("$name1"));
-    Label13 = MakeLabel(GroupBox1, QStringLiteral("Uvar "), "Label13");
-    Edit1 = MakeEdit(GroupBox1, "Edit1", QStringLiteral("$name2"));
-
+    first_ = MakeConditionRow(GroupBox1, {"Label1",
+                                          {"Label2", "Label3", "Label4"},
+                                          QStringLiteral("parameter "),
+                                          {"ComboBox1", "ComboBox2", "ComboBox6"},
+                                          {{}, {QString()}, {}},
+                                          {"Label9", "Label13"},
+                                          {"Edit5", "Edit1"},
+                                          {QStringLiteral("$name1"), QStringLiteral("$name2")}});
     Label5 = BoldLabel(GroupBox1, QStringLiteral("operator"), "Label5", false);
     ComboBox3 = Combo(GroupBox1, "ComboBox3", {QString(), "|", "^", "&"});
-
-    Label6 = MakeLabel(GroupBox1, QStringLiteral("parameter"), "Label6");
-    Label7 = MakeLabel(GroupBox1, QStringLiteral("operator "), "Label7");
-    Label8 = MakeLabel(GroupBox1, QStringLiteral("value "), "Label8");
-    ComboBox4 = Combo(GroupBox1, "ComboBox4", ParameterItems());
-    ComboBox5 = Combo(GroupBox1, "ComboBox5", OperatorItems({QString()}));
-    ComboBox7 = Combo(GroupBox1, "ComboBox7", ParameterItems({QString()}));
-    Label12 = MakeLabel(GroupBox1, QStringLiteral("Uvar "), "Label12");
-    Edit6 = MakeEdit(GroupBox1, "Edit6", QStringLiteral("$name3"));
-    Label14 = MakeLabel(GroupBox1, QStringLiteral("Uvar "), "Label14");
-    Edit2 = MakeEdit(GroupBox1, "Edit2", QStringLiteral("$name4"));
+    second_ = MakeConditionRow(GroupBox1, {nullptr,
+                                           {"Label6", "Label7", "Label8"},
+                                           QStringLiteral("parameter"),
+                                           {"ComboBox4", "ComboBox5", "ComboBox7"},
+                                           {{}, {QString()}, {QString()}},
+                                           {"Label12", "Label14"},
+                                           {"Edit6", "Edit2"},
+                                           {QStringLiteral("$name3"), QStringLiteral("$name4")}});
 
     Label10 = MakeLabel(GroupBox1, QStringLiteral("jump to label :"), "Label10");
     Edit3 = MakeEdit(GroupBox1, "Edit3", QStringLiteral("label1"));
@@ -108,48 +161,22 @@ TForm7::TForm7(QWidget* parent) : QDialog(parent)
     Edit4 = MakeEdit(GroupBox1, "Edit4", QStringLiteral("label2"));
     CheckBox1 = MakeCheckBox(GroupBox1, "CheckBox1", QStringLiteral("nested mif:  "));
 
-    Label15 = BoldLabel(GroupBox1, QStringLiteral("mif"), "Label15", true);
-    Label16 = MakeLabel(GroupBox1, QStringLiteral("parameter "), "Label16");
-    Label18 = MakeLabel(GroupBox1, QStringLiteral("operator "), "Label18");
-    Label19 = MakeLabel(GroupBox1, QStringLiteral("value "), "Label19");
-    ComboBox8 = Combo(GroupBox1, "ComboBox8", ParameterItems({QString()}));
-    ComboBox9 = Combo(GroupBox1, "ComboBox9", OperatorItems({QString(), QString()}));
-    ComboBox10 = Combo(GroupBox1, "ComboBox10", ParameterItems({QString()}));
-    Label17 = MakeLabel(GroupBox1, QStringLiteral("Uvar "), "Label17");
-    Edit8 = MakeEdit(GroupBox1, "Edit8", QStringLiteral("$name5"));
-    Label20 = MakeLabel(GroupBox1, QStringLiteral("Uvar "), "Label20");
-    Edit7 = MakeEdit(GroupBox1, "Edit7", QStringLiteral("$name6"));
+    nested_ = MakeConditionRow(GroupBox1, {"Label15",
+                                           {"Label16", "Label18", "Label19"},
+                                           QStringLiteral("parameter "),
+                                           {"ComboBox8", "ComboBox9", "ComboBox10"},
+                                           {{QString()}, {QString(), QString()}, {QString()}},
+                                           {"Label17", "Label20"},
+                                           {"Edit8", "Edit7"},
+                                           {QStringLiteral("$name5"), QStringLiteral("$name6")}});
     Label21 = MakeLabel(GroupBox1, QStringLiteral("finally jump to label :"), "Label21");
     Edit9 = MakeEdit(GroupBox1, "Edit9", QStringLiteral("label3"));
 
     // Columns: 0 the "mif" / "operator" captions, 1 parameter, 2 operator, 3 value.
-    int r = 0;
-    grid->addWidget(Label1, r, 0);
-    grid->addWidget(Label2, r, 1);
-    grid->addWidget(Label3, r, 2);
-    grid->addWidget(Label4, r, 3);
-    ++r;
-    grid->addWidget(ComboBox1, r, 1);
-    grid->addWidget(ComboBox2, r, 2);
-    grid->addWidget(ComboBox6, r, 3);
-    ++r;
-    grid->addWidget(NameCell(GroupBox1, Label9, Edit5), r, 1);
-    grid->addWidget(NameCell(GroupBox1, Label13, Edit1), r, 3);
-    ++r;
+    int r = PlaceConditionRow(grid, 0, GroupBox1, first_);
     grid->addWidget(Label5, r, 0);
     grid->addWidget(ComboBox3, r, 1);
-    ++r;
-    grid->addWidget(Label6, r, 1);
-    grid->addWidget(Label7, r, 2);
-    grid->addWidget(Label8, r, 3);
-    ++r;
-    grid->addWidget(ComboBox4, r, 1);
-    grid->addWidget(ComboBox5, r, 2);
-    grid->addWidget(ComboBox7, r, 3);
-    ++r;
-    grid->addWidget(NameCell(GroupBox1, Label12, Edit6), r, 1);
-    grid->addWidget(NameCell(GroupBox1, Label14, Edit2), r, 3);
-    ++r;
+    r = PlaceConditionRow(grid, r + 1, GroupBox1, second_);
     grid->addWidget(Label10, r, 0, 1, 1, Qt::AlignRight);
     grid->addWidget(Edit3, r, 1);
     ++r;
@@ -157,47 +184,32 @@ TForm7::TForm7(QWidget* parent) : QDialog(parent)
     grid->addWidget(NameCell(GroupBox1, Label11, Edit4), r, 1, 1, 2);
     ++r;
     grid->addWidget(CheckBox1, r, 0, Qt::AlignLeft);
-    ++r;
-    grid->addWidget(Label15, r, 0);
-    grid->addWidget(Label16, r, 1);
-    grid->addWidget(Label18, r, 2);
-    grid->addWidget(Label19, r, 3);
-    ++r;
-    grid->addWidget(ComboBox8, r, 1);
-    grid->addWidget(ComboBox9, r, 2);
-    grid->addWidget(ComboBox10, r, 3);
-    ++r;
-    grid->addWidget(NameCell(GroupBox1, Label17, Edit8), r, 1);
-    grid->addWidget(NameCell(GroupBox1, Label20, Edit7), r, 3);
-    ++r;
+    r = PlaceConditionRow(grid, r + 1, GroupBox1, nested_);
     grid->addWidget(Label21, r, 0, 1, 1, Qt::AlignRight);
     grid->addWidget(Edit9, r, 1);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(2, 1);
     grid->setColumnStretch(3, 1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(MakeButton(this, "Button1", QStringLiteral("Clear Editor"), [this] { Button1Click(); }));
-    buttons->addWidget(MakeButton(this, "Button2", QStringLiteral("Write to source"), [this] { Button2Click(); }));
-    buttons->addStretch(1);
-    buttons->addWidget(MakeButton(this, "Button3", QStringLiteral("Close"), [this] { Button3Click(); }));
-
     RichEdit1 = MakePreview(this);
+    StandardButtons buttons;
+    buttons.write = "Button2";
+    buttons.clear = "Button1";
+    buttons.close = "Button3";
+    buttons.followUp = FollowUp::PreviewCaretToStart;
+    buttons.clearBeforeWrite = true;
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(GroupBox1);
-    layout->addLayout(buttons);
+    layout->addLayout(MakeButtonRow(this, RichEdit1, buttons).layout);
     layout->addWidget(RichEdit1, 1);
 
     // Every parameter control regenerates on change, the final jump label included, so the
     // preview never holds a label that the field no longer shows.
-    for (QComboBox* c : {ComboBox1, ComboBox2, ComboBox3, ComboBox4, ComboBox5, ComboBox6, ComboBox7, ComboBox8,
-                         ComboBox9, ComboBox10})
-        ConnectGuarded(c, &QComboBox::currentTextChanged, this, [this] { RefreshRichEdit1Execute(); });
-    for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9})
-        ConnectGuarded(e, &QLineEdit::textChanged, this, [this] { RefreshRichEdit1Execute(); });
-    for (QCheckBox* b : {CheckBox1, CheckBox2})
-        ConnectGuarded(b, &QCheckBox::toggled, this, [this] { RefreshRichEdit1Execute(); });
+    ::QList<QObject*> controls{ComboBox3, Edit3, Edit4, Edit9, CheckBox1, CheckBox2};
+    for (const MifConditionRow* row : {&first_, &second_, &nested_})
+        controls << row->parameter << row->op << row->value << row->parameterName << row->valueName;
+    RegenerateOnChange(this, controls, [this] { RefreshRichEdit1Execute(); });
 
     // Until the first change the preview stays empty; the controls show the start state.
     MifSectionParams start = params();
@@ -207,42 +219,39 @@ TForm7::TForm7(QWidget* parent) : QDialog(parent)
 
 MifSectionParams TForm7::params() const
 {
-    auto cond = [](QComboBox* parameter, QLineEdit* parameterName, QComboBox* op, QComboBox* value,
-                   QLineEdit* valueName) {
-        return MifCondition{U(parameter->currentText()), U(parameterName->text()), U(op->currentText()),
-                            U(value->currentText()), U(valueName->text())};
-    };
     MifSectionParams p;
-    p.first = cond(ComboBox1, Edit5, ComboBox2, ComboBox6, Edit1);
+    p.first = first_.read();
     p.logicalOp = U(ComboBox3->currentText());
-    p.second = cond(ComboBox4, Edit6, ComboBox5, ComboBox7, Edit2);
+    p.second = second_.read();
     p.label1 = U(Edit3->text());
     p.melse = CheckBox2->isChecked();
     p.label2 = U(Edit4->text());
     p.nested = CheckBox1->isChecked();
-    p.nestedCondition = cond(ComboBox8, Edit8, ComboBox9, ComboBox10, Edit7);
+    p.nestedCondition = nested_.read();
     p.label3 = U(Edit9->text());
     return p;
 }
 
 void TForm7::applyVisibility(const MifVisibility& v)
 {
-    auto show = [](bool on, std::initializer_list<QWidget*> widgets) {
+    auto show = [](bool on, const std::vector<QWidget*>& widgets) {
         for (QWidget* w : widgets) {
             w->setVisible(on);
             if (on)
                 w->setEnabled(true);
         }
     };
-    show(v.firstParameterName, {Label9, Edit5});
-    show(v.firstValueName, {Label13, Edit1});
-    show(v.secondRow, {Label6, Label7, Label8, ComboBox4, ComboBox5, ComboBox7});
-    show(v.secondParameterName, {Label12, Edit6});
-    show(v.secondValueName, {Label14, Edit2});
+    show(v.firstParameterName, {first_.parameterUvar, first_.parameterName});
+    show(v.firstValueName, {first_.valueUvar, first_.valueName});
+    show(v.secondRow, second_.captionsAndBoxes());
+    show(v.secondParameterName, {second_.parameterUvar, second_.parameterName});
+    show(v.secondValueName, {second_.valueUvar, second_.valueName});
     show(v.secondLabel, {Label11, Edit4});
-    show(v.nestedRow, {Label15, Label16, Label18, Label19, ComboBox8, ComboBox9, ComboBox10, Label21, Edit9});
-    show(v.nestedParameterName, {Label17, Edit8});
-    show(v.nestedValueName, {Label20, Edit7});
+    std::vector<QWidget*> nestedRow = nested_.captionsAndBoxes();
+    nestedRow.insert(nestedRow.end(), {Label21, Edit9});
+    show(v.nestedRow, nestedRow);
+    show(v.nestedParameterName, {nested_.parameterUvar, nested_.parameterName});
+    show(v.nestedValueName, {nested_.valueUvar, nested_.valueName});
 }
 
 void TForm7::RefreshRichEdit1Execute()
@@ -258,21 +267,6 @@ void TForm7::RefreshRichEdit1Execute()
     const MifSectionParams p = params();
     applyVisibility(MifSectionVisibility(p));
     RichEdit1->setLines(MifSectionLines(p));
-}
-
-void TForm7::Button1Click()
-{
-    RichEdit1->clearLines();
-}
-
-void TForm7::Button2Click()
-{
-    WriteToSource(RichEdit1, this, FollowUp::PreviewCaretToStart);
-}
-
-void TForm7::Button3Click()
-{
-    hide();
 }
 
 } // namespace brelmont

@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+#include <vector>
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -16,6 +18,26 @@ namespace brelmont {
 
 class TextPane;
 
+// One condition of the dialog: its captions, the parameter, operator and value boxes, and
+// the "Uvar " name fields shown when the parameter or the value is "Uvar".
+struct MifConditionRow {
+    QLabel* mif = nullptr; // the red "mif" before the row, where the condition has one
+    QLabel* parameterCaption = nullptr;
+    QLabel* operatorCaption = nullptr;
+    QLabel* valueCaption = nullptr;
+    QComboBox* parameter = nullptr;
+    QComboBox* op = nullptr;
+    QComboBox* value = nullptr;
+    QLabel* parameterUvar = nullptr;
+    QLineEdit* parameterName = nullptr;
+    QLabel* valueUvar = nullptr;
+    QLineEdit* valueName = nullptr;
+
+    MifCondition read() const;
+    // The controls the row's own visibility covers: captions and boxes (not the name fields).
+    std::vector<QWidget*> captionsAndBoxes() const;
+};
+
 class TForm7 : public QDialog {
     Q_OBJECT
 public:
@@ -23,9 +45,6 @@ public:
 
     // The regeneration: visibility, the nested flag's hold on "melse", then the preview.
     void RefreshRichEdit1Execute();
-    void Button1Click(); // "Clear Editor"
-    void Button2Click(); // "Write to source"
-    void Button3Click(); // "Close"
 
     // The generator's parameters as the controls show them.
     MifSectionParams params() const;
@@ -34,12 +53,12 @@ private:
     void applyVisibility(const MifVisibility& v);
 
     QGroupBox* GroupBox1;
-    QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9, *Label10;
-    QLabel *Label11, *Label12, *Label13, *Label14, *Label15, *Label16, *Label17, *Label18, *Label19;
-    QLabel *Label20, *Label21;
-    QComboBox *ComboBox1, *ComboBox2, *ComboBox3, *ComboBox4, *ComboBox5, *ComboBox6, *ComboBox7;
-    QComboBox *ComboBox8, *ComboBox9, *ComboBox10;
-    QLineEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6, *Edit7, *Edit8, *Edit9;
+    MifConditionRow first_;  // Label1..4, ComboBox1, 2, 6, Label9 / Edit5, Label13 / Edit1
+    MifConditionRow second_; // Label6..8, ComboBox4, 5, 7, Label12 / Edit6, Label14 / Edit2
+    MifConditionRow nested_; // Label15, 16, 18, 19, ComboBox8..10, Label17 / Edit8, Label20 / Edit7
+    QLabel *Label5, *Label10, *Label11, *Label21;
+    QComboBox* ComboBox3;
+    QLineEdit *Edit3, *Edit4, *Edit9;
     QCheckBox *CheckBox1, *CheckBox2;
     TextPane* RichEdit1;
 };

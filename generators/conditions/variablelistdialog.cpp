@@ -119,22 +119,22 @@ VariableListForm::VariableListForm(QWidget* parent, const Design& design)
     RichEdit1->setFixedHeight(lineHeight + RichEdit1->horizontalScrollBar()->sizeHint().height() +
                               2 * RichEdit1->frameWidth() + 2);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(MakeButton(this, "Button1", QStringLiteral("Write to source"), [this] { Button1Click(); }));
-    buttons->addStretch(1);
-    buttons->addWidget(MakeButton(this, "Button2", QStringLiteral("Close"), [this] { Button2Click(); }));
+    StandardButtons buttons;
+    buttons.write = "Button1";
+    buttons.close = "Button2";
+    buttons.followUp = FollowUp::Regenerate;
+    buttons.regenerate = [this] { RefreshExecute(); };
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading_);
     layout->addLayout(grid);
     layout->addLayout(listButtons);
     layout->addWidget(RichEdit1);
-    layout->addLayout(buttons);
+    layout->addLayout(MakeButtonRow(this, RichEdit1, buttons).layout);
     layout->addStretch(1);
     layout->setSizeConstraint(QLayout::SetMinimumSize);
 
-    ConnectGuarded(ComboBox1, &QComboBox::currentTextChanged, this, [this] { RefreshExecute(); });
-    ConnectGuarded(ComboBox2, &QComboBox::currentTextChanged, this, [this] { RefreshExecute(); });
+    RegenerateOnChange(this, {ComboBox1, ComboBox2}, [this] { RefreshExecute(); });
     ConnectGuarded(ComboBox3, &QComboBox::currentIndexChanged, this, [this] { ComboBox3Change(); });
     ConnectGuarded(ComboBox4, &QComboBox::currentIndexChanged, this, [this] { ComboBox4Change(); });
     ConnectGuarded(ComboBox5, &QComboBox::currentIndexChanged, this, [this] { ComboBox5Change(); });
@@ -212,16 +212,6 @@ void VariableListForm::ComboBox5Change()
 {
     if (ComboBox5->currentIndex() >= 0)
         ChooseQuietly(ComboBox6, ComboBox5->currentIndex());
-}
-
-void VariableListForm::Button1Click()
-{
-    WriteToSource(RichEdit1, this, FollowUp::Regenerate, [this] { RefreshExecute(); });
-}
-
-void VariableListForm::Button2Click()
-{
-    hide();
 }
 
 void VariableListForm::Button4Click()

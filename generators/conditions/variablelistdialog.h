@@ -43,8 +43,6 @@ public:
     void ComboBox3Change();
     void ComboBox4Change();
     void ComboBox5Change();
-    void Button1Click(); // "Write to source"
-    void Button2Click(); // "Close"
     void Button3Click(); // "Select variable to delete "
     void Button4Click(); // "Add variable to local list"
     void Button5Click(); // "Delete variable from list"

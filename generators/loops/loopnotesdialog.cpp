@@ -28,14 +28,13 @@ TForm6::TForm6(QWidget* parent) : QDialog(parent)
             RichEdit1->setUtf8Text(JoinLines(UList(*saved)));
     });
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(MakeButton(this, "Button2", QStringLiteral("Save changes"), [this] { Button2Click(); }));
-    buttons->addWidget(MakeButton(this, "Button3", QStringLiteral("Close"), [this] { Button3Click(); }));
+    StandardButtons buttons;
+    buttons.trailing = {MakeButton(this, "Button2", QStringLiteral("Save changes"), [this] { Button2Click(); })};
+    buttons.close = "Button3";
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(RichEdit1, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(MakeButtonRow(this, nullptr, buttons).layout);
     resize(720, 420);
 }
 
@@ -43,11 +42,6 @@ void TForm6::Button2Click()
 {
     SaveEntries(this, QString::fromLatin1(kLoopNotesFile), QList(RichEdit1->lines()),
                 QStringLiteral("Document saved!"), QStringLiteral("Tivvo's Brelmont Doc's: loopdoc.ini "));
-}
-
-void TForm6::Button3Click()
-{
-    hide();
 }
 
 void ShowLoopNotes()

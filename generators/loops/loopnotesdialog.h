@@ -16,7 +16,6 @@ public:
     TextPane* pane() const { return RichEdit1; }
 
     void Button2Click(); // "Save changes"
-    void Button3Click(); // "Close"
 
 private:
     TextPane* RichEdit1;
