@@ -128,7 +128,8 @@ void LoadBitmapPanel::refresh()
 
 void LoadBitmapPanel::PickColorExecute()
 {
-    // A cancelled picker leaves the last picked colour, which is written all the same.
+    // The picker opens on the last picked colour; a cancel keeps it, and it is written all
+    // the same.
     if (const std::optional<QColor> chosen = Prompter::current().pickColor(this, picked_))
         picked_ = *chosen;
     // Each field's change regenerates: the preview shows the new colour once all three are set.

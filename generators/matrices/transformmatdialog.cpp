@@ -10,7 +10,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -147,10 +146,6 @@ TTransformMatForm::TTransformMatForm(QWidget* parent) : QDialog(parent)
     Button8 = MakeButton(this, "Button8", QStringLiteral("Close additional fields"), [this] { Button8Click(); });
     Button8->hide();
 
-    ColorDialog1 = new QColorDialog(this);
-    ColorDialog1->setObjectName(QStringLiteral("ColorDialog1"));
-    ColorDialog1->setOption(QColorDialog::ShowAlphaChannel, false);
-
     RichEdit1 = MakePreview(this);
 
     auto* bottom = new QHBoxLayout;
@@ -260,10 +255,9 @@ void TTransformMatForm::Button2Click()
 
 void TTransformMatForm::Button3Click()
 {
-    ColorDialog1->setCurrentColor(lightColor_);
     // A cancelled dialog keeps the colour chosen last.
-    if (ColorDialog1->exec() == QDialog::Accepted && ColorDialog1->selectedColor().isValid())
-        lightColor_ = ColorDialog1->selectedColor();
+    if (const std::optional<QColor> chosen = Prompter::current().pickColor(this, lightColor_))
+        lightColor_ = *chosen;
     const std::uint32_t value = static_cast<std::uint32_t>(lightColor_.red()) |
                                 static_cast<std::uint32_t>(lightColor_.green()) << 8 |
                                 static_cast<std::uint32_t>(lightColor_.blue()) << 16;

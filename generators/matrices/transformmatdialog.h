@@ -11,7 +11,6 @@
 #include <array>
 
 class QCheckBox;
-class QColorDialog;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -61,7 +60,6 @@ private:
     QComboBox* ComboBox1;
     QPushButton* Button7;
     QPushButton* Button8;
-    QColorDialog* ColorDialog1;
     TextPane* RichEdit1;
 };
 

@@ -51,7 +51,7 @@ class ReplaceBitmapDialogTest : public QObject {
 
     void pick(const QColor& colour)
     {
-        Prompts().colorAnswers.push_back(colour);
+        Prompts().colorAnswers.push_back(colour.isValid() ? std::optional<QColor>(colour) : std::nullopt);
         Click(substitution, "Button5");
         QVERIFY(Prompts().colorAnswers.empty());
     }

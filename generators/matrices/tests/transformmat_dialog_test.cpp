@@ -11,12 +11,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 using namespace brelmont;
 
@@ -93,25 +91,13 @@ class TransformMatDialogTest : public QObject {
         Prompts().clear();
     }
 
-    // Clicks "Select color for Light " and answers the real colour dialog (an invalid colour
+    // Clicks "Select color for Light " and answers the colour picker (an invalid colour
     // cancels it).
     void pickLight(const QColor& colour)
     {
-        bool answered = false;
-        QTimer::singleShot(0, this, [&] {
-            auto* box = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
-            QVERIFY(box);
-            if (colour.isValid()) {
-                box->setCurrentColor(colour);
-                box->accept();
-            } else {
-                box->setCurrentColor(Qt::green); // moved, then cancelled: must not count
-                box->reject();
-            }
-            answered = true;
-        });
+        Prompts().colorAnswers.push_back(colour.isValid() ? std::optional<QColor>(colour) : std::nullopt);
         Click(form, "Button3");
-        QVERIFY(answered);
+        QVERIFY(Prompts().colorAnswers.empty());
     }
 
 private slots:
