@@ -125,6 +125,12 @@ void SourceEditing::applyColours()
     pane_->setMatchedBraceForegroundColor(text);
     pane_->setUnmatchedBraceForegroundColor(base.lightness() < 128 ? QColor(255, 110, 110) : QColor(200, 0, 0));
     pane_->setFoldMarginColors(Blend(base, text, 0.06), Blend(base, text, 0.06));
+    // The fold symbols: boxes filled with the base colour, drawn in a muted text colour.
+    for (int marker = static_cast<int>(Sci::SC_MARKNUM_FOLDEREND); marker <= static_cast<int>(Sci::SC_MARKNUM_FOLDEROPEN);
+         ++marker) {
+        pane_->setMarkerForegroundColor(Blend(base, text, 0.55), marker);
+        pane_->setMarkerBackgroundColor(base, marker);
+    }
     pane_->setMarginsBackgroundColor(Blend(base, text, 0.04));
     pane_->setMarginsForegroundColor(Blend(base, text, 0.55));
     pane_->setIndicatorForegroundColor(base.lightness() < 128 ? QColor(255, 110, 110) : QColor(220, 0, 0),
