@@ -158,6 +158,7 @@ const std::map<std::string, std::function<Lines()>>& Examples()
         {"owntemplate", [] { return OwnTemplateInitialLines(); }},
         {"movingdoors", [] { return MovingDoorsTemplateLines(); }},
         {"cube", [] { return BuildCube(10, 0, "brick.bmp"); }},
+        {"hardenedsurface", [] { return BuildHardenedSurface(PlatformBox(40, 20, "concrete.bmp")); }},
     };
     return examples;
 }
