@@ -1,10 +1,10 @@
 #include "generators/areas/area16dialog.h"
 
+#include "base/guard.h"
+#include "base/qtext.h"
 #include "editor/textpane.h"
 #include "generators/common/dialogkit.h"
-#include "base/guard.h"
 #include "generators/common/localenumbers.h"
-#include "base/qtext.h"
 #include "generators/common/writetosource.h"
 
 #include <QGridLayout>
@@ -17,62 +17,42 @@
 
 namespace brelmont {
 
-namespace {
-
-QSlider* Slider(QWidget* parent, const char* name, int maximum, int pageStep, int tickInterval)
-{
-    QSlider* s = MakeTrackBar(parent, name, 0, maximum, 0);
-    s->setPageStep(pageStep);
-    s->setTickPosition(QSlider::TicksBelow);
-    s->setTickInterval(tickInterval);
-    return s;
-}
-
-} // namespace
-
 TArea16Form::TArea16Form(QWidget* parent) : QDialog(parent)
 {
     InitWindow(this, "TArea16Form", QStringLiteral("Area16"));
 
-    // The fields have no change handler of their own: only the sliders set what is used.
-    Edit1 = MakeEdit(this, "Edit1", QStringLiteral("0"));
-    Edit2 = MakeEdit(this, "Edit2", QStringLiteral("0"));
-    Edit3 = MakeEdit(this, "Edit3", QStringLiteral("0"));
-    TrackBar1 = Slider(this, "TrackBar1", 5000, 100, 200);
-    TrackBar2 = Slider(this, "TrackBar2", 5000, 100, 200);
-    TrackBar3 = Slider(this, "TrackBar3", 500, 20, 20);
-
-    auto* grid = new QGridLayout;
-    grid->setColumnStretch(2, 1);
+    // The fields have no change handler of their own: only the sliders set what is used,
+    // and each slider refreshes the fields its rule names.
     const struct {
+        SliderSpec spec;
         const char* label;
-        const char* text;
-        QLineEdit* edit;
-        QSlider* slider;
-    } rows[] = {{"Label1", "ns dist to RefPoint", Edit1, TrackBar1},
-                {"Label2", "ew dist to RefPoint", Edit2, TrackBar2},
-                {"Label3", "Value SenseBorder", Edit3, TrackBar3}};
-    int row = 0;
-    for (const auto& r : rows) {
-        r.edit->setMaximumWidth(80);
-        grid->addWidget(MakeLabel(this, QString::fromLatin1(r.text), r.label), row, 0);
-        grid->addWidget(r.edit, row, 1);
-        grid->addWidget(r.slider, row, 2);
-        ++row;
+        int pageStep;
+        int tickInterval;
+    } rows[] = {{{"Edit1", "TrackBar1", 0, 5000, 0, QStringLiteral("ns dist to RefPoint")}, "Label1", 100, 200},
+                {{"Edit2", "TrackBar2", 0, 5000, 0, QStringLiteral("ew dist to RefPoint")}, "Label2", 100, 200},
+                {{"Edit3", "TrackBar3", 0, 500, 0, QStringLiteral("Value SenseBorder")}, "Label3", 20, 20}};
+    auto* grid = new QGridLayout;
+    SliderRow made[3];
+    for (int i = 0; i < 3; ++i) {
+        made[i] = MakeSliderRow(this, rows[i].spec, std::nullopt);
+        made[i].caption->setObjectName(QString::fromLatin1(rows[i].label));
+        made[i].slider->setPageStep(rows[i].pageStep);
+        made[i].slider->setTickPosition(QSlider::TicksBelow);
+        made[i].slider->setTickInterval(rows[i].tickInterval);
+        PlaceSliderRow(grid, i, 0, made[i]);
     }
+    Edit1 = made[0].edit, Edit2 = made[1].edit, Edit3 = made[2].edit;
+    TrackBar1 = made[0].slider, TrackBar2 = made[1].slider, TrackBar3 = made[2].slider;
 
     RichEdit1 = MakePreview(this);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(MakeButton(this, "Button1", QStringLiteral("Write to source"), [this] { Button1Click(); }));
-    buttons->addStretch(1);
-    buttons->addWidget(MakeButton(this, "Button2", QStringLiteral("Close"), [this] { Button2Click(); }));
+    const ButtonRow buttons =
+        MakeButtonRow(this, RichEdit1, {.write = "Button1", .close = "Button2", .followUp = FollowUp::Nothing});
 
     // The preview takes what the rows and buttons leave of the window.
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addWidget(RichEdit1, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.layout);
 
     ConnectGuarded(TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(); });
     ConnectGuarded(TrackBar2, &QSlider::valueChanged, this, [this] { TrackBar2Change(); });
@@ -111,16 +91,6 @@ void TArea16Form::TrackBar2Change()
 void TArea16Form::TrackBar3Change()
 {
     moved(Area16Slider::Border);
-}
-
-void TArea16Form::Button1Click()
-{
-    WriteToSource(RichEdit1, this, FollowUp::Nothing);
-}
-
-void TArea16Form::Button2Click()
-{
-    hide();
 }
 
 } // namespace brelmont

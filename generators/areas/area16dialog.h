@@ -20,8 +20,6 @@ public:
     void TrackBar1Change();
     void TrackBar2Change();
     void TrackBar3Change();
-    void Button1Click(); // "Write to source"
-    void Button2Click(); // "Close"
 
 private:
     void moved(Area16Slider slider);

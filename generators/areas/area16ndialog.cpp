@@ -1,9 +1,9 @@
 #include "generators/areas/area16ndialog.h"
 
-#include "editor/textpane.h"
-#include "generators/common/dialogkit.h"
 #include "base/guard.h"
 #include "base/qtext.h"
+#include "editor/textpane.h"
+#include "generators/common/dialogkit.h"
 #include "generators/common/writetosource.h"
 
 #include <QAction>
@@ -36,14 +36,16 @@ TArea16NForm::TArea16NForm(QWidget* parent) : QDialog(parent)
     expressionLabel_ = MakeLabel(this, QStringLiteral("Expression"), "Label4");
 
     // The factors are set with the sliders only; their fields just show them.
-    TrackBar1 = MakeTrackBar(this, "TrackBar1", 1, 10000, 1);
-    TrackBar2 = MakeTrackBar(this, "TrackBar2", 1, 10000, 1);
-    Edit2 = MakeEdit(this, "Edit2", QStringLiteral("1"));
-    Edit3 = MakeEdit(this, "Edit3", QStringLiteral("1"));
-    for (QLineEdit* e : {Edit2, Edit3}) {
-        e->setEnabled(false);
-        e->setMaximumWidth(80);
-    }
+    SliderRow x = MakeSliderRow(this, {"Edit2", "TrackBar1", 1, 10000, 1, QStringLiteral("X offset to RefPoint:")},
+                                std::nullopt);
+    SliderRow y = MakeSliderRow(this, {"Edit3", "TrackBar2", 1, 10000, 1, QStringLiteral("Y offset to RefPoint:")},
+                                std::nullopt);
+    x.caption->setObjectName(QStringLiteral("Label5"));
+    y.caption->setObjectName(QStringLiteral("Label6"));
+    Edit2 = x.edit, TrackBar1 = x.slider;
+    Edit3 = y.edit, TrackBar2 = y.slider;
+    Edit2->setEnabled(false);
+    Edit3->setEnabled(false);
 
     auto* grid = new QGridLayout;
     grid->setColumnStretch(2, 1);
@@ -54,36 +56,27 @@ TArea16NForm::TArea16NForm(QWidget* parent) : QDialog(parent)
     grid->addWidget(expressionLabel_, 2, 0);
     grid->addWidget(Edit4, 2, 1);
     grid->addWidget(Button3, 2, 2, Qt::AlignLeft);
-    grid->addWidget(MakeLabel(this, QStringLiteral("X offset to RefPoint:"), "Label5"), 3, 0);
-    grid->addWidget(Edit2, 3, 1);
-    grid->addWidget(TrackBar1, 3, 2);
-    grid->addWidget(MakeLabel(this, QStringLiteral("Y offset to RefPoint:"), "Label6"), 4, 0);
-    grid->addWidget(Edit3, 4, 1);
-    grid->addWidget(TrackBar2, 4, 2);
+    PlaceSliderRow(grid, 3, 0, x);
+    PlaceSliderRow(grid, 4, 0, y);
 
     RichEdit1 = MakePreview(this);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(MakeButton(this, "Button1", QStringLiteral("Write to source"), [this] { Button1Click(); }));
-    buttons->addStretch(1);
-    buttons->addWidget(MakeButton(this, "Button2", QStringLiteral("Close"), [this] { Button2Click(); }));
+    const ButtonRow buttons = MakeButtonRow(this, RichEdit1,
+                                            {.write = "Button1", .close = "Button2", .followUp = FollowUp::Regenerate,
+                                             .regenerate = [this] { Area16NRefreshExecute(); }});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading);
     layout->addLayout(grid);
     layout->addWidget(RichEdit1, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.layout);
 
     auto* refresh = new QAction(this);
     refresh->setObjectName(QStringLiteral("Area16NRefresh"));
     ConnectGuarded(refresh, &QAction::triggered, this, [this] { Area16NRefreshExecute(); });
     addAction(refresh);
 
-    ConnectGuarded(ComboBox1, &QComboBox::currentTextChanged, this, [this] { Area16NRefreshExecute(); });
-    ConnectGuarded(TrackBar1, &QSlider::valueChanged, this, [this] { Area16NRefreshExecute(); });
-    ConnectGuarded(TrackBar2, &QSlider::valueChanged, this, [this] { Area16NRefreshExecute(); });
-    ConnectGuarded(Edit2, &QLineEdit::textChanged, this, [this] { Area16NRefreshExecute(); });
-    ConnectGuarded(Edit3, &QLineEdit::textChanged, this, [this] { Area16NRefreshExecute(); });
+    RegenerateOnChange(this, {ComboBox1, TrackBar1, TrackBar2, Edit2, Edit3}, [this] { Area16NRefreshExecute(); });
 
     resize(760, 480);
     // Built once at creation, so the preview is filled when the window first shows.
@@ -117,16 +110,6 @@ void TArea16NForm::Area16NRefreshExecute()
     for (QWidget* w : std::initializer_list<QWidget*>{Edit1, Edit4, Button3, nameLabel_, expressionLabel_})
         w->setVisible(uvar);
     RichEdit1->setLines(BuildArea16N(p));
-}
-
-void TArea16NForm::Button1Click()
-{
-    WriteToSource(RichEdit1, this, FollowUp::Regenerate, [this] { Area16NRefreshExecute(); });
-}
-
-void TArea16NForm::Button2Click()
-{
-    hide();
 }
 
 void TArea16NForm::Button3Click()

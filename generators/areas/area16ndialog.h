@@ -25,8 +25,6 @@ public:
     Area16NParams params() const;
 
     void Area16NRefreshExecute();
-    void Button1Click(); // "Write to source"
-    void Button2Click(); // "Close"
     void Button3Click(); // "Set name and expression"
 
 private:

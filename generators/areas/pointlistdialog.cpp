@@ -1,9 +1,9 @@
 #include "generators/areas/pointlistdialog.h"
 
-#include "generators/common/dialogkit.h"
-#include "generators/common/numberforms.h"
 #include "base/prompter.h"
 #include "base/qtext.h"
+#include "generators/common/dialogkit.h"
+#include "generators/common/numberforms.h"
 #include "generators/common/shell.h"
 #include "generators/common/simulatedcoding.h"
 #include "generators/common/sliderpair.h"
@@ -23,30 +23,28 @@ TEmptyPointlist::TEmptyPointlist(QWidget* parent) : QDialog(parent)
     InitWindow(this, "TEmptyPointlist", QStringLiteral("Pointlist"), true);
 
     Edit1 = MakeEdit(this, "Edit1", QStringLiteral("0"));
-    Edit2 = MakeEdit(this, "Edit2", QStringLiteral("1"));
-    TrackBar1 = MakeTrackBar(this, "TrackBar1", 1, kMaxPoints, 1);
-    PairSlider(Edit2, TrackBar1);
-    for (QLineEdit* e : {Edit1, Edit2})
-        e->setMaximumWidth(80);
-    TrackBar1->setMinimumWidth(240);
+    Edit1->setMaximumWidth(64);
+    SliderRow count = MakeSliderRow(this, {"Edit2", "TrackBar1", 1, kMaxPoints, 1, QStringLiteral("number of points:")});
+    count.caption->setObjectName(QStringLiteral("Label2"));
+    count.slider->setMinimumWidth(240);
+    Edit2 = count.edit;
+    TrackBar1 = count.slider;
 
     auto* grid = new QGridLayout;
     grid->addWidget(MakeLabel(this, QStringLiteral("first number: "), "Label1"), 0, 0);
     grid->addWidget(Edit1, 0, 1);
-    grid->addWidget(MakeLabel(this, QStringLiteral("number of points:"), "Label2"), 1, 0);
-    grid->addWidget(Edit2, 1, 1);
-    grid->addWidget(TrackBar1, 1, 2);
+    PlaceSliderRow(grid, 1, 0, count);
     grid->addWidget(MakeLabel(this, QStringLiteral("Note: Max number of points for 32-bit = 800!"), "Label3"), 2, 0,
                     1, 3);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(MakeButton(this, "Button1", QStringLiteral("Simulate"), [this] { Button1Click(); }));
-    buttons->addStretch(1);
-    buttons->addWidget(MakeButton(this, "Button2", QStringLiteral("Close"), [this] { Button2Click(); }));
+    const ButtonRow buttons = MakeButtonRow(
+        this, nullptr,
+        {.close = "Button2",
+         .leading = {MakeButton(this, "Button1", QStringLiteral("Simulate"), [this] { Button1Click(); })}});
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.layout);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -70,11 +68,6 @@ void TEmptyPointlist::Button1Click()
         return;
     }
     SimulatedCoding()->fillFresh(BuildPointList(p));
-}
-
-void TEmptyPointlist::Button2Click()
-{
-    hide();
 }
 
 } // namespace brelmont

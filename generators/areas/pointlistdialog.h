@@ -17,7 +17,6 @@ public:
     explicit TEmptyPointlist(QWidget* parent);
 
     void Button1Click(); // "Simulate"
-    void Button2Click(); // "Close"
 
 private:
     QLineEdit* Edit1;

@@ -1,9 +1,9 @@
 #include "generators/areas/setscalexdialog.h"
 
-#include "editor/textpane.h"
-#include "generators/common/dialogkit.h"
 #include "base/guard.h"
 #include "base/qtext.h"
+#include "editor/textpane.h"
+#include "generators/common/dialogkit.h"
 #include "generators/common/writetosource.h"
 
 #include <QAction>
@@ -46,25 +46,23 @@ TSetScaleXForm::TSetScaleXForm(QWidget* parent) : QDialog(parent)
 
     RichEdit1 = MakePreview(this);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(MakeButton(this, "Button1", QStringLiteral("Write to source"), [this] { Button1Click(); }));
-    buttons->addWidget(MakeButton(this, "Button3", QStringLiteral("Clear"), [this] { Button3Click(); }));
-    buttons->addStretch(1);
-    buttons->addWidget(MakeButton(this, "Button2", QStringLiteral("Close"), [this] { Button2Click(); }));
+    const ButtonRow buttons = MakeButtonRow(this, RichEdit1,
+                                            {.write = "Button1", .clear = "Button3", .close = "Button2",
+                                             .followUp = FollowUp::Regenerate,
+                                             .regenerate = [this] { SetScaleXRefreshExecute(); },
+                                             .clearCaption = QStringLiteral("Clear")});
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(RichEdit1, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.layout);
 
     auto* refresh = new QAction(this);
     refresh->setObjectName(QStringLiteral("SetScaleXRefresh"));
     ConnectGuarded(refresh, &QAction::triggered, this, [this] { SetScaleXRefreshExecute(); });
     addAction(refresh);
 
-    ConnectGuarded(ComboBox1, &QComboBox::currentTextChanged, this, [this] { SetScaleXRefreshExecute(); });
-    for (QRadioButton* r : {RadioButton1, RadioButton2, RadioButton3})
-        ConnectGuarded(r, &QRadioButton::clicked, this, [this] { SetScaleXRefreshExecute(); });
+    RegenerateOnChange(this, {ComboBox1, RadioButton1, RadioButton2, RadioButton3}, [this] { SetScaleXRefreshExecute(); });
 
     resize(720, 560);
 }
@@ -90,21 +88,6 @@ void TSetScaleXForm::SetScaleXRefreshExecute()
               : RadioButton3->isChecked() ? ScaleShape::Alone
                                           : ScaleShape::WithArea;
     RichEdit1->setLines(BuildSetScaleX(p));
-}
-
-void TSetScaleXForm::Button1Click()
-{
-    WriteToSource(RichEdit1, this, FollowUp::Regenerate, [this] { SetScaleXRefreshExecute(); });
-}
-
-void TSetScaleXForm::Button2Click()
-{
-    hide();
-}
-
-void TSetScaleXForm::Button3Click()
-{
-    RichEdit1->clearLines();
 }
 
 } // namespace brelmont

@@ -20,9 +20,6 @@ public:
     explicit TSetScaleXForm(QWidget* parent);
 
     void SetScaleXRefreshExecute();
-    void Button1Click(); // "Write to source"
-    void Button2Click(); // "Close"
-    void Button3Click(); // "Clear"
 
 protected:
     void showEvent(QShowEvent* event) override;

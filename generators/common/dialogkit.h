@@ -70,6 +70,7 @@ QWidget* MakeSliderScale(QWidget* parent, int limit);
 
 // ---- The standard button row ---------------------------------------------------------------
 
+// (::QList below: base/qtext.h has a function QList in this namespace.)
 // Which of the standard buttons a dialog has (a null name leaves one out) and what its
 // "Write to source" does afterwards (the follow-up of the "Write to source" protocol).
 struct StandardButtons {

@@ -1,10 +1,10 @@
 #include "generators/matrices/transformmatdialog.h"
 
-#include "editor/textpane.h"
-#include "generators/common/dialogkit.h"
 #include "base/guard.h"
 #include "base/prompter.h"
 #include "base/qtext.h"
+#include "editor/textpane.h"
+#include "generators/common/dialogkit.h"
 #include "generators/common/sidefiles_ui.h"
 #include "generators/common/writetosource.h"
 
@@ -148,19 +148,17 @@ TTransformMatForm::TTransformMatForm(QWidget* parent) : QDialog(parent)
 
     RichEdit1 = MakePreview(this);
 
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(MakeButton(this, "Button1", QStringLiteral("Write to source"), [this] { Button1Click(); }));
-    bottom->addWidget(Button7);
-    bottom->addWidget(Button8);
-    bottom->addStretch(1);
-    bottom->addWidget(MakeButton(this, "Button6", QStringLiteral("Close"), [this] { Button6Click(); }));
+    const ButtonRow bottom = MakeButtonRow(this, RichEdit1,
+                                           {.write = "Button1", .close = "Button6", .followUp = FollowUp::Regenerate,
+                                            .regenerate = [this] { TransFormMatRefreshExecute(); },
+                                            .trailing = {Button7, Button8}});
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(matrices);
     layout->addLayout(indicators);
     layout->addLayout(commands);
     layout->addWidget(RichEdit1, 1);
-    layout->addLayout(bottom);
+    layout->addLayout(bottom.layout);
 
     auto* refresh = new QAction(this);
     refresh->setObjectName(QStringLiteral("TransFormMatRefresh"));
@@ -239,11 +237,6 @@ void TTransformMatForm::TransFormMatRefreshExecute()
     showModel();
 }
 
-void TTransformMatForm::Button1Click()
-{
-    WriteToSource(RichEdit1, this, FollowUp::Regenerate, [this] { TransFormMatRefreshExecute(); });
-}
-
 void TTransformMatForm::Button2Click()
 {
     QStringList items;
@@ -255,7 +248,7 @@ void TTransformMatForm::Button2Click()
 
 void TTransformMatForm::Button3Click()
 {
-    // A cancelled dialog keeps the colour chosen last.
+    // The picker opens on the colour chosen last; a cancel keeps it.
     if (const std::optional<QColor> chosen = Prompter::current().pickColor(this, lightColor_))
         lightColor_ = *chosen;
     const std::uint32_t value = static_cast<std::uint32_t>(lightColor_.red()) |
@@ -292,11 +285,6 @@ void TTransformMatForm::Button5Click()
         ComboBox1->clearEditText();
     }
     TransFormMatRefreshExecute();
-}
-
-void TTransformMatForm::Button6Click()
-{
-    hide();
 }
 
 void TTransformMatForm::Button7Click()

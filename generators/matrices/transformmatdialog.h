@@ -28,12 +28,10 @@ public:
     // leaves the list as it was).
     void FormCreate();
     void TransFormMatRefreshExecute();
-    void Button1Click(); // "Write to source"
     void Button2Click(); // "Save command to drive"
     void Button3Click(); // "Select color for Light "
     void Button4Click(); // "Add command to list"
     void Button5Click(); // "Delete command from list"
-    void Button6Click(); // "Close"
     void Button7Click(); // "Open fields for experiments"
     void Button8Click(); // "Close additional fields"
 

@@ -1,9 +1,9 @@
 // The Area16 window, opened from its menu entry and driven through its sliders and fields.
+#include "base/qtext.h"
 #include "editor/textpane.h"
 #include "generators/areas/area16.h"
 #include "generators/areas/tests/areasui.h"
 #include "generators/common/localenumbers.h"
-#include "base/qtext.h"
 
 #include <QApplication>
 #include <QClipboard>

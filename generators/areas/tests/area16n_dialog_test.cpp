@@ -1,8 +1,8 @@
 // The Area16N window, opened from its menu entry and driven through its widgets.
+#include "base/qtext.h"
 #include "editor/textpane.h"
 #include "generators/areas/area16n.h"
 #include "generators/areas/tests/areasui.h"
-#include "base/qtext.h"
 #include "generators/common/shell.h"
 
 #include <QAction>

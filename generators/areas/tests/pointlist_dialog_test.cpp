@@ -1,9 +1,9 @@
 // The point list window, opened from its menu entry; its list goes to the "Simulated Coding"
 // window.
+#include "base/qtext.h"
 #include "editor/textpane.h"
 #include "generators/areas/pointlist.h"
 #include "generators/areas/tests/areasui.h"
-#include "base/qtext.h"
 #include "generators/common/shell.h"
 #include "generators/common/simulatedcoding.h"
 

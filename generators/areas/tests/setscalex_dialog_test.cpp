@@ -1,7 +1,7 @@
 // The SetScaleX window, opened from its menu entry and driven through its widgets.
+#include "base/qtext.h"
 #include "editor/textpane.h"
 #include "generators/areas/setscalex.h"
-#include "base/qtext.h"
 #include "tests/support/testsupport.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 // The transform matrix window, opened from its menu entry and driven through its fields,
 // list, buttons and the real colour dialog; the command list in its side file.
+#include "base/qtext.h"
 #include "editor/textpane.h"
 #include "generators/common/dialogkit.h"
-#include "base/qtext.h"
 #include "generators/common/shell.h"
 #include "generators/matrices/transformmat.h"
 #include "generators/matrices/transformmatdialog.h"
@@ -91,13 +91,16 @@ class TransformMatDialogTest : public QObject {
         Prompts().clear();
     }
 
-    // Clicks "Select color for Light " and answers the colour picker (an invalid colour
-    // cancels it).
-    void pickLight(const QColor& colour)
+    // Clicks "Select color for Light " and answers the colour picker (nothing cancels it);
+    // returns the colour the picker opened on.
+    QColor pickLight(const std::optional<QColor>& answer)
     {
-        Prompts().colorAnswers.push_back(colour.isValid() ? std::optional<QColor>(colour) : std::nullopt);
+        Prompts().colorAnswers.push_back(answer);
+        const std::size_t before = Prompts().colorRequests.size();
         Click(form, "Button3");
-        QVERIFY(Prompts().colorAnswers.empty());
+        if (Prompts().colorRequests.size() != before + 1)
+            throw std::runtime_error("the colour picker did not open");
+        return Prompts().colorRequests.back();
     }
 
 private slots:
@@ -369,15 +372,22 @@ private slots:
     void lightCommandFromThePickedColour()
     {
         reset();
-        pickLight(QColor()); // the first pick cancelled: black
-        QCOMPARE(combo()->currentText(), QStringLiteral("Light( p 5 0 0 0 60 0.1 0.001 F8 0 0 0    0 0 ) "));
-        pickLight(QColor(255, 0, 0));
-        QCOMPARE(combo()->currentText(), QStringLiteral("Light( p 5 0 0 0 60 0.1 0.001 F8 255 0 0    0 0 ) "));
-        QCOMPARE(lines().value(8), QStringLiteral("Light( p 5 0 0 0 60 0.1 0.001 F8 255 0 0    0 0 ) "));
-        pickLight(QColor()); // cancelled: the last colour again
-        QCOMPARE(lines().value(8), QStringLiteral("Light( p 5 0 0 0 60 0.1 0.001 F8 255 0 0    0 0 ) "));
-        pickLight(QColor(16, 32, 200));
-        QCOMPARE(lines().value(8), QStringLiteral("Light( p 5 0 0 0 60 0.1 0.001 F8 16 32 200    0 0 ) "));
+        // The first pick opens on black; cancelled, black it is.
+        QCOMPARE(pickLight(std::nullopt), QColor(Qt::black));
+        QCOMPARE(combo()->currentText(), Q(TransformLightCommand(0x000000)));
+        QCOMPARE(pickLight(QColor(255, 0, 0)), QColor(Qt::black));
+        QCOMPARE(combo()->currentText(), Q(TransformLightCommand(0x0000FF)));
+        expected.editCommand(TransformLightCommand(0x0000FF));
+        QCOMPARE(lines(), brelmont::QList(expected.lines()));
+        // Cancelled: opened on the last colour, which stays.
+        QCOMPARE(pickLight(std::nullopt), QColor(255, 0, 0));
+        QCOMPARE(lines(), brelmont::QList(expected.lines()));
+        QCOMPARE(pickLight(QColor(16, 32, 200)), QColor(255, 0, 0));
+        QCOMPARE(combo()->currentText(), Q(TransformLightCommand(0xC82010)));
+        // A Light command is typed text, not a chosen item: Delete removes nothing.
+        Prompts().clear();
+        Click(form, "Button5");
+        QCOMPARE(Prompts().messages(), QStringList{"No command chosen, nothing deleted!"});
     }
 
     void writeToSourcePastesAndRegenerates()
