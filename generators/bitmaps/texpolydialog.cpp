@@ -246,10 +246,12 @@ void TTexPoly1::writeCommand(bool freshWindow)
     if (!window)
         throw UserError("The Simulated Coding window is not available.");
     RichEdit1->setLines(BuildTexPoly(params()));
-    if (freshWindow)
-        window->pane()->clearLines();
+    if (freshWindow) {
+        window->copyPreviewFresh(RichEdit1);
+        return;
+    }
     window->copyPreviewAdded(RichEdit1);
-    // At the start, so that the next paste cannot split a line.
+    // As after a fresh copy: the caret at the start, so that the next paste cannot split a line.
     window->pane()->setCaretOffset(0);
     RichEdit1->clearLines();
 }
