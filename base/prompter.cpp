@@ -229,7 +229,7 @@ void SetUpFileDialog(QFileDialog& dialog, const Prompter::FileRequest& r, bool s
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !r.confirmOverwrite);
     if (!r.defaultSuffix.isEmpty())
         dialog.setDefaultSuffix(r.defaultSuffix.startsWith(QLatin1Char('.')) ? r.defaultSuffix.mid(1)
-                                                                               : r.defaultSuffix);
+                                                                             : r.defaultSuffix);
     if (!r.presetName.isEmpty())
         dialog.selectFile(r.presetName);
     dialog.setSizeGripEnabled(true);
