@@ -71,10 +71,7 @@ QString RecoveryFolder()
     return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/recovery");
 }
 
-RecoveryKeeper::RecoveryKeeper(TForm1* main, int intervalMs)
-    : QObject(main)
-    , main_(main)
-    , timer_(new QTimer(this))
+RecoveryKeeper::RecoveryKeeper(TForm1* main, int intervalMs) : QObject(main), main_(main), timer_(new QTimer(this))
 {
     const QString folder = RecoveryFolder();
     QDir().mkpath(folder);
@@ -142,8 +139,8 @@ void RecoveryKeeper::remove() noexcept
 void OfferRecovery(TForm1* main, RecoveryKeeper& keeper)
 {
     const QString here = CurrentFolder();
-    const QFileInfoList files = QDir(RecoveryFolder()).entryInfoList(
-        {QStringLiteral("*.recovery")}, QDir::Files, QDir::Time); // newest first
+    const QFileInfoList files =
+        QDir(RecoveryFolder()).entryInfoList({QStringLiteral("*.recovery")}, QDir::Files, QDir::Time); // newest first
     for (const QFileInfo& file : files) {
         const QString path = file.absoluteFilePath();
         if (path == keeper.filePath())
@@ -157,9 +154,8 @@ void OfferRecovery(TForm1* main, RecoveryKeeper& keeper)
         if (!lock.tryLock(0))
             continue;
         const QString shown = found->name.isEmpty() ? SourceDocument::kUntitled : found->name;
-        switch (Prompter::current().askRecover(main, main->windowTitle(),
-                                               QStringLiteral("Recover unsaved changes of ") + shown +
-                                                   QLatin1Char('?'))) {
+        switch (Prompter::current().askRecover(
+            main, main->windowTitle(), QStringLiteral("Recover unsaved changes of ") + shown + QLatin1Char('?'))) {
         case Prompter::RecoverAnswer::Recover:
             if (!main->document()->mayDiscard())
                 continue;

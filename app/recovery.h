@@ -45,8 +45,8 @@ private:
     QTimer* timer_;
     QString path_;
     std::unique_ptr<QLockFile> lock_;
-    quint64 changes_ = 1;  // counts edits and renames of the document
-    quint64 written_ = 0;  // the count the recovery file holds
+    quint64 changes_ = 1; // counts edits and renames of the document
+    quint64 written_ = 0; // the count the recovery file holds
     bool onDisk_ = false;
 };
 

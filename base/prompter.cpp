@@ -139,10 +139,7 @@ public:
         QPageSetupDialog dialog(&printer, parent);
         return dialog.exec() == QDialog::Accepted;
     }
-    int runDialog(QDialog& dialog) override
-    {
-        return dialog.exec();
-    }
+    int runDialog(QDialog& dialog) override { return dialog.exec(); }
     RecoverAnswer askRecover(QWidget* parent, const QString& title, const QString& text) override
     {
         QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);

@@ -447,8 +447,7 @@ std::string EncodeTextFile(std::string_view text, std::string_view fileName)
             throw UserError("Line " + std::to_string(LineNumberAt(text, i)) +
                             (fileName.empty() ? std::string() : " of " + std::string(fileName)) +
                             " holds the character \"" + std::string(text.substr(i, len)) + "\" (" +
-                            CodeName(text.substr(i, len)) +
-                            "), which 8-bit text cannot hold. Nothing was saved.");
+                            CodeName(text.substr(i, len)) + "), which 8-bit text cannot hold. Nothing was saved.");
         out += one;
         i += len;
     }

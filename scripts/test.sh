@@ -40,7 +40,7 @@ if command -v clang++ >/dev/null 2>&1; then
   cmake -S "$BRELMONT_ROOT/tools/fuzz/libfuzzer" -B "$fuzz_build" "${fuzz_generator[@]}" \
     -DCMAKE_CXX_COMPILER=clang++ -DBRELMONT_CORE_SOURCES="$BRELMONT_BUILD/core_sources.txt" >/dev/null
   cmake --build "$fuzz_build" --parallel "${BRELMONT_JOBS:-$(nproc)}"
-  run_suite fuzz "$fuzz_build"
+  run_suite fuzz "$fuzz_build" --verbose # shows each target's count of runs
 else
   echo "clang is not installed: the fuzz targets run only under the seeded driver of the suites."
 fi

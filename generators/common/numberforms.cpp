@@ -161,9 +161,7 @@ std::string FormatGeneral(double value, int precision, int minExponentDigits, st
 
 int ParseInteger(std::string_view text)
 {
-    auto fail = [&]() -> int {
-        throw ConversionError(QuoteValue(text) + " is not a valid integer value");
-    };
+    auto fail = [&]() -> int { throw ConversionError(QuoteValue(text) + " is not a valid integer value"); };
     std::size_t i = 0;
     bool negative = false;
     if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
@@ -189,9 +187,7 @@ int ParseInteger(std::string_view text)
 
 double ParseFloat(std::string_view text, std::string_view sep)
 {
-    auto fail = [&]() -> double {
-        throw ConversionError(QuoteValue(text) + " is not a valid floating point value");
-    };
+    auto fail = [&]() -> double { throw ConversionError(QuoteValue(text) + " is not a valid floating point value"); };
     // Accept exactly: [sign] digits [sep digits] [E [sign] digits], with at least one digit.
     std::string plain;
     std::size_t i = 0;

@@ -28,7 +28,6 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
-#include <QColorDialog>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -54,10 +53,7 @@ constexpr std::uint64_t kSeed = 0x5CA5'3B1E'0014'2026ULL;
 // A small generator of our own, so the sequence is the same with every standard library.
 class Random {
 public:
-    explicit Random(std::uint64_t seed)
-        : state_(seed)
-    {
-    }
+    explicit Random(std::uint64_t seed) : state_(seed) {}
     std::uint64_t next()
     {
         // splitmix64
@@ -127,8 +123,8 @@ bool WritesToSource(const QString& caption)
 // Error texts that are the C++ library's words, not a message for a user.
 bool LooksInternal(const QString& text)
 {
-    static const char* const kWords[] = {"basic_string", "std::", "_M_", "vector", "stoi", "stol",
-                                         "stod", "stof", "bad_", "Unknown error"};
+    static const char* const kWords[] = {"basic_string", "std::", "_M_",  "vector", "stoi",
+                                         "stol",         "stod",  "stof", "bad_",   "Unknown error"};
     if (text.trimmed().isEmpty())
         return true;
     for (const char* w : kWords)
@@ -149,9 +145,9 @@ QString Shown(const QString& text)
     QString s = text.left(24);
     s.replace(QChar(0), QStringLiteral("\\0"));
     s.replace(QLatin1Char('\t'), QStringLiteral("\\t"));
-    return QLatin1Char('\'') + s + (text.size() > 24 ? QStringLiteral("...' (") + QString::number(text.size()) +
-                                                         QStringLiteral(" characters)")
-                                                   : QStringLiteral("'"));
+    return QLatin1Char('\'') + s +
+           (text.size() > 24 ? QStringLiteral("...' (") + QString::number(text.size()) + QStringLiteral(" characters)")
+                             : QStringLiteral("'"));
 }
 
 // The main editor's content before the fuzzing of a window; its caret stands in the middle.
@@ -168,7 +164,6 @@ class FieldFuzzTest : public QObject {
     QString where; // "TForm4 round 3"
     QStringList fileChoices;
     QTimer boxWatch;
-    int colourDialogs = 0;
 
     void fail(const QString& action, const QString& what)
     {
@@ -206,8 +201,9 @@ class FieldFuzzTest : public QObject {
         }
         QCoreApplication::processEvents();
         if (QWidget* modal = QApplication::activeModalWidget()) {
-            fail(action, QStringLiteral("a box was left open: ") + QString::fromLatin1(modal->metaObject()->className()) +
-                             QStringLiteral(" '") + modal->windowTitle() + QLatin1Char('\''));
+            fail(action, QStringLiteral("a box was left open: ") +
+                             QString::fromLatin1(modal->metaObject()->className()) + QStringLiteral(" '") +
+                             modal->windowTitle() + QLatin1Char('\''));
             if (auto* d = qobject_cast<QDialog*>(modal))
                 d->done(QDialog::Rejected);
             else
@@ -278,8 +274,8 @@ class FieldFuzzTest : public QObject {
         auto usable = [w](QWidget* c) { return c->isVisibleTo(w) && c->isEnabled(); };
 
         for (QLineEdit* edit : w->findChildren<QLineEdit*>()) {
-            if (qobject_cast<QComboBox*>(edit->parentWidget()) || qobject_cast<QAbstractSpinBox*>(edit->parentWidget()) ||
-                !usable(edit) || edit->isReadOnly())
+            if (qobject_cast<QComboBox*>(edit->parentWidget()) ||
+                qobject_cast<QAbstractSpinBox*>(edit->parentWidget()) || !usable(edit) || edit->isReadOnly())
                 continue;
             const QString text = nasty[rng->below(int(nasty.size()))];
             add(QStringLiteral("type %1 into %2").arg(Shown(text), edit->objectName()),
@@ -294,16 +290,16 @@ class FieldFuzzTest : public QObject {
             QString text = nasty[rng->below(int(nasty.size()))].left(20);
             add(QStringLiteral("type %1 into %2").arg(Shown(text), spin->objectName()),
                 [spin = QPointer<QAbstractSpinBox>(spin), text] {
-                if (!spin)
-                    return;
-                spin->setFocus();
-                spin->selectAll();
-                QTest::keyClick(spin, Qt::Key_Delete);
-                for (QChar c : text)
-                    if (c >= QChar(0x20))
-                        QTest::keyClicks(spin, QString(c));
-                QTest::keyClick(spin, Qt::Key_Enter);
-            });
+                    if (!spin)
+                        return;
+                    spin->setFocus();
+                    spin->selectAll();
+                    QTest::keyClick(spin, Qt::Key_Delete);
+                    for (QChar c : text)
+                        if (c >= QChar(0x20))
+                            QTest::keyClicks(spin, QString(c));
+                    QTest::keyClick(spin, Qt::Key_Enter);
+                });
         }
         for (QComboBox* combo : w->findChildren<QComboBox*>()) {
             if (!usable(combo))
@@ -352,7 +348,8 @@ class FieldFuzzTest : public QObject {
             const bool toggle = qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button);
             if (toggle && rng->coin())
                 continue;
-            add(QStringLiteral("click %1 \"%2\"").arg(button->objectName(), Caption(button)),
+            add(
+                QStringLiteral("click %1 \"%2\"").arg(button->objectName(), Caption(button)),
                 [b = QPointer<QAbstractButton>(button)] {
                     if (b && b->isEnabled())
                         b->click();
@@ -396,13 +393,8 @@ private slots:
         // A box shown past the prompter would wait for a click for ever: close it, and say so.
         connect(&boxWatch, &QTimer::timeout, this, [this] {
             if (QWidget* modal = QApplication::activeModalWidget()) {
-                // The prompter has no colour picker yet: until it has, a colour dialog of the
-                // platform is tolerated (and cancelled); any other box past the prompter fails.
-                if (qobject_cast<QColorDialog*>(modal))
-                    ++colourDialogs;
-                else
-                    fail(QStringLiteral("(during an action)"),
-                         QStringLiteral("a box was shown past the prompter: ") + modal->windowTitle());
+                fail(QStringLiteral("(during an action)"),
+                     QStringLiteral("a box was shown past the prompter: ") + modal->windowTitle());
                 if (auto* d = qobject_cast<QDialog*>(modal))
                     d->done(QDialog::Rejected);
                 else
@@ -427,7 +419,6 @@ private slots:
         Random random(kSeed ^ NameHash(window.toLatin1().constData()));
         rng = &random;
         failures.clear();
-        colourDialogs = 0;
         Prompts().clear();
         resetMainEditor();
         QElapsedTimer clock;
@@ -442,8 +433,8 @@ private slots:
             if (top != main && top->isVisible())
                 top->hide();
         rng = nullptr;
-        qInfo("%s: %d rounds in %lld ms, %d boxes answered, %d colour dialogs cancelled", qPrintable(window),
-              kRounds, static_cast<long long>(clock.elapsed()), int(Prompts().boxes.size()), colourDialogs);
+        qInfo("%s: %d rounds in %lld ms, %d boxes answered", qPrintable(window), kRounds,
+              static_cast<long long>(clock.elapsed()), int(Prompts().boxes.size()));
         if (!failures.isEmpty())
             QFAIL(qPrintable(failures.mid(0, 8).join(QLatin1Char('\n'))));
     }

@@ -30,13 +30,13 @@ class Watchdog {
 public:
     Watchdog(int seconds, const char* what)
         : thread_([this, seconds, what] {
-            std::unique_lock<std::mutex> lock(mutex_);
-            if (!done_cv_.wait_for(lock, std::chrono::seconds(seconds), [this] { return done_; })) {
-                std::fprintf(stderr, "FAIL: %s did not return within %d s: the file chooser blocked\n", what,
-                             seconds);
-                std::_Exit(1);
-            }
-        })
+              std::unique_lock<std::mutex> lock(mutex_);
+              if (!done_cv_.wait_for(lock, std::chrono::seconds(seconds), [this] { return done_; })) {
+                  std::fprintf(stderr, "FAIL: %s did not return within %d s: the file chooser blocked\n", what,
+                               seconds);
+                  std::_Exit(1);
+              }
+          })
     {
     }
     ~Watchdog()

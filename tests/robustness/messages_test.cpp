@@ -19,7 +19,10 @@ struct Conversion {
     std::string message;
 };
 
-void PrintTo(const Conversion& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Conversion& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ConversionMessageTest : public testing::TestWithParam<Conversion> {};
 
@@ -37,19 +40,23 @@ const std::string k40(40, '9');
 
 INSTANTIATE_TEST_SUITE_P(
     Values, ConversionMessageTest,
-    testing::Values(
-        Conversion{"Short", "1.5", "'1.5' is not a valid integer value"},
-        Conversion{"TwentyDigits", "99999999999999999999", "'99999999999999999999' is not a valid integer value"},
-        Conversion{"FortyCharactersWhole", k40, "'" + k40 + "' is not a valid integer value"},
-        Conversion{"FortyOneCharactersCut", k40 + "x", "'" + k40 + "\u2026' is not a valid integer value"},
-        Conversion{"PageOfTextCutAfterForty", std::string(10000, '7'),
-                   "'" + std::string(40, '7') + "\u2026' is not a valid integer value"},
-        // Cut between characters, never inside one.
-        Conversion{"CutBetweenCharacters", "\u20AC" + std::string(39, 'a') + "\u6F22\u5B57",
-                   "'\u20AC" + std::string(39, 'a') + "\u2026' is not a valid integer value"},
-        // A NUL would end the message where it stands.
-        Conversion{"ControlCharactersShown", std::string("5\0" "5\x01", 4), "'5?5?' is not a valid integer value"},
-        Conversion{"TabKept", "\t1", "'\t1' is not a valid integer value"}),
+    testing::Values(Conversion{"Short", "1.5", "'1.5' is not a valid integer value"},
+                    Conversion{"TwentyDigits", "99999999999999999999",
+                               "'99999999999999999999' is not a valid integer value"},
+                    Conversion{"FortyCharactersWhole", k40, "'" + k40 + "' is not a valid integer value"},
+                    Conversion{"FortyOneCharactersCut", k40 + "x", "'" + k40 + "\u2026' is not a valid integer value"},
+                    Conversion{"PageOfTextCutAfterForty", std::string(10000, '7'),
+                               "'" + std::string(40, '7') + "\u2026' is not a valid integer value"},
+                    // Cut between characters, never inside one.
+                    Conversion{"CutBetweenCharacters", "\u20AC" + std::string(39, 'a') + "\u6F22\u5B57",
+                               "'\u20AC" + std::string(39, 'a') + "\u2026' is not a valid integer value"},
+                    // A NUL would end the message where it stands.
+                    Conversion{"ControlCharactersShown",
+                               std::string("5\0"
+                                           "5\x01",
+                                           4),
+                               "'5?5?' is not a valid integer value"},
+                    Conversion{"TabKept", "\t1", "'\t1' is not a valid integer value"}),
     [](const testing::TestParamInfo<Conversion>& info) { return std::string(info.param.name); });
 
 TEST(ConversionMessage, FloatingValuesAreShortenedToo)
@@ -68,7 +75,10 @@ struct Unmappable {
     std::string message;
 };
 
-void PrintTo(const Unmappable& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Unmappable& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class UnmappableMessageTest : public testing::TestWithParam<Unmappable> {};
 

@@ -24,7 +24,10 @@ struct Fault {
     int error;
 };
 
-void PrintTo(const Fault& f, std::ostream* os) { *os << f.name; }
+void PrintTo(const Fault& f, std::ostream* os)
+{
+    *os << f.name;
+}
 
 class WriteFaultTest : public testing::TestWithParam<Fault> {
 protected:

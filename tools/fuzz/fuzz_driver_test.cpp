@@ -19,7 +19,10 @@ struct BrokenPromise : std::runtime_error {
     throw BrokenPromise(std::string(target) + ": " + what);
 }
 
-void PrintTo(const Registered& r, std::ostream* os) { *os << r.name; }
+void PrintTo(const Registered& r, std::ostream* os)
+{
+    *os << r.name;
+}
 
 namespace {
 

@@ -18,11 +18,7 @@ namespace brelmont::fuzz {
 
 class FuzzInput {
 public:
-    FuzzInput(const std::uint8_t* data, std::size_t size)
-        : data_(data)
-        , size_(size)
-    {
-    }
+    FuzzInput(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
     bool empty() const { return pos_ >= size_; }
 
     std::uint8_t byte() { return pos_ < size_ ? data_[pos_++] : 0; }
@@ -85,8 +81,9 @@ public:
     // A text as a field holds it: valid UTF-8, often a number, a sign or a blank.
     std::string text(std::size_t maxLength = 32)
     {
-        static const char* const kSeeds[] = {"", "-", "+", "0", "-0", "12", "99999999999999999999", "1e309",
-                                             "1,5", "1.5", "0x1F", " ", "%1", "Uvar", "$x", "\xE2\x82\xAC"};
+        static const char* const kSeeds[] = {"",      "-",           "+",   "0",    "-0", "12", "99999999999999999999",
+                                             "1e309", "1,5",         "1.5", "0x1F", " ",  "%1", "Uvar",
+                                             "$x",    "\xE2\x82\xAC"};
         if (flag())
             return kSeeds[byte() % (sizeof kSeeds / sizeof *kSeeds)];
         std::string s;
@@ -153,22 +150,22 @@ inline bool IsUtf8(const std::string& s)
 
 // A broken promise of a core: ends the run loudly, in both drivers.
 [[noreturn]] void Broken(const char* target, const std::string& what);
-#define BRELMONT_FUZZ_CHECK(cond, what)                                                                 \
-    do {                                                                                                \
-        if (!(cond))                                                                                    \
-            ::brelmont::fuzz::Broken(__FILE__, std::string(#cond) + ": " + (what));                     \
+#define BRELMONT_FUZZ_CHECK(cond, what)                                                                                \
+    do {                                                                                                               \
+        if (!(cond))                                                                                                   \
+            ::brelmont::fuzz::Broken(__FILE__, std::string(#cond) + ": " + (what));                                    \
     } while (0)
 
 // Every line valid UTF-8.
-#define BRELMONT_FUZZ_CHECK_LINES(lines)                                                                \
-    do {                                                                                                \
-        for (const std::string& line_ : (lines))                                                        \
-            BRELMONT_FUZZ_CHECK(::brelmont::fuzz::IsUtf8(line_), line_);                                \
+#define BRELMONT_FUZZ_CHECK_LINES(lines)                                                                               \
+    do {                                                                                                               \
+        for (const std::string& line_ : (lines))                                                                       \
+            BRELMONT_FUZZ_CHECK(::brelmont::fuzz::IsUtf8(line_), line_);                                               \
     } while (0)
 
 } // namespace brelmont::fuzz
 
-#define BRELMONT_FUZZ_TARGET(Name)                                                                      \
-    static void Name##Fuzz(::brelmont::fuzz::FuzzInput& in);                                            \
-    static const ::brelmont::fuzz::Registration Name##Registered(#Name, Name##Fuzz);                    \
+#define BRELMONT_FUZZ_TARGET(Name)                                                                                     \
+    static void Name##Fuzz(::brelmont::fuzz::FuzzInput& in);                                                           \
+    static const ::brelmont::fuzz::Registration Name##Registered(#Name, Name##Fuzz);                                   \
     static void Name##Fuzz(::brelmont::fuzz::FuzzInput& in)

@@ -31,7 +31,10 @@ using brelmont::fuzz::FuzzInput;
 
 // Slider-sized numbers: large enough to reach every branch, small enough that no product of
 // a value and a step count leaves the int range.
-int Position(FuzzInput& in) { return in.intIn(-1000000, 1000000); }
+int Position(FuzzInput& in)
+{
+    return in.intIn(-1000000, 1000000);
+}
 
 brelmont::LoopAxis Axis(FuzzInput& in)
 {
@@ -113,8 +116,8 @@ BRELMONT_FUZZ_TARGET(LoopGenerators)
         BRELMONT_FUZZ_CHECK(slices.back().upper == top, "the last slice ends at the top");
         for (const VariableSlice& s : slices)
             BRELMONT_FUZZ_CHECK(s.lower <= s.upper && s.lower >= 0 && s.upper <= top, "a slice out of range");
-        BRELMONT_FUZZ_CHECK_LINES(LoopAxisOffsets(Axis(in), in.flag() ? LoopCommand::RotatedCall : LoopCommand::TransformCall,
-                                                  steps));
+        BRELMONT_FUZZ_CHECK_LINES(
+            LoopAxisOffsets(Axis(in), in.flag() ? LoopCommand::RotatedCall : LoopCommand::TransformCall, steps));
         break;
     }
     }

@@ -450,11 +450,16 @@ private slots:
         QTest::addColumn<QString>("blocked");     // side file replaced by a folder, or none
         QTest::addColumn<QString>("explanation"); // explanation of the added entry
         QTest::addColumn<QString>("error");
-        QTest::newRow("offsets cannot be written") << "varlist1.ini" << "ok" << "Cannot create file varlist1.ini: Is a directory";
-        QTest::newRow("explanations cannot be written") << "varlist2.ini" << "ok" << "Cannot create file varlist2.ini: Is a directory";
+        QTest::newRow("offsets cannot be written") << "varlist1.ini"
+                                                   << "ok"
+                                                   << "Cannot create file varlist1.ini: Is a directory";
+        QTest::newRow("explanations cannot be written") << "varlist2.ini"
+                                                        << "ok"
+                                                        << "Cannot create file varlist2.ini: Is a directory";
         QTest::newRow("explanation 8-bit text cannot hold")
             << "" << QString::fromUtf8("angle \u03B1")
-            << QString::fromUtf8("Line 1 of varlist2.ini holds the character \"\u03B1\" (U+03B1), which 8-bit text cannot hold. Nothing was saved.");
+            << QString::fromUtf8("Line 1 of varlist2.ini holds the character \"\u03B1\" (U+03B1), which 8-bit text "
+                                 "cannot hold. Nothing was saved.");
     }
     void failedSaveKeepsBothFilesAsTheyWere()
     {

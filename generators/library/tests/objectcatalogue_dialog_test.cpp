@@ -163,10 +163,12 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::addColumn<bool>("readOnly");
         QTest::addColumn<QString>("error");
-        QTest::newRow("file cannot be written") << kLine << true << "Cannot create file objectlist1.ini: Permission denied";
+        QTest::newRow("file cannot be written")
+            << kLine << true << "Cannot create file objectlist1.ini: Permission denied";
         QTest::newRow("character 8-bit text cannot hold")
             << QString::fromUtf8(" 1 2 3 4 name: \u03B1") << false
-            << QString::fromUtf8("Line 2 of objectlist1.ini holds the character \"\u03B1\" (U+03B1), which 8-bit text cannot hold. Nothing was saved.");
+            << QString::fromUtf8("Line 2 of objectlist1.ini holds the character \"\u03B1\" (U+03B1), which 8-bit text "
+                                 "cannot hold. Nothing was saved.");
     }
     void saveThatFailsLeavesTheOldFileWhole()
     {
