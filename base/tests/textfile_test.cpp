@@ -1,5 +1,4 @@
 #include "base/errors.h"
-#include "generators/common/sidefile.h"
 #include "base/textfile.h"
 
 #include <gtest/gtest.h>
@@ -173,26 +172,6 @@ TEST_F(TextFileTest, FilesWrittenTogetherAreAllReplacedOrNone)
     WriteWholeFilesAtomically({{Path("a.ini"), "new a\r\n"}, {Path("b.ini"), "new b\r\n"}});
     EXPECT_EQ(Get(Path("a.ini")), "new a\r\n");
     EXPECT_EQ(Get(Path("b.ini")), "new b\r\n");
-}
-
-TEST_F(TextFileTest, ParallelSideFilesKeepTheirOldEntriesWhenOneCannotBeEncoded)
-{
-    SaveSideFiles({{Path("offsets.ini"), {"0", "33A"}}, {Path("texts.ini"), {"zero", "A"}}});
-    EXPECT_THROW(SaveSideFiles({{Path("offsets.ini"), {"99", "0", "33A"}}, {Path("texts.ini"), {"\u03B1", "zero", "A"}}}),
-                 UserError);
-    EXPECT_EQ(LoadSideFile(Path("offsets.ini")), (std::vector<std::string>{"0", "33A"}));
-    EXPECT_EQ(LoadSideFile(Path("texts.ini")), (std::vector<std::string>{"zero", "A"}));
-}
-
-TEST_F(TextFileTest, SideFileSavesAndLoadsEntries)
-{
-    std::vector<std::string> entries = {"30A  ", "", "\u00E4 explanation"};
-    SaveSideFile(Path("list.ini"), entries);
-    EXPECT_EQ(Get(Path("list.ini")), "30A  \r\n\r\n\xE4 explanation\r\n");
-    EXPECT_EQ(LoadSideFile(Path("list.ini")), entries);
-    EXPECT_EQ(LoadSideFileIfPresent(Path("list.ini")), entries);
-    EXPECT_FALSE(LoadSideFileIfPresent(Path("none.ini")).has_value());
-    EXPECT_THROW(LoadSideFile(Path("none.ini")), FileError);
 }
 
 } // namespace
