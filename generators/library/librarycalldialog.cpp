@@ -41,14 +41,13 @@ TCallLibraryForm2Form::TCallLibraryForm2Form(QWidget* parent)
     auto* fromCatalogue =
         MakeButton(this, "Button4", QStringLiteral("Get ID from cataloque"), [this] { Button4Click(); });
     auto* simulate = MakeButton(this, "Button2", QStringLiteral("Simulate"), [this] { Button2Click(); });
-    auto* close = MakeButton(this, "Button3", QStringLiteral("Close"), [this] { Button3Click(); });
+    const ButtonRow buttons = MakeButtonRow(this, nullptr, {.close = "Button3", .leading = {simulate}});
 
     auto* refresh = new QAction(this);
     refresh->setObjectName(QStringLiteral("CallLibraryForm2Refresh"));
     ConnectGuarded(refresh, &QAction::triggered, this, [this] { CallLibraryForm2RefreshExecute(); });
     addAction(refresh);
-    for (QLineEdit* e : {Edit1, Edit4, Edit5, Edit6, Edit7})
-        ConnectGuarded(e, &QLineEdit::textChanged, this, [this] { CallLibraryForm2RefreshExecute(); });
+    RegenerateOnChange(this, {Edit1, Edit4, Edit5, Edit6, Edit7}, [this] { CallLibraryForm2RefreshExecute(); });
 
     auto* grid = new QGridLayout;
     grid->addWidget(MakeLabel(this, QStringLiteral("Offset:"), "Label1"), 0, 0);
@@ -69,44 +68,34 @@ TCallLibraryForm2Form::TCallLibraryForm2Form(QWidget* parent)
     templateButtons->addWidget(recall);
     templateButtons->addStretch(1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(simulate);
-    buttons->addStretch(1);
-    buttons->addWidget(close);
-
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(templateButtons);
     layout->addWidget(RichEdit1, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.layout);
     resize(640, 560);
 
     Guarded(this, [this] { CallLibraryForm2RefreshExecute(); });
 }
 
-namespace {
-
-LibraryCallParams ParamsOf(QLineEdit* offset, QLineEdit* const (&parts)[4])
+LibraryCallParams TCallLibraryForm2Form::params() const
 {
     LibraryCallParams p;
-    p.offset = U(offset->text());
+    p.offset = U(Edit1->text());
+    const QLineEdit* const parts[4] = {Edit4, Edit5, Edit6, Edit7};
     for (std::size_t k = 0; k < 4; ++k)
         p.id[k] = U(parts[k]->text());
     return p;
 }
 
-} // namespace
-
 void TCallLibraryForm2Form::CallLibraryForm2RefreshExecute()
 {
-    QLineEdit* const parts[4] = {Edit4, Edit5, Edit6, Edit7};
-    RichEdit1->setLines(LibraryCallLines(ParamsOf(Edit1, parts)));
+    RichEdit1->setLines(LibraryCallLines(params()));
 }
 
 void TCallLibraryForm2Form::Button1Click()
 {
-    QLineEdit* const parts[4] = {Edit4, Edit5, Edit6, Edit7};
-    RichEdit1->setLines({LibraryCallLine(ParamsOf(Edit1, parts))});
+    RichEdit1->setLines({LibraryCallLine(params())});
 }
 
 void TCallLibraryForm2Form::Button2Click()
@@ -119,11 +108,6 @@ void TCallLibraryForm2Form::Button2Click()
     simulated->pane()->setCaretOffset(0);
     CallLibraryForm2RefreshExecute();
     ShowAndRaise(simulated);
-}
-
-void TCallLibraryForm2Form::Button3Click()
-{
-    hide();
 }
 
 void TCallLibraryForm2Form::Button4Click()

@@ -2,7 +2,7 @@
 // or the CallLibObj line alone, for an identifier typed in or taken from the catalogue.
 #pragma once
 
-#include "generators/library/libraryobject.h"
+#include "generators/library/librarycall.h"
 
 #include <QDialog>
 
@@ -20,9 +20,11 @@ public:
     void CallLibraryForm2RefreshExecute(); // the full template
     void Button1Click(); // "Call command line only"
     void Button2Click(); // "Simulate"
-    void Button3Click(); // "Close"
     void Button4Click(); // "Get ID from cataloque"
     void Button5Click(); // "Recall template"
+
+    // The record the generator reads: the offset and the identifier parts as they stand.
+    LibraryCallParams params() const;
 
     // From the catalogue: the extracted text and the identifier parts into their fields,
     // the template rebuilt, the dialog shown.

@@ -92,21 +92,21 @@ TLibraryForm1::TLibraryForm1(QWidget* parent)
         MakeButton(this, "Button4", QStringLiteral("Move object ID to cataloque"), [this] { Button4Click(); });
 
     RichEdit1 = MakePreview(this);
-    auto* write = MakeButton(this, "Button2", QStringLiteral("Write to source"), [this] { Button2Click(); });
-    auto* close = MakeButton(this, "Button3", QStringLiteral("Close"), [this] { Button3Click(); });
+    const ButtonRow buttons =
+        MakeButtonRow(this, RichEdit1,
+                      {.write = "Button2", .close = "Button3", .followUp = FollowUp::Regenerate,
+                       .regenerate = [this] { LibraryForm1RefreshExecute(); }});
 
     auto* refresh = new QAction(this);
     refresh->setObjectName(QStringLiteral("LibraryForm1Refresh"));
     ConnectGuarded(refresh, &QAction::triggered, this, [this] { LibraryForm1RefreshExecute(); });
     addAction(refresh);
 
-    // The power is the slider's position; the field is only a way of typing it.
+    // The power is the slider's position; the field is only a way of typing it, and a lone
+    // sign typed there is answered with a message.
     PairSlider(ComboBox3->lineEdit(), TrackBar1, PairGuards::SignMessage, QStringLiteral("Please use unsigned values!"));
     ConnectGuarded(TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(); });
-    ConnectGuarded(Edit2, &QLineEdit::textChanged, this, [this] { LibraryForm1RefreshExecute(); });
-    ConnectGuarded(ComboBox1, &QComboBox::currentTextChanged, this, [this] { LibraryForm1RefreshExecute(); });
-    ConnectGuarded(ComboBox2, &QComboBox::currentTextChanged, this, [this] { LibraryForm1RefreshExecute(); });
-    ConnectGuarded(Edit3, &QLineEdit::textChanged, this, [this] { LibraryForm1RefreshExecute(); });
+    RegenerateOnChange(this, {Edit2, ComboBox1, ComboBox2, Edit3}, [this] { LibraryForm1RefreshExecute(); });
 
     auto* grid = new QGridLayout;
     grid->addWidget(MakeLabel(this, QStringLiteral("PWR"), "Label3"), 0, 0);
@@ -144,18 +144,13 @@ TLibraryForm1::TLibraryForm1(QWidget* parent)
     personal->addWidget(saveDefaults);
     personal->addWidget(toCatalogue);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(write);
-    buttons->addStretch(1);
-    buttons->addWidget(close);
-
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(title);
     layout->addWidget(note);
     layout->addLayout(grid);
     layout->addLayout(personal);
     layout->addWidget(RichEdit1, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.layout);
     resize(720, 520);
 
     // No personal identifier is known before the first look at its file.
@@ -201,6 +196,13 @@ void TLibraryForm1::LibraryForm1RefreshExecute()
         deleteLabel_->hide();
     }
 
+    const LibraryObjectParams p = params();
+    RichEdit1->setLines(LibraryObjectLines(p));
+    last_ = p;
+}
+
+LibraryObjectParams TLibraryForm1::params() const
+{
     LibraryObjectParams p;
     p.power = TrackBar1->value();
     p.size = ParseInteger(U(Edit2->text()));
@@ -209,8 +211,7 @@ void TLibraryForm1::LibraryForm1RefreshExecute()
     p.type = U(ComboBox2->currentText());
     p.name = U(Edit3->text());
     p.id = id_;
-    RichEdit1->setLines(LibraryObjectLines(p));
-    last_ = p;
+    return p;
 }
 
 void TLibraryForm1::TrackBar1Change()
@@ -236,16 +237,6 @@ void TLibraryForm1::Button1Click()
     id_ = id;
     Button1->setText(QStringLiteral("Change ID"));
     LibraryForm1RefreshExecute();
-}
-
-void TLibraryForm1::Button2Click()
-{
-    WriteToSource(RichEdit1, this, FollowUp::Regenerate, [this] { LibraryForm1RefreshExecute(); });
-}
-
-void TLibraryForm1::Button3Click()
-{
-    hide();
 }
 
 void TLibraryForm1::Button4Click()

@@ -31,13 +31,16 @@ public:
     void LibraryForm1RefreshExecute();
     void TrackBar1Change();
     void Button1Click(); // "Get ID" / "Change ID"
-    void Button2Click(); // "Write to source"
-    void Button3Click(); // "Close"
     void Button4Click(); // "Move object ID to cataloque"
     void Button5Click(); // "Fix"
     void Button6Click(); // "Delete"
     void Button7Click(); // "Save values as default"
     void FormShow();
+
+    // The record the generator reads: the slider's power, the size and scale converted (a
+    // text that is no number throws ConversionError), type and name as they stand, and the
+    // identifier parts held.
+    LibraryObjectParams params() const;
 
     // A fresh draw modulo n (0 when n is 0).
     std::uint32_t GetRandomNumber(std::uint32_t n);

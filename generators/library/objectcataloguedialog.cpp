@@ -31,16 +31,10 @@ TObjektKatalogForm::TObjektKatalogForm(QWidget* parent)
 
     auto* save = MakeButton(this, "Button1", QStringLiteral("Save list to drive"), [this] { Button1Click(); });
     Button2 = MakeButton(this, "Button2", QStringLiteral("Move selected ID to form"), [this] { Button2Click(); });
-    auto* close = MakeButton(this, "Button3", QStringLiteral("Close"), [this] { Button3Click(); });
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(save);
-    buttons->addWidget(Button2);
-    buttons->addStretch(1);
-    buttons->addWidget(close);
+    const ButtonRow buttons = MakeButtonRow(this, nullptr, {.close = "Button3", .leading = {save, Button2}});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(RichEdit1, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.layout);
     resize(520, 360);
 
     Guarded(this, [this] { FormCreate(); });
@@ -69,11 +63,6 @@ void TObjektKatalogForm::Button2Click()
     const CatalogueSelection picked = ExtractCatalogueSelection(U(RichEdit1->selectedText()));
     call->takeIdentifier(Q(picked.extracted), picked.id);
     RichEdit1->selectAll(false);
-    hide();
-}
-
-void TObjektKatalogForm::Button3Click()
-{
     hide();
 }
 

@@ -19,7 +19,6 @@ public:
     void FormCreate();   // the list from its side file, when there is one
     void Button1Click(); // "Save list to drive"
     void Button2Click(); // "Move selected ID to form"
-    void Button3Click(); // "Close"
 
     // From the library object creator: the line goes to the end of the list and the window
     // shows without "Move selected ID to form".

@@ -1,5 +1,7 @@
 // The library call generator, driven through its real widgets in the started program.
+#include "base/qtext.h"
 #include "editor/textpane.h"
+#include "generators/library/librarycall.h"
 #include "generators/common/shell.h"
 #include "generators/common/simulatedcoding.h"
 #include "tests/support/testsupport.h"
@@ -12,42 +14,28 @@ using namespace brelmont;
 
 namespace {
 
-QStringList Template(const QString& callLine)
+// What the window should show for an offset and identifier parts.
+LibraryCallParams Call(const QString& offset, const QStringList& id)
 {
-    return {
-        "Area( 5 %1 %2 %3 ) ;   Start of library call",
-        " ",
-        " IfVarRange( : 346 %12 5 )",
-        " PerspectiveCall( :Persp )",
-        " Jump( : )",
-        " ",
-        ":Persp",
-        " Perspective",
-        " ",
-        "     mif( %11 )",
-        "         RefPoint 2 :EndC %4 %1 %2 v1= %10 E= %11 %13 %14 )",
-        "     melse",
-        "         RefPoint 7 :EndC %4 %1 %2 v1= %10 %13 %14 )",
-        "     mifend",
-        " ",
-        " RotatedCall( :objcall 0 0 %5 ) ; rotate object to user preset",
-        " ",
-        ":EndC",
-        "Return",
-        " ",
-        ":objcall ",
-        callLine,
-        " ",
-        "Return ",
-        " ",
-        ":EndP ",
-        " ",
-        "EndA ",
-        " ",
-    };
+    LibraryCallParams p;
+    p.offset = U(offset);
+    for (int k = 0; k < 4; ++k)
+        p.id[static_cast<std::size_t>(k)] = U(id[k]);
+    return p;
 }
 
-const QString kDefaultCall = "   CallLibObj( 0 0 0 0 0 ) ; call library object ";
+QStringList Template(const LibraryCallParams& p)
+{
+    return LinesOf(LibraryCallLines(p));
+}
+
+QStringList LineOnly(const LibraryCallParams& p)
+{
+    return {Q(LibraryCallLine(p))};
+}
+
+const QStringList kZeros{"0", "0", "0", "0"};
+const LibraryCallParams kDefaults = Call("0", kZeros);
 
 } // namespace
 
@@ -75,7 +63,7 @@ private slots:
     void startsWithTheDefaultTemplate()
     {
         QCOMPARE(w->windowTitle(), QStringLiteral("Call library"));
-        QCOMPARE(preview(), Template(kDefaultCall));
+        QCOMPARE(preview(), Template(kDefaults));
         auto* extracted = Child<QLineEdit>(w, "Edit2");
         QCOMPARE(extracted->text(), QStringLiteral("?"));
         QVERIFY(extracted->isReadOnly());
@@ -95,35 +83,37 @@ private slots:
     {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("callLine");
-        QTest::newRow("offset") << "Edit1" << "12" << "   CallLibObj( 12 0 0 0 0 ) ; call library object ";
-        QTest::newRow("empty offset") << "Edit1" << "" << "   CallLibObj(  0 0 0 0 ) ; call library object ";
-        QTest::newRow("part 1") << "Edit4" << "0165EC16" << "   CallLibObj( 0 0165EC16 0 0 0 ) ; call library object ";
-        QTest::newRow("part 3 empty") << "Edit6" << "" << "   CallLibObj( 0 0 0  0 ) ; call library object ";
-        QTest::newRow("part 4") << "Edit7" << "03625C99" << "   CallLibObj( 0 0 0 0 03625C99 ) ; call library object ";
+        QTest::addColumn<QString>("offset"); // what the lines must be made of
+        QTest::addColumn<QStringList>("id");
+        QTest::newRow("offset") << "Edit1" << "12" << "12" << kZeros;
+        QTest::newRow("empty offset") << "Edit1" << "" << "" << kZeros;
+        QTest::newRow("part 1") << "Edit4" << "0165EC16" << "0" << QStringList{"0165EC16", "0", "0", "0"};
+        QTest::newRow("part 3 empty") << "Edit6" << "" << "0" << QStringList{"0", "0", "", "0"};
+        QTest::newRow("part 4") << "Edit7" << "03625C99" << "0" << QStringList{"0", "0", "0", "03625C99"};
     }
     void fieldsReachTheCallLine()
     {
         QFETCH(QString, field);
         QFETCH(QString, text);
-        QFETCH(QString, callLine);
+        QFETCH(QString, offset);
+        QFETCH(QStringList, id);
         TypeInto(w, field.toLatin1().constData(), text);
-        QCOMPARE(preview(), Template(callLine));
+        QCOMPARE(preview(), Template(Call(offset, id)));
     }
 
     void commandLineOnlyAndRecall()
     {
         TypeInto(w, "Edit4", "0165EC16");
-        const QString callLine = "   CallLibObj( 0 0165EC16 0 0 0 ) ; call library object ";
+        const LibraryCallParams typed = Call("0", {"0165EC16", "0", "0", "0"});
         Click(w, "Button1");
-        QCOMPARE(preview(), QStringList{callLine});
+        QCOMPARE(preview(), LineOnly(typed));
         Click(w, "Button5");
-        QCOMPARE(preview(), Template(callLine));
+        QCOMPARE(preview(), Template(typed));
         QCOMPARE(Child<QLineEdit>(w, "Edit4")->text(), QStringLiteral("0165EC16"));
         // The next change of a field brings the template back too.
         Click(w, "Button1");
         TypeInto(w, "Edit5", "0034BF15");
-        QCOMPARE(preview(), Template("   CallLibObj( 0 0165EC16 0034BF15 0 0 ) ; call library object "));
+        QCOMPARE(preview(), Template(Call("0", {"0165EC16", "0034BF15", "0", "0"})));
     }
 
     // Each Simulate puts its text at the start of the window, before what is there; nothing
@@ -135,26 +125,26 @@ private slots:
         QCOMPARE(SimulatedLines(), QStringList());
         Click(w, "Button2");
         QVERIFY(simulated->isVisible());
-        QCOMPARE(SimulatedLines(), Template(kDefaultCall));
+        QCOMPARE(SimulatedLines(), Template(kDefaults));
         QCOMPARE(simulated->pane()->caretOffset(), 0);
-        QCOMPARE(preview(), Template(kDefaultCall));
+        QCOMPARE(preview(), Template(kDefaults));
 
         TypeInto(w, "Edit1", "5");
-        const QString fiveCall = "   CallLibObj( 5 0 0 0 0 ) ; call library object ";
+        const LibraryCallParams five = Call("5", kZeros);
         Click(w, "Button2");
-        QCOMPARE(SimulatedLines(), Template(fiveCall) + Template(kDefaultCall));
+        QCOMPARE(SimulatedLines(), Template(five) + Template(kDefaults));
         QCOMPARE(simulated->pane()->caretOffset(), 0);
 
         // The line alone goes there too; the preview then holds the template again.
         Click(w, "Button1");
         Click(w, "Button2");
-        QCOMPARE(SimulatedLines(), QStringList{fiveCall} + Template(fiveCall) + Template(kDefaultCall));
-        QCOMPARE(preview(), Template(fiveCall));
+        QCOMPARE(SimulatedLines(), LineOnly(five) + Template(five) + Template(kDefaults));
+        QCOMPARE(preview(), Template(five));
 
         // And on into the main editor.
         MainPane()->setUtf8Text("");
         Click(simulated, "Button2");
-        QCOMPARE(PaneLines(MainPane()), QStringList{fiveCall} + Template(fiveCall) + Template(kDefaultCall));
+        QCOMPARE(PaneLines(MainPane()), LineOnly(five) + Template(five) + Template(kDefaults));
         QVERIFY(!simulated->isVisible());
         QCOMPARE(Prompts().boxes.size(), std::size_t(0));
     }

@@ -3,6 +3,7 @@
 #include "editor/textpane.h"
 #include "generators/common/dialogkit.h"
 #include "generators/common/shell.h"
+#include "base/qtext.h"
 #include "generators/library/libraryobjectdialog.h"
 #include "tests/support/testsupport.h"
 
@@ -23,15 +24,26 @@ using namespace brelmont;
 
 namespace {
 
-const QString kHeader = ";       Start of LibraryObject ";
-
-QString LibObj(const QString& power, const QString& size, const QString& scale, const QString& type,
-               const QString& name)
+// The record the window should generate from.
+LibraryObjectParams Expected(int power, int size, const char* scale, const char* type, const char* name,
+                             const ObjectId& id = {"", "", "", ""})
 {
-    return "LibObj( PWR " + power + " SIZE " + size + " SCALE " + scale + " TYPE " + type + " NAME " + name + " ) ";
+    LibraryObjectParams p;
+    p.power = power;
+    p.size = size;
+    p.scale = ParseScale(scale);
+    p.type = type;
+    p.name = name;
+    p.id = id;
+    return p;
 }
 
-const QString kStartLibObj = LibObj("0", "0", "1", "0x401", "MyObject");
+QStringList Lines(const LibraryObjectParams& p)
+{
+    return LinesOf(LibraryObjectLines(p));
+}
+
+const LibraryObjectParams kStart = Expected(0, 0, "1.0", "0x401", "MyObject");
 
 // Pastes a whole text over the field's content, as a user does with Ctrl+V after selecting all.
 void PasteInto(QLineEdit* edit, const QString& text)
@@ -64,11 +76,14 @@ class LibraryObjectDialogTest : public QObject {
     }
 
     QStringList preview() const { return PaneLines(Child<TextPane>(w, "RichEdit1")); }
-    QString line(int i) const { return preview().value(i); }
     QString field(const char* name) const { return Child<QLineEdit>(w, name)->text(); }
     QComboBox* combo(const char* name) const { return Child<QComboBox>(w, name); }
     QStringList id() const { return {field("Edit4"), field("Edit5"), field("Edit6"), field("Edit7")}; }
-    QString objIdLine() const { return "ObjId( " + id().join(' ') + " ) "; }
+    ObjectId heldId() const
+    {
+        const QStringList parts = id();
+        return {U(parts[0]), U(parts[1]), U(parts[2]), U(parts[3])};
+    }
 
     void checkPersonalIdState(bool exists)
     {
@@ -107,11 +122,7 @@ private slots:
 
     void startsWithTheDesignedValues()
     {
-        const QStringList expected = {
-            kHeader, " ", "Header( 1 90 -89 -180 -179 ) ; object header", " ", "ObjId(     ) ", " ",
-            kStartLibObj, " ", " ", " ", "EndObj ; End of LibraryObject ",
-        };
-        QCOMPARE(preview(), expected);
+        QCOMPARE(preview(), Lines(kStart));
         QCOMPARE(combo("ComboBox3")->currentText(), QStringLiteral("0"));
         QCOMPARE(Child<QSlider>(w, "TrackBar1")->value(), 0);
         QCOMPARE(Child<QSlider>(w, "TrackBar1")->maximum(), 255);
@@ -143,64 +154,72 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("how"); // "type" key by key, "paste" as a whole, "choose" from the list
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("libObj");
+        QTest::addColumn<int>("power"); // what the lines must be made of
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QString>("scale");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<QStringList>("errors");
         const QStringList none;
         const QStringList sign{"Please use unsigned values!"};
-        QTest::newRow("power chosen") << "ComboBox3" << "choose" << "100" << LibObj("100", "0", "1", "0x401", "MyObject")
-                                      << "100" << none << none;
-        QTest::newRow("power typed") << "ComboBox3" << "type" << "42" << LibObj("42", "0", "1", "0x401", "MyObject")
-                                     << "42" << none << none;
-        QTest::newRow("power above 255") << "ComboBox3" << "paste" << "300"
-                                         << LibObj("255", "0", "1", "0x401", "MyObject") << "255" << none << none;
-        QTest::newRow("power negative") << "ComboBox3" << "type" << "-5" << kStartLibObj << "-5" << sign << none;
-        QTest::newRow("power lone plus") << "ComboBox3" << "type" << "+" << kStartLibObj << "+" << sign << none;
-        QTest::newRow("power decimal") << "ComboBox3" << "paste" << "1.5" << kStartLibObj << "1.5" << none
-                                       << QStringList{"'1.5' is not a valid integer value"};
-        QTest::newRow("power canonical") << "ComboBox3" << "paste" << "007"
-                                         << LibObj("7", "0", "1", "0x401", "MyObject") << "7" << none << none;
-        QTest::newRow("size") << "Edit2" << "paste" << "120" << LibObj("0", "120", "1", "0x401", "MyObject") << "120"
-                              << none << none;
-        QTest::newRow("size canonical") << "Edit2" << "paste" << "007" << LibObj("0", "7", "1", "0x401", "MyObject")
-                                        << "007" << none << none;
-        QTest::newRow("size not an integer") << "Edit2" << "paste" << "12a" << kStartLibObj << "12a" << none
-                                             << QStringList{"'12a' is not a valid integer value"};
-        QTest::newRow("scale chosen") << "ComboBox1" << "choose" << "0.001"
-                                      << LibObj("0", "0", "0.001", "0x401", "MyObject") << "0.001" << none << none;
-        QTest::newRow("scale typed") << "ComboBox1" << "paste" << "0.10" << LibObj("0", "0", "0.1", "0x401", "MyObject")
-                                     << "0.10" << none << none;
-        QTest::newRow("scale not a number") << "ComboBox1" << "paste" << "half" << kStartLibObj << "half" << none
-                                            << QStringList{"'half' is not a valid floating point value"};
-        QTest::newRow("type chosen") << "ComboBox2" << "choose" << "0x101" << LibObj("0", "0", "1", "0x101", "MyObject")
-                                     << "0x101" << none << none;
-        QTest::newRow("name with blanks") << "Edit3" << "type" << "\"My Hangar\""
-                                          << LibObj("0", "0", "1", "0x401", "\"My Hangar\"") << "\"My Hangar\"" << none
-                                          << none;
-        QTest::newRow("empty name") << "Edit3" << "type" << "" << LibObj("0", "0", "1", "0x401", "") << "" << none
-                                    << none;
+        QTest::newRow("power chosen") << "ComboBox3" << "choose" << "100" << 100 << 0 << "1.0" << "0x401" << "MyObject" << "100"
+                             << none << none;
+        QTest::newRow("power typed") << "ComboBox3" << "type" << "42" << 42 << 0 << "1.0" << "0x401" << "MyObject" << "42" << none
+                            << none;
+        QTest::newRow("power above 255") << "ComboBox3" << "paste" << "300" << 255 << 0 << "1.0" << "0x401" << "MyObject" << "255"
+                                << none << none;
+        QTest::newRow("power negative") << "ComboBox3" << "type" << "-5" << 0 << 0 << "1.0" << "0x401" << "MyObject" << "-5"
+                               << sign << none;
+        QTest::newRow("power lone plus") << "ComboBox3" << "type" << "+" << 0 << 0 << "1.0" << "0x401" << "MyObject" << "+"
+                                << sign << none;
+        QTest::newRow("power decimal") << "ComboBox3" << "paste" << "1.5" << 0 << 0 << "1.0" << "0x401" << "MyObject" << "1.5"
+                              << none << QStringList{"'1.5' is not a valid integer value"};
+        QTest::newRow("power canonical") << "ComboBox3" << "paste" << "007" << 7 << 0 << "1.0" << "0x401" << "MyObject" << "7"
+                                << none << none;
+        QTest::newRow("size") << "Edit2" << "paste" << "120" << 0 << 120 << "1.0" << "0x401" << "MyObject" << "120" << none
+                     << none;
+        QTest::newRow("size canonical") << "Edit2" << "paste" << "007" << 0 << 7 << "1.0" << "0x401" << "MyObject" << "007"
+                               << none << none;
+        QTest::newRow("size not an integer") << "Edit2" << "paste" << "12a" << 0 << 0 << "1.0" << "0x401" << "MyObject" << "12a"
+                                    << none << QStringList{"'12a' is not a valid integer value"};
+        QTest::newRow("scale chosen") << "ComboBox1" << "choose" << "0.001" << 0 << 0 << "0.001" << "0x401" << "MyObject"
+                             << "0.001" << none << none;
+        QTest::newRow("scale typed") << "ComboBox1" << "paste" << "0.10" << 0 << 0 << "0.10" << "0x401" << "MyObject" << "0.10"
+                            << none << none;
+        QTest::newRow("scale not a number") << "ComboBox1" << "paste" << "half" << 0 << 0 << "1.0" << "0x401" << "MyObject"
+                                   << "half" << none << QStringList{"'half' is not a valid floating point value"};
+        QTest::newRow("type chosen") << "ComboBox2" << "choose" << "0x101" << 0 << 0 << "1.0" << "0x101" << "MyObject" << "0x101"
+                            << none << none;
+        QTest::newRow("name with blanks") << "Edit3" << "type" << "\"My Hangar\"" << 0 << 0 << "1.0" << "0x401"
+                                 << "\"My Hangar\"" << "\"My Hangar\"" << none << none;
+        QTest::newRow("empty name") << "Edit3" << "type" << "" << 0 << 0 << "1.0" << "0x401" << "" << "" << none << none;
     }
     void fieldsReachTheLibObjLine()
     {
         QFETCH(QString, control);
         QFETCH(QString, how);
         QFETCH(QString, text);
-        QFETCH(QString, libObj);
+        QFETCH(int, power);
+        QFETCH(int, size);
+        QFETCH(QString, scale);
+        QFETCH(QString, type);
+        QFETCH(QString, name);
         QFETCH(QString, shown);
         QFETCH(QStringList, messages);
         QFETCH(QStringList, errors);
-        const QByteArray name = control.toLatin1();
-        auto* edit = control.startsWith("Combo") ? combo(name)->lineEdit() : Child<QLineEdit>(w, name);
+        const QByteArray controlName = control.toLatin1();
+        auto* edit = control.startsWith("Combo") ? combo(controlName)->lineEdit() : Child<QLineEdit>(w, controlName);
         if (how == "choose")
-            ChooseItem(combo(name), text);
+            ChooseItem(combo(controlName), text);
         else if (how == "paste")
             PasteInto(edit, text);
         else
             TypeInto(edit, text);
-        QCOMPARE(line(6), libObj);
+        QCOMPARE(preview(), Lines(Expected(power, size, scale.toUtf8().constData(), type.toUtf8().constData(),
+                                           name.toUtf8().constData())));
         QCOMPARE(edit->text(), shown);
-        QCOMPARE(preview().size(), 11);
         QCOMPARE(Prompts().messages(), messages);
         QCOMPARE(Prompts().errors(), errors);
         for (const auto& box : Prompts().boxes)
@@ -214,13 +233,13 @@ private slots:
         slider->setFocus();
         QTest::keyClick(slider, Qt::Key_Right);
         QCOMPARE(combo("ComboBox3")->currentText(), QStringLiteral("1"));
-        QCOMPARE(line(6), LibObj("1", "0", "1", "0x401", "MyObject"));
+        QCOMPARE(preview(), Lines(Expected(1, 0, "1.0", "0x401", "MyObject")));
         QTest::keyClick(slider, Qt::Key_End);
         QCOMPARE(combo("ComboBox3")->currentText(), QStringLiteral("255"));
         // Typed again while the slider stands at the end: the field keeps it, the line does not.
         PasteInto(combo("ComboBox3")->lineEdit(), "300");
         QCOMPARE(combo("ComboBox3")->currentText(), QStringLiteral("300"));
-        QCOMPARE(line(6), LibObj("255", "0", "1", "0x401", "MyObject"));
+        QCOMPARE(preview(), Lines(Expected(255, 0, "1.0", "0x401", "MyObject")));
     }
 
     // Every press draws afresh, also several within one second.
@@ -236,7 +255,7 @@ private slots:
                 QVERIFY2(hex8.match(parts[k]).hasMatch(), qPrintable(parts[k]));
                 QVERIFY(parts[k].toUInt(nullptr, 16) < moduli[k]);
             }
-            QCOMPARE(line(4), objIdLine());
+            QCOMPARE(preview(), Lines(Expected(0, 0, "1.0", "0x401", "MyObject", heldId())));
             seen.insert(parts.join(' '));
         }
         QCOMPARE(seen.size(), 6);
@@ -266,10 +285,11 @@ private slots:
         // In force: drawn identifiers end with it, and so does the line whatever Edit7 shows.
         Click(w, "Button1");
         QCOMPARE(field("Edit7"), first);
-        QCOMPARE(line(4), objIdLine());
+        const ObjectId drawn = heldId();
+        QCOMPARE(preview(), Lines(Expected(0, 0, "1.0", "0x401", "MyObject", drawn)));
         TypeInto(w, "Edit7", "0");
         TypeInto(w, "Edit3", "Tower");
-        QVERIFY(line(4).endsWith(" " + first + " ) "));
+        QCOMPARE(preview(), Lines(Expected(0, 0, "1.0", "0x401", "Tower", drawn)));
 
         Prompts().clear();
         Click(w, "Button6");
@@ -289,7 +309,7 @@ private slots:
     {
         PutFile("personalid1.ini", "00C0FFEE\r\n0000BEEF\r\n");
         TypeInto(w, "Edit2", "5");
-        QCOMPARE(line(4), QStringLiteral("ObjId(    00C0FFEE ) "));
+        QCOMPARE(preview(), Lines(Expected(0, 5, "1.0", "0x401", "MyObject", {"", "", "", "00C0FFEE"})));
         checkPersonalIdState(true);
         Click(w, "Button1");
         QCOMPARE(field("Edit7"), QStringLiteral("00C0FFEE"));
@@ -334,7 +354,7 @@ private slots:
         QCOMPARE(combo("ComboBox1")->currentText(), QStringLiteral("0.100000001490116"));
         QCOMPARE(combo("ComboBox2")->currentText(), QStringLiteral("0x203"));
         QCOMPARE(field("Edit3"), QStringLiteral("Tower"));
-        QCOMPARE(line(6), LibObj("100", "12", "0.1", "0x203", "Tower"));
+        QCOMPARE(preview(), Lines(Expected(100, 12, "0.1", "0x203", "Tower")));
         Click(w, "Button7");
         QCOMPARE(FileBytes("librarydefault.ini"), saved);
 
@@ -342,7 +362,7 @@ private slots:
         PutFile("librarydefault.ini", "0\r\n3\r\n0.5\r\n0x101\r\nShed\r\n");
         Click(w, "Button3");
         ShowAndRaise(w);
-        QCOMPARE(line(6), LibObj("0", "3", "0.5", "0x101", "Shed"));
+        QCOMPARE(preview(), Lines(Expected(0, 3, "0.5", "0x101", "Shed")));
         QCOMPARE(Prompts().errors(), QStringList());
     }
 

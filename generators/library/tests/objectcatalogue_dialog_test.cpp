@@ -1,10 +1,13 @@
 // The catalogue of used object identifiers between the library object creator and the
 // library call generator, driven through the real widgets of the started program.
 #include "editor/textpane.h"
+#include "generators/library/librarycall.h"
 #include "generators/common/dialogkit.h"
 #include "generators/common/shell.h"
 #include "generators/library/objectcataloguedialog.h"
 #include "tests/support/testsupport.h"
+// After dialogkit.h: its QList() helper would hide Qt's QList template there.
+#include "base/qtext.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -17,9 +20,13 @@ namespace {
 
 const QString kLine = " 0165EC16 0034BF15 0184BF80 03625C99 name: MyObject";
 
-QStringList CallLines(const QStringList& id, const QString& offset = "0")
+// The template the call dialog should show for the identifier parts.
+QStringList CallTemplate(const QStringList& id)
 {
-    return {"   CallLibObj( " + offset + " " + id.join(' ') + " ) ; call library object "};
+    LibraryCallParams p;
+    for (int k = 0; k < 4; ++k)
+        p.id[static_cast<std::size_t>(k)] = U(id[k]);
+    return LinesOf(LibraryCallLines(p));
 }
 
 // Selects line `line` of the pane from its first character to `length` characters with the
@@ -136,7 +143,7 @@ private slots:
         Click(catalogue(), "Button2");
         QCOMPARE(callId(), id);
         QCOMPARE(Child<QLineEdit>(call, "Edit2")->text(), id.join(' ') + " ");
-        QCOMPARE(callPreview().value(21), CallLines(id).first());
+        QCOMPARE(callPreview(), CallTemplate(id));
         QCOMPARE(Prompts().boxes.size(), std::size_t(0));
         Click(creator, "Button3");
     }
@@ -222,8 +229,7 @@ private slots:
         Click(catalogue(), "Button2");
         QCOMPARE(Child<QLineEdit>(callDialog(), "Edit2")->text(), extracted);
         QCOMPARE(callId(), id);
-        QCOMPARE(callPreview().size(), 29);
-        QCOMPARE(callPreview().value(21), CallLines(id).first());
+        QCOMPARE(callPreview(), CallTemplate(id));
         QVERIFY(!list()->hasSelectedText());
         QVERIFY(!catalogue()->isVisible());
         QVERIFY(callDialog()->isVisible());
