@@ -25,17 +25,15 @@ TArea16Form::TArea16Form(QWidget* parent) : QDialog(parent)
     // and each slider refreshes the fields its rule names.
     const struct {
         SliderSpec spec;
-        const char* label;
         int pageStep;
         int tickInterval;
-    } rows[] = {{{"Edit1", "TrackBar1", 0, 5000, 0, QStringLiteral("ns dist to RefPoint")}, "Label1", 100, 200},
-                {{"Edit2", "TrackBar2", 0, 5000, 0, QStringLiteral("ew dist to RefPoint")}, "Label2", 100, 200},
-                {{"Edit3", "TrackBar3", 0, 500, 0, QStringLiteral("Value SenseBorder")}, "Label3", 20, 20}};
+    } rows[] = {{{"Edit1", "TrackBar1", 0, 5000, 0, QStringLiteral("ns dist to RefPoint"), "Label1"}, 100, 200},
+                {{"Edit2", "TrackBar2", 0, 5000, 0, QStringLiteral("ew dist to RefPoint"), "Label2"}, 100, 200},
+                {{"Edit3", "TrackBar3", 0, 500, 0, QStringLiteral("Value SenseBorder"), "Label3"}, 20, 20}};
     auto* grid = new QGridLayout;
     SliderRow made[3];
     for (int i = 0; i < 3; ++i) {
         made[i] = MakeSliderRow(this, rows[i].spec, std::nullopt);
-        made[i].caption->setObjectName(QString::fromLatin1(rows[i].label));
         made[i].slider->setPageStep(rows[i].pageStep);
         made[i].slider->setTickPosition(QSlider::TicksBelow);
         made[i].slider->setTickInterval(rows[i].tickInterval);

@@ -36,12 +36,10 @@ TArea16NForm::TArea16NForm(QWidget* parent) : QDialog(parent)
     expressionLabel_ = MakeLabel(this, QStringLiteral("Expression"), "Label4");
 
     // The factors are set with the sliders only; their fields just show them.
-    SliderRow x = MakeSliderRow(this, {"Edit2", "TrackBar1", 1, 10000, 1, QStringLiteral("X offset to RefPoint:")},
-                                std::nullopt);
-    SliderRow y = MakeSliderRow(this, {"Edit3", "TrackBar2", 1, 10000, 1, QStringLiteral("Y offset to RefPoint:")},
-                                std::nullopt);
-    x.caption->setObjectName(QStringLiteral("Label5"));
-    y.caption->setObjectName(QStringLiteral("Label6"));
+    SliderRow x = MakeSliderRow(
+        this, {"Edit2", "TrackBar1", 1, 10000, 1, QStringLiteral("X offset to RefPoint:"), "Label5"}, std::nullopt);
+    SliderRow y = MakeSliderRow(
+        this, {"Edit3", "TrackBar2", 1, 10000, 1, QStringLiteral("Y offset to RefPoint:"), "Label6"}, std::nullopt);
     Edit2 = x.edit, TrackBar1 = x.slider;
     Edit3 = y.edit, TrackBar2 = y.slider;
     Edit2->setEnabled(false);

@@ -24,8 +24,8 @@ TEmptyPointlist::TEmptyPointlist(QWidget* parent) : QDialog(parent)
 
     Edit1 = MakeEdit(this, "Edit1", QStringLiteral("0"));
     Edit1->setMaximumWidth(64);
-    SliderRow count = MakeSliderRow(this, {"Edit2", "TrackBar1", 1, kMaxPoints, 1, QStringLiteral("number of points:")});
-    count.caption->setObjectName(QStringLiteral("Label2"));
+    SliderRow count =
+        MakeSliderRow(this, {"Edit2", "TrackBar1", 1, kMaxPoints, 1, QStringLiteral("number of points:"), "Label2"});
     count.slider->setMinimumWidth(240);
     Edit2 = count.edit;
     TrackBar1 = count.slider;

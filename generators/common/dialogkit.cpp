@@ -29,7 +29,7 @@ SliderRow MakeSliderRow(QWidget* parent, const SliderSpec& spec, std::optional<P
 {
     SliderRow r;
     if (!spec.caption.isEmpty())
-        r.caption = MakeLabel(parent, spec.caption);
+        r.caption = MakeLabel(parent, spec.caption, spec.captionName);
     r.edit = MakeEdit(parent, spec.editName, QString::number(spec.position));
     r.edit->setMaximumWidth(64);
     r.slider = MakeTrackBar(parent, spec.sliderName, spec.minimum, spec.maximum, spec.position);

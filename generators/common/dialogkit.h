@@ -41,6 +41,7 @@ struct SliderSpec {
     int maximum = 100;
     int position = 0;
     QString caption; // the label before the edit; empty: no label
+    const char* captionName = nullptr; // objectName of that label ("Label2"); none when null
 };
 
 struct SliderRow {
