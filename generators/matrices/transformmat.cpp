@@ -10,8 +10,25 @@ namespace {
 
 constexpr Rotation kRotations[3] = {Rotation::X, Rotation::Z, Rotation::Y};
 
-// The nine fields of the scale matrix by cell m11 m12 m13 m21 m22 m23 m31 m32 m33.
+// Cells are numbered by row and column: m11 m12 m13 m21 m22 m23 m31 m32 m33 are 0 to 8.
+// The nine fields of the scale matrix by cell.
 constexpr int kScaleMatrix[9] = {7, 22, 3, 23, 8, 2, 24, 1, 9};
+// The cells before any matrix is applied: the scale diagonal, the rotations' sine fields.
+constexpr int kDefaultCells[9] = {7, 19, 15, 20, 8, 11, 16, 12, 9};
+
+// What a rotation writes: two cosine cells on the diagonal (scaled by the scale field of
+// that cell), a sine cell and a minus-sine cell, each with its angle field.
+struct RotationCells {
+    int cosCell[2];
+    int cosAngle[2];
+    int sinCell, sinAngle;
+    int minusSinCell, minusSinAngle;
+};
+constexpr RotationCells kRotationCells[3] = {
+    {{4, 8}, {10, 13}, 5, 11, 7, 12}, // X: m22, m33, m23, m32
+    {{0, 8}, {14, 17}, 6, 16, 2, 15}, // Z: m11, m33, m31, m13
+    {{0, 4}, {18, 21}, 1, 19, 3, 20}, // Y: m11, m22, m12, m21
+};
 
 std::size_t Index(Rotation r)
 {
@@ -149,14 +166,13 @@ void TransformMatModel::refresh()
 
     // 3. Default cells.
     const std::string x = field(4), z = field(5), y = field(6);
-    std::string m11 = field(7), m22 = field(8), m33 = field(9);
-    std::string m12 = field(19), m13 = field(15), m21 = field(20), m23 = field(11), m31 = field(16),
-                m32 = field(12);
+    std::array<std::string, 9> m;
+    for (std::size_t c = 0; c < 9; ++c)
+        m[c] = field(kDefaultCells[c]);
 
     auto scaleMatrix = [&] {
-        m11 = field(7), m12 = field(22), m13 = field(3);
-        m21 = field(23), m22 = field(8), m23 = field(2);
-        m31 = field(24), m32 = field(1), m33 = field(9);
+        for (std::size_t c = 0; c < 9; ++c)
+            m[c] = field(kScaleMatrix[c]);
     };
     // Every field of the rotations other than `keep` closes.
     auto closeOthers = [&](Rotation keep) {
@@ -168,27 +184,13 @@ void TransformMatModel::refresh()
     // The cells of one rotation, with the scale factors of its diagonal or without.
     auto rotate = [&](Rotation r, bool withScale) {
         applyFill(r);
-        auto f = [&](int n) { return withScale ? factor(n) : std::string(); };
-        switch (r) {
-        case Rotation::X:
-            m22 = f(8) + "cos[ " + field(10) + " ]";
-            m33 = f(9) + "cos[ " + field(13) + " ]";
-            m23 = "sin[ " + field(11) + " ]";
-            m32 = "-sin[ " + field(12) + " ]";
-            break;
-        case Rotation::Z:
-            m11 = f(7) + "cos[ " + field(14) + " ]";
-            m33 = f(9) + "cos[ " + field(17) + " ]";
-            m13 = "-sin[ " + field(15) + " ]";
-            m31 = "sin[ " + field(16) + " ]";
-            break;
-        case Rotation::Y:
-            m11 = f(7) + "cos[ " + field(18) + " ]";
-            m22 = f(8) + "cos[ " + field(21) + " ]";
-            m21 = "-sin[ " + field(20) + " ]";
-            m12 = "sin[ " + field(19) + " ]";
-            break;
+        const RotationCells& rc = kRotationCells[Index(r)];
+        for (int k = 0; k < 2; ++k) {
+            const auto cell = static_cast<std::size_t>(rc.cosCell[k]);
+            m[cell] = (withScale ? factor(kScaleMatrix[cell]) : std::string()) + "cos[ " + field(rc.cosAngle[k]) + " ]";
         }
+        m[static_cast<std::size_t>(rc.sinCell)] = "sin[ " + field(rc.sinAngle) + " ]";
+        m[static_cast<std::size_t>(rc.minusSinCell)] = "-sin[ " + field(rc.minusSinAngle) + " ]";
     };
 
     // 4. The scale alone.
@@ -218,9 +220,9 @@ void TransformMatModel::refresh()
         "; Start of Transform_Mat ",
         " ",
         "Transform_Mat( " + x + " " + z + " " + y + " ; move to x, z, y",
-        indent + m11 + " " + m12 + " " + m13,
-        indent + m21 + " " + m22 + " " + m23,
-        indent + m31 + " " + m32 + " " + m33,
+        indent + m[0] + " " + m[1] + " " + m[2],
+        indent + m[3] + " " + m[4] + " " + m[5],
+        indent + m[6] + " " + m[7] + " " + m[8],
         "           ) ",
         " ",
         command_,
