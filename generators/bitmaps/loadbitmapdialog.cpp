@@ -8,7 +8,6 @@
 #include "base/guard.h"
 #include "base/prompter.h"
 #include "base/qtext.h"
-#include "generators/common/writetosource.h"
 
 #include <QAction>
 #include <QFrame>
@@ -22,6 +21,7 @@
 #include <QVBoxLayout>
 
 namespace brelmont {
+
 TForm8::TForm8(QWidget* parent)
     : QDialog(parent)
 {
@@ -58,8 +58,10 @@ TForm8::TForm8(QWidget* parent)
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     RichEdit1->setMinimumSize(520, 60);
 
-    auto* write = MakeButton(this, "Button3", QStringLiteral("Write to source"), [this] { Button3Click(); });
-    auto* close = MakeButton(this, "Button2", QStringLiteral("Close"), [this] { Button2Click(); });
+    // "Write to source" puts the caret at the start of the source, empties the preview and
+    // brings the main window to the front; the dialog stays open.
+    const ButtonRow buttons = MakeButtonRow(
+        this, RichEdit1, {.write = "Button3", .close = "Button2", .followUp = FollowUp::CaretToStartClearAndFront});
 
     auto* refresh = new QAction(this);
     refresh->setObjectName(QStringLiteral("RefreshRichEdit1"));
@@ -73,25 +75,27 @@ TForm8::TForm8(QWidget* parent)
     auto* top = new QHBoxLayout;
     top->addWidget(panel_, 1);
     top->addLayout(picture);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(write);
-    buttons->addStretch();
-    buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(pathRow);
     layout->addWidget(RichEdit1, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.layout);
+}
+
+LoadBitmapParams TForm8::params() const
+{
+    LoadBitmapParams p = panel_->params();
+    p.usedBitmap = loadedBase_ + loadedExtension_;
+    p.variantBase = loadedBase_;
+    p.variantExtension = loadedExtension_;
+    return p;
 }
 
 void TForm8::RefreshRichEdit1Execute()
 {
-    LoadBitmapParams p = panel_->readParams();
-    p.usedBitmap = loadedBase_ + loadedExtension_;
-    p.variantBase = loadedBase_;
-    p.variantExtension = loadedExtension_;
+    panel_->refresh();
     Edit7->setText(panel_->className());
-    RichEdit1->setLines(BuildLoadBitmap(p));
+    RichEdit1->setLines(BuildLoadBitmap(params()));
 }
 
 void TForm8::Button1Click()
@@ -113,16 +117,6 @@ void TForm8::Button1Click()
     loadedBase_ = names.baseName;
     panel_->bitmapToLoad()->setText(Q(names.fileName));
     RefreshRichEdit1Execute();
-}
-
-void TForm8::Button3Click()
-{
-    WriteToSource(RichEdit1, this, FollowUp::CaretToStartClearAndFront);
-}
-
-void TForm8::Button2Click()
-{
-    hide();
 }
 
 } // namespace brelmont

@@ -2,6 +2,8 @@
 // transparency, a fallback colour and four seasonal/night variants.
 #pragma once
 
+#include "generators/bitmaps/loadbitmap.h"
+
 #include <QDialog>
 
 #include <string>
@@ -19,10 +21,11 @@ class TForm8 : public QDialog {
 public:
     explicit TForm8(QWidget* parent);
 
+    // The controls and the loaded file's names read into the LoadBitmap parameters.
+    LoadBitmapParams params() const;
+
     void RefreshRichEdit1Execute();
     void Button1Click(); // "Load bitmap from disk"
-    void Button3Click(); // "Write to source"
-    void Button2Click(); // "Close"
 
 private:
     LoadBitmapPanel* panel_;

@@ -1,9 +1,8 @@
 #include "generators/bitmaps/loadbitmappanel.h"
 
-#include "base/prompter.h"
-
 #include "generators/common/dialogkit.h"
 #include "base/guard.h"
+#include "base/prompter.h"
 #include "base/qtext.h"
 
 #include <QAction>
@@ -95,13 +94,8 @@ LoadBitmapPanel::LoadBitmapPanel(QWidget* parent, std::function<void()> regenera
     layout->addLayout(grid_);
     layout->addLayout(file);
 
-    // Regenerate on a click of a check box and on every change of a text.
-    for (QCheckBox* box : boxes)
-        ConnectGuarded(box, &QCheckBox::clicked, this, [this] { regenerate_(); });
-    for (QComboBox* combo : {ComboBox2, ComboBox1})
-        ConnectGuarded(combo, &QComboBox::editTextChanged, this, [this] { regenerate_(); });
-    for (QLineEdit* edit : {Edit1, Edit3, Edit4, Edit5})
-        ConnectGuarded(edit, &QLineEdit::textChanged, this, [this] { regenerate_(); });
+    RegenerateOnChange(this, {CheckBox1, CheckBox2, CheckBox3, CheckBox4, ComboBox2, ComboBox1, Edit1, Edit3, Edit4, Edit5},
+                       [this] { regenerate_(); });
 }
 
 QString LoadBitmapPanel::className() const
@@ -109,28 +103,33 @@ QString LoadBitmapPanel::className() const
     return ComboBox2->currentText();
 }
 
-LoadBitmapParams LoadBitmapPanel::readParams()
+LoadBitmapParams LoadBitmapPanel::params() const
 {
     LoadBitmapParams p;
     p.night = CheckBox1->isChecked();
     p.winter = CheckBox2->isChecked();
     p.autumn = CheckBox3->isChecked();
     p.spring = CheckBox4->isChecked();
-    if (std::optional<std::string> number = LoadBitmapClassNumber(U(ComboBox2->currentText())))
-        classNumber_ = *number;
-    p.classNumber = classNumber_;
+    p.classNumber = LoadBitmapClassNumber(U(ComboBox2->currentText())).value_or(classNumber_);
     p.transparency = U(ComboBox1->currentText());
     p.red = U(Edit3->text());
     p.green = U(Edit4->text());
     p.blue = U(Edit5->text());
     p.bitmap = U(Edit1->text());
-    Edit6->setText(Q(LoadBitmapFlags(p)));
     return p;
+}
+
+void LoadBitmapPanel::refresh()
+{
+    const LoadBitmapParams p = params();
+    classNumber_ = p.classNumber;
+    Edit6->setText(Q(LoadBitmapFlags(p)));
 }
 
 void LoadBitmapPanel::PickColorExecute()
 {
-    // The picker (ColorDialog1) opens on the last picked colour; a cancel keeps it.
+    // The picker opens on the last picked colour; a cancel keeps it, and it is written all
+    // the same.
     if (const std::optional<QColor> chosen = Prompter::current().pickColor(this, picked_))
         picked_ = *chosen;
     // Each field's change regenerates: the preview shows the new colour once all three are set.

@@ -8,6 +8,8 @@
 #include <QColor>
 #include <QWidget>
 
+#include <string>
+
 #include <functional>
 
 class QCheckBox;
@@ -24,11 +26,14 @@ public:
     // `regenerate` runs (guarded) on every change of a parameter control.
     LoadBitmapPanel(QWidget* parent, std::function<void()> regenerate);
 
-    // Reads the controls: the variants, the class number (looked up from the class name;
-    // a name the table lacks keeps the last number), transparency, colour texts and file.
-    // Shows the joined flags texts in `Edit6`. The names of the used bitmap and of the
-    // variants are the caller's.
-    LoadBitmapParams readParams();
+    // The controls read into the parameters: the variants, the class number (looked up
+    // from the class name; a name the table lacks keeps the number of the last
+    // regeneration), transparency, colour texts and file. The names of the used bitmap and
+    // of the variants are the caller's.
+    LoadBitmapParams params() const;
+    // The part of a regeneration that is the panel's: keeps the class number and shows the
+    // joined flags texts in `Edit6`.
+    void refresh();
 
     QString className() const;
     QLineEdit* bitmapToLoad() const { return Edit1; }

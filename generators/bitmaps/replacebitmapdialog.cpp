@@ -106,9 +106,15 @@ void TReplaceBitmapForm2::FormShow()
     ReplaceBitmapFormRefreshInternalExecute();
 }
 
+LoadBitmapParams TReplaceBitmapForm2::params() const
+{
+    return WithFoundName(panel_->params(), foundName_);
+}
+
 void TReplaceBitmapForm2::ReplaceBitmapFormRefreshInternalExecute()
 {
-    Edit2->setText(Q(SubstitutionLine(WithFoundName(panel_->readParams(), foundName_))));
+    panel_->refresh();
+    Edit2->setText(Q(SubstitutionLine(params())));
 }
 
 void TReplaceBitmapForm2::ReplaceBitmapFormRefreshExecute()

@@ -2,6 +2,8 @@
 // main window's bitmap-line search selected by a LoadBitmap line, a comment or an empty line.
 #pragma once
 
+#include "generators/bitmaps/loadbitmap.h"
+
 #include <QDialog>
 
 #include <string>
@@ -16,6 +18,9 @@ class TReplaceBitmapForm2 : public QDialog {
     Q_OBJECT
 public:
     explicit TReplaceBitmapForm2(QWidget* parent);
+
+    // The controls and the found name read into the LoadBitmap parameters.
+    LoadBitmapParams params() const;
 
     // Shows the dialog for the line the search has just selected, refreshed from the found
     // name also when the dialog is open already.

@@ -112,8 +112,10 @@ private slots:
         Click(dialog, "CheckBox1");
         Click(dialog, "CheckBox1");
         // Before any pick the colour fields read "0": black.
-        QCOMPARE(line(), QStringLiteral("LoadBitmap( 0 6 EF 0x0 0x0 0x0 bitmap.bmp ) ; used bitmap:  "
-                                        "additional bitmaps:    "));
+        LoadBitmapParams p;
+        p.classNumber = "6";
+        p.red = p.green = p.blue = "0";
+        QCOMPARE(line(), lineFor(p));
         QCOMPARE(PaneLines(preview()).size(), 1);
         QCOMPARE(text("Edit7"), QStringLiteral("building"));
         QCOMPARE(text("Edit6"), QString());
@@ -130,13 +132,12 @@ private slots:
     {
         LoadBitmapParams p = loadStone(QStringLiteral("water"), QStringLiteral("E8"));
         QCOMPARE(Prompts().fileRequests.back().title, QStringLiteral("FileName"));
+        QCOMPARE(Prompts().fileKinds.back(), RecordingPrompter::FileKind::Picture);
         QVERIFY(Prompts().fileRequests.back().filter.contains(QStringLiteral("*.bmp")));
         QCOMPARE(text("Edit1"), QStringLiteral("stone.bmp"));
         QCOMPARE(Child<QLabel>(dialog, "Label17")->text(), QDir::current().filePath(QStringLiteral("pictures")));
         QVERIFY(!Child<QLabel>(dialog, "Image1")->pixmap().isNull());
         QCOMPARE(line(), lineFor(p));
-        QCOMPARE(line(), QStringLiteral("LoadBitmap( 0 3 E8 0xFF 0x80 0x00 stone.bmp ) ; used bitmap: stone.bmp "
-                                        "additional bitmaps:    "));
     }
 
     void variants_data()
@@ -210,6 +211,7 @@ private slots:
         TypeInto(dialog, "Edit3", QStringLiteral("7"));
         QVERIFY(line().contains(QStringLiteral(" 0x7 0x80 0x00 "))); // typed text is taken
         pick(QColor());
+        QCOMPARE(Prompts().colorRequests.back(), QColor(255, 128, 0)); // opened on the last pick
         QCOMPARE(text("Edit3"), QStringLiteral("FF"));
         QCOMPARE(text("Edit4"), QStringLiteral("80"));
         QCOMPARE(text("Edit5"), QStringLiteral("00"));

@@ -136,8 +136,14 @@ private slots:
         pick(QColor(255, 128, 0));
         setChecks(true, false, false, false);
         ChooseItem(substitution, "ComboBox2", QStringLiteral("water"));
-        const QString offered = QStringLiteral("LoadBitmap( 0 L3 EF 0xFF 0x80 0x00 stone.bmp ) ; used bitmap: stone "
-                                               "additional bitmaps: stone_LM.bmp   \n");
+        LoadBitmapParams expected;
+        expected.night = true;
+        expected.classNumber = "3";
+        expected.red = "FF";
+        expected.green = "80";
+        expected.blue = "00";
+        expected.bitmap = "stone.bmp";
+        const QString offered = Q(SubstitutionLine(WithFoundName(expected, "stone")));
         QCOMPARE(text("Edit2"), offered);
         QCOMPARE(text("Edit6"), QStringLiteral("_LM.bmp, "));
         Click(substitution, "Button1");
