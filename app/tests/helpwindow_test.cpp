@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QTextCursor>
 
 using namespace brelmont;
 
@@ -143,6 +144,10 @@ private slots:
         auto* tree = Child<QHelpContentWidget>(w, "ContentsTree");
         auto* view = Child<QTextBrowser>(w, "TopicView");
         QVERIFY(view->toPlainText().contains(QLatin1String("editor for SCASM source files")));
+        // The page's style sheet is read from the collection too: the heading has its colour.
+        QTextCursor heading(view->document());
+        heading.movePosition(QTextCursor::NextCharacter);
+        QCOMPARE(heading.charFormat().foreground().color(), QColor(0x1f, 0x3f, 0x7f));
 
         QModelIndex files;
         QTRY_VERIFY((files = FindRow(tree->model(), QStringLiteral("Files"))).isValid());
