@@ -40,9 +40,9 @@ void TForm1::buildEditorEntries()
 
     QAction* goToLine = entry("GoToLine", QStringLiteral("Go to line\u2026"), QKeySequence(Qt::CTRL | Qt::Key_G),
                               [this] { sourceEditing_->GoToLineExecute(); });
-    QAction* goToLabel = entry("GoToLabel", QStringLiteral("Go to label\u2026"),
-                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G),
-                               [this] { sourceEditing_->GoToLabelExecute(); });
+    QAction* goToLabel =
+        entry("GoToLabel", QStringLiteral("Go to label\u2026"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G),
+              [this] { sourceEditing_->GoToLabelExecute(); });
     QAction* goToDefinition = entry("GoToDefinition", QStringLiteral("Go to label definition"),
                                     QKeySequence(Qt::Key_F12), [this] { sourceEditing_->GoToDefinitionExecute(); });
     if (auto* search = findChild<QMenu*>(QStringLiteral("Search1"))) {

@@ -48,7 +48,8 @@ private:
 } // namespace
 
 THelpWindow::THelpWindow(QWidget* parent, const QString& collectionFile)
-    : QWidget(parent, Qt::Window), collectionFile_(collectionFile)
+    : QWidget(parent, Qt::Window),
+      collectionFile_(collectionFile)
 {
     setObjectName(QStringLiteral("THelpWindow"));
     setWindowTitle(QStringLiteral("Tivvo's Brelmont Help"));

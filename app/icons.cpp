@@ -10,14 +10,22 @@ namespace {
 const char* ThemeName(ToolIcon which)
 {
     switch (which) {
-    case ToolIcon::New: return "document-new";
-    case ToolIcon::Open: return "document-open";
-    case ToolIcon::Save: return "document-save";
-    case ToolIcon::Exit: return "application-exit";
-    case ToolIcon::Cut: return "edit-cut";
-    case ToolIcon::Copy: return "edit-copy";
-    case ToolIcon::Paste: return "edit-paste";
-    case ToolIcon::Help: return "help-contents";
+    case ToolIcon::New:
+        return "document-new";
+    case ToolIcon::Open:
+        return "document-open";
+    case ToolIcon::Save:
+        return "document-save";
+    case ToolIcon::Exit:
+        return "application-exit";
+    case ToolIcon::Cut:
+        return "edit-cut";
+    case ToolIcon::Copy:
+        return "edit-copy";
+    case ToolIcon::Paste:
+        return "edit-paste";
+    case ToolIcon::Help:
+        return "help-contents";
     }
     return "";
 }

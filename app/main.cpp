@@ -55,8 +55,7 @@ int main(int argc, char** argv)
     brelmont::StartOptions options;
     QString error;
     if (!brelmont::ParseStartOptions(QCoreApplication::arguments(), options, error)) {
-        std::fprintf(stderr, "brelmont: %s\n\n%s", qPrintable(error),
-                     qPrintable(brelmont::StartOptionsHelp()));
+        std::fprintf(stderr, "brelmont: %s\n\n%s", qPrintable(error), qPrintable(brelmont::StartOptionsHelp()));
         return 2;
     }
     if (options.showHelp) {

@@ -13,9 +13,7 @@ const char* const kKey = "recentFiles";
 
 } // namespace
 
-RecentFiles::RecentFiles(QMenu* menu, QObject* parent)
-    : QObject(parent)
-    , menu_(menu)
+RecentFiles::RecentFiles(QMenu* menu, QObject* parent) : QObject(parent), menu_(menu)
 {
     std::unique_ptr<QSettings> settings = UserSettings();
     for (const QString& f : settings->value(QLatin1String(kKey)).toStringList())

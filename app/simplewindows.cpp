@@ -9,14 +9,12 @@
 
 namespace brelmont {
 
-TForm5::TForm5(QWidget* parent)
-    : QDialog(parent)
+TForm5::TForm5(QWidget* parent) : QDialog(parent)
 {
     InitWindow(this, "TForm5", QStringLiteral("Generate Rotation II"));
 }
 
-TInfoForm::TInfoForm(QWidget* parent)
-    : QDialog(parent)
+TInfoForm::TInfoForm(QWidget* parent) : QDialog(parent)
 {
     InitWindow(this, "TInfoForm", QStringLiteral("Info"), true);
 
@@ -33,9 +31,8 @@ TInfoForm::TInfoForm(QWidget* parent)
     product->setAlignment(Qt::AlignCenter);
     auto* version = MakeLabel(this, QStringLiteral("Version 1.0 beta"), "Label2");
     version->setAlignment(Qt::AlignCenter);
-    auto* thanks = MakeLabel(this,
-                             QStringLiteral("Thanks to every scenery designer who shared what they know about SCASM."),
-                             "Label3");
+    auto* thanks = MakeLabel(
+        this, QStringLiteral("Thanks to every scenery designer who shared what they know about SCASM."), "Label3");
     thanks->setWordWrap(true);
     thanks->setAlignment(Qt::AlignCenter);
     auto* terms = MakeLabel(this,

@@ -15,8 +15,7 @@ namespace {
 
 struct Parser {
     QCommandLineParser parser;
-    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
-                            QStringLiteral("Show this help and quit.")};
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and quit.")};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
                                QStringLiteral("Show the version and quit.")};
     QCommandLineOption workdir{QStringLiteral("workdir"),
@@ -44,8 +43,7 @@ struct Parser {
         parser.addOption(seedFrom);
         parser.addOption(desktop);
         parser.addOption(checkStart);
-        parser.addPositionalArgument(QStringLiteral("files"),
-                                     QStringLiteral("SCASM source files to open."),
+        parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("SCASM source files to open."),
                                      QStringLiteral("[FILE...]"));
     }
 };
@@ -100,14 +98,12 @@ QString StartOptionsHelp()
 
 QString UserDataFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-           + QStringLiteral("/brelmont");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/brelmont");
 }
 
 QString InstalledSideFilesFolder()
 {
-    return QDir::cleanPath(QCoreApplication::applicationDirPath()
-                           + QStringLiteral("/../share/brelmont/sidefiles"));
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/brelmont/sidefiles"));
 }
 
 void SeedWorkFolder(const QString& folder, const QString& seedFolder)

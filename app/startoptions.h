@@ -12,12 +12,12 @@
 namespace brelmont {
 
 struct StartOptions {
-    QString workFolder;   // folder to work in; empty: the folder the program was started in
-    QString seedFolder;   // side files copied into the working folder where missing; may be empty
+    QString workFolder;      // folder to work in; empty: the folder the program was started in
+    QString seedFolder;      // side files copied into the working folder where missing; may be empty
     bool checkStart = false; // start, report every start-up message on stderr, then quit
     bool showHelp = false;
     bool showVersion = false;
-    QStringList files;    // files named on the command line, as absolute paths
+    QStringList files; // files named on the command line, as absolute paths
 };
 
 // Reads `arguments` (the program name first, as in QCoreApplication::arguments()).

@@ -139,10 +139,7 @@ public:
         QPageSetupDialog dialog(&printer, parent);
         return dialog.exec() == QDialog::Accepted;
     }
-    int runDialog(QDialog& dialog) override
-    {
-        return dialog.exec();
-    }
+    int runDialog(QDialog& dialog) override { return dialog.exec(); }
 };
 
 DialogPrompter& RealDialogs()
@@ -192,7 +189,7 @@ void SetUpFileDialog(QFileDialog& dialog, const Prompter::FileRequest& r, bool s
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !r.confirmOverwrite);
     if (!r.defaultSuffix.isEmpty())
         dialog.setDefaultSuffix(r.defaultSuffix.startsWith(QLatin1Char('.')) ? r.defaultSuffix.mid(1)
-                                                                               : r.defaultSuffix);
+                                                                             : r.defaultSuffix);
     if (!r.presetName.isEmpty())
         dialog.selectFile(r.presetName);
     dialog.setSizeGripEnabled(true);

@@ -20,11 +20,11 @@ public:
     enum class SaveAnswer { Save, Discard, Cancel };
 
     struct FileRequest {
-        QString title;        // "Open file", "Save as"
-        QString filter;       // "Scasm Templates|*.tap|Apis|*.api|Text|*.txt|All files|*.*"
-        QString defaultSuffix; // appended to a name typed without one ("tap")
-        QString presetName;   // file name shown when the dialog opens (may be a full path)
-        QString presetFolder; // folder the dialog opens in (empty: the platform's default)
+        QString title;                // "Open file", "Save as"
+        QString filter;               // "Scasm Templates|*.tap|Apis|*.api|Text|*.txt|All files|*.*"
+        QString defaultSuffix;        // appended to a name typed without one ("tap")
+        QString presetName;           // file name shown when the dialog opens (may be a full path)
+        QString presetFolder;         // folder the dialog opens in (empty: the platform's default)
         bool confirmOverwrite = true; // a save chooser asks before an existing file is replaced
     };
 

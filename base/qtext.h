@@ -9,7 +9,10 @@
 
 namespace brelmont {
 
-inline QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+inline QString Q(const std::string& s)
+{
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 inline std::string U(const QString& s)
 {
     QByteArray b = s.toUtf8();

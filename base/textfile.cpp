@@ -17,10 +17,9 @@ namespace {
 
 // Code points of the bytes 0x80 .. 0x9F; the unassigned five map to themselves.
 constexpr std::array<char32_t, 32> kHigh = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
 void AppendUtf8(std::string& out, char32_t c)
@@ -358,8 +357,7 @@ std::string EncodeTextFile(std::string_view text)
         std::size_t bad = 0;
         if (!EncodeCp1252(text.substr(i, len), one, bad) || one.size() != 1)
             throw UserError("Line " + std::to_string(LineNumberAt(text, i)) + " holds the character \"" +
-                            std::string(text.substr(i, len)) +
-                            "\", which 8-bit text cannot hold. Nothing was saved.");
+                            std::string(text.substr(i, len)) + "\", which 8-bit text cannot hold. Nothing was saved.");
         out += one;
         i += len;
     }

@@ -47,8 +47,7 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, const QString& text)
     return edit;
 }
 
-QComboBox* MakeCombo(QWidget* parent, const char* name, const QStringList& items, const QString& text,
-                     bool editable)
+QComboBox* MakeCombo(QWidget* parent, const char* name, const QStringList& items, const QString& text, bool editable)
 {
     auto* combo = new QComboBox(parent);
     combo->setObjectName(QString::fromLatin1(name));

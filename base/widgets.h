@@ -26,8 +26,7 @@ namespace brelmont {
 void InitWindow(QDialog* window, const char* className, const QString& caption, bool fixedSize = false);
 
 // A push button whose click runs `handler` guarded (a failure ends in the error box).
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption,
-                        std::function<void()> handler);
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, std::function<void()> handler);
 
 QLineEdit* MakeEdit(QWidget* parent, const char* name, const QString& text);
 QComboBox* MakeCombo(QWidget* parent, const char* name, const QStringList& items, const QString& text,

@@ -125,8 +125,9 @@ int main(int argc, char** argv)
         t.start();
         QProcess iconv;
         iconv.setStandardOutputFile(QProcess::nullDevice());
-        iconv.start(QStringLiteral("iconv"), {QStringLiteral("-f"), QStringLiteral("WINDOWS-1252"), QStringLiteral("-t"),
-                                              QStringLiteral("UTF-8"), QString::fromStdString(path)});
+        iconv.start(QStringLiteral("iconv"),
+                    {QStringLiteral("-f"), QStringLiteral("WINDOWS-1252"), QStringLiteral("-t"),
+                     QStringLiteral("UTF-8"), QString::fromStdString(path)});
         if (!iconv.waitForFinished(60000) || iconv.exitCode() != 0) {
             std::fprintf(stderr, "iconv failed\n");
             return 1;
@@ -140,7 +141,8 @@ int main(int argc, char** argv)
         QApplication::processEvents();
         openTimes.push_back(Seconds(t));
         memoryAdded = std::max(memoryAdded, ResidentBytes() - before);
-        if (qEnvironmentVariableIsSet("BENCH_VERBOSE")) std::printf("run %d: +%ld MB\n", r, (ResidentBytes() - before) / 1048576);
+        if (qEnvironmentVariableIsSet("BENCH_VERBOSE"))
+            std::printf("run %d: +%ld MB\n", r, (ResidentBytes() - before) / 1048576);
 
         t.restart();
         main->document()->writeTo(QString::fromStdString(savePath));
@@ -215,8 +217,7 @@ int main(int argc, char** argv)
     t.restart();
     const long characters = pane->SendScintilla(QsciScintillaBase::SCI_COUNTCHARACTERS, 0UL,
                                                 pane->SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
-    std::printf("%-34s %10.3f ms  (%ld characters)\n", "  one count of the characters", Seconds(t) * 1000,
-                characters);
+    std::printf("%-34s %10.3f ms  (%ld characters)\n", "  one count of the characters", Seconds(t) * 1000, characters);
     // What the lexer itself does for a key: restyle the line typed on.
     const long lastLine = pane->SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT) - 1;
     const long lastStart =

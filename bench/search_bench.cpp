@@ -36,7 +36,8 @@ std::string MakeSource(std::size_t bytes, std::size_t matches)
 {
     const char* filler[] = {
         "    Points( 0 12 0 -12  -10 0 10  10 0 10  10 0 -10 -10 0 -10 )",
-        "    TexPoly( 3 0 0   2 17 0   1 17 255  0 0 255 ) ; Geb\xE4ude S\xFC" "d",
+        "    TexPoly( 3 0 0   2 17 0   1 17 255  0 0 255 ) ; Geb\xE4ude S\xFC"
+        "d",
         "    RefPoint( 7 :Skip 0.5 N51:28:12.4 E000:27:08.9 V1= 2000 V2= 100 )",
         "    RGBSColor( EF 12 128 40 ) ; set surface color ",
     };
@@ -161,8 +162,8 @@ int main(int argc, char** argv)
         }
     }
     const double sedTime = Median(sedTimes);
-    std::printf("source: %.1f MB, %zu matches replaced (median of %d runs)\n",
-                QFileInfo(path).size() / 1048576.0, replaced, runs);
+    std::printf("source: %.1f MB, %zu matches replaced (median of %d runs)\n", QFileInfo(path).size() / 1048576.0,
+                replaced, runs);
     std::printf("%-44s %10.3f s\n", "sed s/Return/Ret/g", sedTime);
     Row("Replace All (any case, one undo step)", Median(replaceTimes), "s", 3 * sedTime, "<= 3 x sed");
     Row("Find Next to the last line (any case)", Median(findTimes) * 1000, "ms", 50, "< 50 ms");

@@ -53,11 +53,16 @@ char32_t Fold(char32_t c)
     if (c >= 0xC0 && c <= 0xDE && c != 0xD7)
         return c + 32;
     switch (c) {
-    case 0x152: return 0x153; // Œ
-    case 0x160: return 0x161; // Š
-    case 0x178: return 0xFF;  // Ÿ
-    case 0x17D: return 0x17E; // Ž
-    default: return c;
+    case 0x152:
+        return 0x153; // Œ
+    case 0x160:
+        return 0x161; // Š
+    case 0x178:
+        return 0xFF; // Ÿ
+    case 0x17D:
+        return 0x17E; // Ž
+    default:
+        return c;
     }
 }
 
@@ -68,8 +73,17 @@ bool IsWordChar(char32_t c)
     if (c >= 0xC0 && c <= 0xFF)
         return c != 0xD7 && c != 0xF7;
     switch (c) {
-    case 0xAA: case 0xB5: case 0xBA:
-    case 0x152: case 0x153: case 0x160: case 0x161: case 0x178: case 0x17D: case 0x17E: case 0x192:
+    case 0xAA:
+    case 0xB5:
+    case 0xBA:
+    case 0x152:
+    case 0x153:
+    case 0x160:
+    case 0x161:
+    case 0x178:
+    case 0x17D:
+    case 0x17E:
+    case 0x192:
         return true;
     default:
         return false;
@@ -98,9 +112,7 @@ void AppendUtf8(std::string& out, char32_t c)
 // A prepared search: the needle's code points folded, and the bytes a match may begin with.
 class Searcher {
 public:
-    Searcher(std::string_view needle, SearchOptions options)
-        : needle_(needle)
-        , options_(options)
+    Searcher(std::string_view needle, SearchOptions options) : needle_(needle), options_(options)
     {
         if (options_.matchCase || needle_.empty())
             return;
@@ -174,8 +186,8 @@ public:
             if (!end)
                 continue;
             if (options_.wholeWord) {
-                bool wordBefore = (i == from && wordBeforeFrom) ? *wordBeforeFrom
-                                                                 : (i > 0 && IsWordChar(DecodeBefore(t, i)));
+                bool wordBefore =
+                    (i == from && wordBeforeFrom) ? *wordBeforeFrom : (i > 0 && IsWordChar(DecodeBefore(t, i)));
                 bool wordAfter = *end < t.size() && IsWordChar(DecodeAt(t, *end).value);
                 if (wordBefore || wordAfter)
                     continue;

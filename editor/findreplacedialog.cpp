@@ -25,9 +25,7 @@ W* Named(W* widget, const char* name)
 
 } // namespace
 
-FindReplaceDialog::FindReplaceDialog(QWidget* parent, const char* name, Kind kind)
-    : QDialog(parent)
-    , kind_(kind)
+FindReplaceDialog::FindReplaceDialog(QWidget* parent, const char* name, Kind kind) : QDialog(parent), kind_(kind)
 {
     const bool replacing = kind != Kind::Find;
     setObjectName(QString::fromLatin1(name));

@@ -28,8 +28,7 @@ std::string_view View(const QByteArray& bytes)
 
 } // namespace
 
-ScasmLexer::ScasmLexer(QObject* parent)
-    : QsciLexerCustom(parent)
+ScasmLexer::ScasmLexer(QObject* parent) : QsciLexerCustom(parent)
 {
 }
 
@@ -137,25 +136,25 @@ void ScasmLexer::styleText(int start, int end)
     const long length = ed->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
     const long lineCount = ed->SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT);
     const long first = ed->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<unsigned long>(start));
-    const long last = ed->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION,
-                                        static_cast<unsigned long>(std::max(start, end)));
+    const long last =
+        ed->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<unsigned long>(std::max(start, end)));
     const long from = ed->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<unsigned long>(first));
-    const long to = last + 1 < lineCount
-                        ? ed->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<unsigned long>(last + 1))
-                        : length;
+    const long to = last + 1 < lineCount ? ed->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE,
+                                                             static_cast<unsigned long>(last + 1))
+                                         : length;
     const std::size_t size = static_cast<std::size_t>(std::max(0L, to - from));
     // The range pointer moves the buffer's gap only when the gap lies inside the range.
     const char* data = size == 0 ? ""
-                                 : reinterpret_cast<const char*>(ed->SendScintilla(
-                                       QsciScintillaBase::SCI_GETRANGEPOINTER, static_cast<unsigned long>(from),
-                                       static_cast<long>(size)));
+                                 : reinterpret_cast<const char*>(
+                                       ed->SendScintilla(QsciScintillaBase::SCI_GETRANGEPOINTER,
+                                                         static_cast<unsigned long>(from), static_cast<long>(size)));
     std::string_view text(data, size);
     if (styles_.size() < size)
         styles_.resize(size);
 
     scasm::LineState state =
-        first > 0 ? scasm::CarriedState(static_cast<scasm::LineState>(ed->SendScintilla(
-                        QsciScintillaBase::SCI_GETLINESTATE, static_cast<unsigned long>(first - 1))))
+        first > 0 ? scasm::CarriedState(static_cast<scasm::LineState>(
+                        ed->SendScintilla(QsciScintillaBase::SCI_GETLINESTATE, static_cast<unsigned long>(first - 1))))
                   : 0;
     const scasm::CommandSet& commands = Commands();
     long line = first;

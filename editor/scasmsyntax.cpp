@@ -52,8 +52,7 @@ bool IsHex(char c)
 // Ends a word: blanks, brackets, comment and string starts, "=" of a keyword parameter.
 bool EndsWord(char c)
 {
-    return IsBlank(c) || c == '(' || c == ')' || c == '[' || c == ']' || c == ';' || c == '"' || c == '=' ||
-           c == ',';
+    return IsBlank(c) || c == '(' || c == ')' || c == '[' || c == ']' || c == ';' || c == '"' || c == '=' || c == ',';
 }
 
 bool IsOperatorChar(char c)
@@ -82,7 +81,7 @@ const BlockWord kOpeners[] = {
     {"container", kContainer}, {"airport", kAirport}, {"bglversion", kBglVersion}, {"vtpfileheader", kVtp},
 };
 const BlockWord kClosers[] = {
-    {"enda", kArea},   {"end15", kArea15},   {"end16", kArea16},           {"mifend", kMif},
+    {"enda", kArea},      {"end15", kArea15},   {"end16", kArea16},          {"mifend", kMif},
     {"endc", kContainer}, {"aptend", kAirport}, {"endversion", kBglVersion}, {"vtpend", kVtp},
 };
 
@@ -105,12 +104,7 @@ struct Nesting {
     static constexpr unsigned kMax = 15;
     static constexpr unsigned kKnown = 5;
 
-    explicit Nesting(LineState s)
-        : parens(s & 0xF)
-        , depth((s >> 4) & 0xF)
-        , kinds((s >> 8) & 0xFFFFF)
-    {
-    }
+    explicit Nesting(LineState s) : parens(s & 0xF), depth((s >> 4) & 0xF), kinds((s >> 8) & 0xFFFFF) {}
     LineState pack() const { return parens | (depth << 4) | (kinds << 8); }
     unsigned level() const { return depth + (parens > 0 ? 1 : 0); }
     Block kindAt(unsigned i) const { return static_cast<Block>((kinds >> (4 * i)) & 0xF); }
@@ -238,8 +232,8 @@ std::vector<Signature> ParseSignatures(std::string_view text)
         std::size_t afterName = nameEnd;
         while (afterName < line.size() && IsBlank(line[afterName]))
             ++afterName;
-        std::size_t close = afterName < line.size() && line[afterName] == '(' ? line.find(')', afterName)
-                                                                              : std::string_view::npos;
+        std::size_t close =
+            afterName < line.size() && line[afterName] == '(' ? line.find(')', afterName) : std::string_view::npos;
         std::size_t semicolon = line.find(';', close == std::string_view::npos ? nameEnd : close);
         sig.form = std::string(Trim(line.substr(0, semicolon)));
         if (semicolon != std::string_view::npos) {

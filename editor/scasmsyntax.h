@@ -69,7 +69,10 @@ using LineState = std::uint32_t;
 // block: SCASM clears its label table at each Area(, so labels are looked up between two
 // such lines.
 inline constexpr LineState kOpensLabelScope = 1u << 31;
-inline constexpr LineState CarriedState(LineState stored) { return stored & ~kOpensLabelScope; }
+inline constexpr LineState CarriedState(LineState stored)
+{
+    return stored & ~kOpensLabelScope;
+}
 
 struct LineInfo {
     LineState endState = 0;

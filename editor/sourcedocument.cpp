@@ -29,10 +29,10 @@ std::string LocalPath(const QString& path)
 } // namespace
 
 SourceDocument::SourceDocument(QWidget* window, TextPane* pane, QLabel* status)
-    : QObject(window)
-    , window_(window)
-    , pane_(pane)
-    , status_(status)
+    : QObject(window),
+      window_(window),
+      pane_(pane),
+      status_(status)
 {
     status_->setText(QStringLiteral(" Filename: "));
 }

@@ -68,10 +68,10 @@ bool StartsWithNoCase(const std::string& name, std::string_view prefix)
 } // namespace
 
 SourceEditing::SourceEditing(TextPane* pane)
-    : QObject(pane)
-    , pane_(pane)
-    , viewport_(pane->viewport())
-    , indicatorTimer_(new QTimer(this))
+    : QObject(pane),
+      pane_(pane),
+      viewport_(pane->viewport()),
+      indicatorTimer_(new QTimer(this))
 {
     // Line numbers in margin 0, folding in margin 2.
     pane_->setMarginType(0, QsciScintilla::NumberMargin);
@@ -126,8 +126,8 @@ void SourceEditing::applyColours()
     pane_->setUnmatchedBraceForegroundColor(base.lightness() < 128 ? QColor(255, 110, 110) : QColor(200, 0, 0));
     pane_->setFoldMarginColors(Blend(base, text, 0.06), Blend(base, text, 0.06));
     // The fold symbols: boxes filled with the base colour, drawn in a muted text colour.
-    for (int marker = static_cast<int>(Sci::SC_MARKNUM_FOLDEREND); marker <= static_cast<int>(Sci::SC_MARKNUM_FOLDEROPEN);
-         ++marker) {
+    for (int marker = static_cast<int>(Sci::SC_MARKNUM_FOLDEREND);
+         marker <= static_cast<int>(Sci::SC_MARKNUM_FOLDEROPEN); ++marker) {
         pane_->setMarkerForegroundColor(Blend(base, text, 0.55), marker);
         pane_->setMarkerBackgroundColor(base, marker);
     }
@@ -197,12 +197,14 @@ void SourceEditing::showCompletion(bool typed)
     if (typed && caret - start < 3)
         return;
     // A label, variable or parameter name is no command name.
-    if (start > lineStart && std::strchr(":$%@", static_cast<char>(pane_->SendScintilla(Sci::SCI_GETCHARAT, U(start - 1)))))
+    if (start > lineStart &&
+        std::strchr(":$%@", static_cast<char>(pane_->SendScintilla(Sci::SCI_GETCHARAT, U(start - 1)))))
         return;
     // Command names belong where a statement starts, not inside a parameter list or a comment.
     std::string before(static_cast<std::size_t>(start - lineStart), '\0');
     for (long p = lineStart; p < start; ++p)
-        before[static_cast<std::size_t>(p - lineStart)] = static_cast<char>(pane_->SendScintilla(Sci::SCI_GETCHARAT, U(p)));
+        before[static_cast<std::size_t>(p - lineStart)] =
+            static_cast<char>(pane_->SendScintilla(Sci::SCI_GETCHARAT, U(p)));
     if (before.find(';') != std::string::npos)
         return;
     scasm::LineInfo info = scasm::LexLine(before, stateBefore(line), ScasmLexer::Commands(), nullptr);
@@ -295,8 +297,8 @@ std::string_view TextFrom(TextPane* pane, long from)
     const long length = pane->SendScintilla(Sci::SCI_GETLENGTH);
     if (from >= length)
         return {};
-    const char* data = reinterpret_cast<const char*>(
-        pane->SendScintilla(Sci::SCI_GETRANGEPOINTER, U(from), length - from));
+    const char* data =
+        reinterpret_cast<const char*>(pane->SendScintilla(Sci::SCI_GETRANGEPOINTER, U(from), length - from));
     return std::string_view(data, static_cast<std::size_t>(length - from));
 }
 
@@ -364,8 +366,8 @@ void SourceEditing::GoToLineExecute()
     const int count = static_cast<int>(pane_->SendScintilla(Sci::SCI_GETLINECOUNT));
     dialog.setLabelText(QStringLiteral("Line (1 - %1):").arg(count));
     dialog.setIntRange(1, count);
-    dialog.setIntValue(static_cast<int>(pane_->SendScintilla(
-                           Sci::SCI_LINEFROMPOSITION, U(pane_->SendScintilla(Sci::SCI_GETCURRENTPOS)))) +
+    dialog.setIntValue(static_cast<int>(pane_->SendScintilla(Sci::SCI_LINEFROMPOSITION,
+                                                             U(pane_->SendScintilla(Sci::SCI_GETCURRENTPOS)))) +
                        1);
     if (Prompter::current().runDialog(dialog) != QDialog::Accepted)
         return;
@@ -390,10 +392,10 @@ void SourceEditing::updateLabelIndicators()
     const long firstVisible =
         pane_->SendScintilla(Sci::SCI_DOCLINEFROMVISIBLE, U(pane_->SendScintilla(Sci::SCI_GETFIRSTVISIBLELINE)));
     const long count = pane_->SendScintilla(Sci::SCI_GETLINECOUNT);
-    const long lastVisible = std::min(
-        count - 1, pane_->SendScintilla(Sci::SCI_DOCLINEFROMVISIBLE,
-                                        U(pane_->SendScintilla(Sci::SCI_GETFIRSTVISIBLELINE) +
-                                          pane_->SendScintilla(Sci::SCI_LINESONSCREEN) + 1)));
+    const long lastVisible =
+        std::min(count - 1, pane_->SendScintilla(Sci::SCI_DOCLINEFROMVISIBLE,
+                                                 U(pane_->SendScintilla(Sci::SCI_GETFIRSTVISIBLELINE) +
+                                                   pane_->SendScintilla(Sci::SCI_LINESONSCREEN) + 1)));
     // Each Area block that reaches into view is scanned whole, for the definitions after the
     // lines in view count too.
     long scope = scopeStartLine(firstVisible);
@@ -420,8 +422,7 @@ void SourceEditing::updateLabelIndicators()
 
 // --- the label list ---
 
-GoToLabelDialog::GoToLabelDialog(QWidget* parent, const std::vector<scasm::LabelSite>& labels)
-    : QDialog(parent)
+GoToLabelDialog::GoToLabelDialog(QWidget* parent, const std::vector<scasm::LabelSite>& labels) : QDialog(parent)
 {
     setObjectName(QStringLiteral("GoToLabelDialog"));
     setWindowTitle(QStringLiteral("Go to label"));

@@ -21,12 +21,12 @@ const char* const kNoDot = "Bitmapcommand without dot - Probably obsolete Bitmap
 
 SourceSearch::SourceSearch(QWidget* mainWindow, TextPane* editor, QLineEdit* foundName, QLineEdit* replacement,
                            std::function<void()> showSubstitution)
-    : QObject(mainWindow)
-    , main_(mainWindow)
-    , editor_(editor)
-    , Edit6(foundName)
-    , Edit8(replacement)
-    , showSubstitution_(std::move(showSubstitution))
+    : QObject(mainWindow),
+      main_(mainWindow),
+      editor_(editor),
+      Edit6(foundName),
+      Edit8(replacement),
+      showSubstitution_(std::move(showSubstitution))
 {
     setObjectName(QStringLiteral("SourceSearch"));
     FindDialog2 = new FindReplaceDialog(mainWindow, "FindDialog2", FindReplaceDialog::Kind::Find);
@@ -60,7 +60,8 @@ std::string_view SourceSearch::text() const
     const auto length = static_cast<std::size_t>(editor_->SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
     if (length == 0)
         return {};
-    const auto* data = reinterpret_cast<const char*>(editor_->SendScintilla(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
+    const auto* data =
+        reinterpret_cast<const char*>(editor_->SendScintilla(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
     return {data, length};
 }
 
@@ -91,9 +92,8 @@ void SourceSearch::select(TextRange range)
 std::optional<TextRange> SourceSearch::searchStep(const QString& needle, SearchOptions options)
 {
     const QByteArray utf8 = needle.toUtf8();
-    std::optional<TextRange> match =
-        FindForward(text(), searchStart(), std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())),
-                    options);
+    std::optional<TextRange> match = FindForward(
+        text(), searchStart(), std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())), options);
     if (match)
         select(*match);
     return match;
@@ -118,8 +118,7 @@ void SourceSearch::replaceSelection(const QString& replacement)
         editor_->replaceSelectionWith(replacement);
 }
 
-void SourceSearch::replaceAll(const QString& needle, const QString& replacement, SearchOptions options,
-                              bool wholeLines)
+void SourceSearch::replaceAll(const QString& needle, const QString& replacement, SearchOptions options, bool wholeLines)
 {
     const QByteArray find = needle.toUtf8();
     const QByteArray put = replacement.toUtf8();

@@ -12,8 +12,7 @@
 
 namespace brelmont {
 
-TextPane::TextPane(QWidget* parent, const QString& objectName)
-    : QsciScintilla(parent)
+TextPane::TextPane(QWidget* parent, const QString& objectName) : QsciScintilla(parent)
 {
     setObjectName(objectName);
     setUtf8(true);
@@ -59,7 +58,8 @@ void TextPane::applyBaseFont()
     QWidget::setFont(font);
     const double points = PaneFont(this).pointSizeF();
     SendScintilla(SCI_STYLESETFONT, STYLE_DEFAULT, "Arial");
-    SendScintilla(SCI_STYLESETSIZEFRACTIONAL, STYLE_DEFAULT, static_cast<long>(points * static_cast<int>(SC_FONT_SIZE_MULTIPLIER) + 0.5));
+    SendScintilla(SCI_STYLESETSIZEFRACTIONAL, STYLE_DEFAULT,
+                  static_cast<long>(points * static_cast<int>(SC_FONT_SIZE_MULTIPLIER) + 0.5));
     SendScintilla(SCI_STYLECLEARALL);
 }
 

@@ -6,8 +6,8 @@ namespace brelmont {
 
 BoxParams GirlBox(int bosom, int waist, int upperTight, int refPoint)
 {
-    return {FormatInt(bosom / 2), FormatInt(waist / 2), FormatInt(upperTight), FormatInt(refPoint),
-            "nakedwoman.bmp", "3DGirl"};
+    return {FormatInt(bosom / 2), FormatInt(waist / 2), FormatInt(upperTight),
+            FormatInt(refPoint),  "nakedwoman.bmp",     "3DGirl"};
 }
 
 std::vector<std::string> BuildGirl(int bosom, int waist, int upperTight, int refPoint)

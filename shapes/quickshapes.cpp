@@ -20,8 +20,7 @@ void AddFace(std::vector<std::string>& lines, const char* name, const char* p0, 
     lines.push_back("");
 }
 
-BoxParams Box(int width, int depth, std::string bottom, std::string top, const std::string& texture,
-              const char* label)
+BoxParams Box(int width, int depth, std::string bottom, std::string top, const std::string& texture, const char* label)
 {
     return {FormatInt(width / 2), FormatInt(depth / 2), std::move(bottom), std::move(top), texture, label};
 }

@@ -94,11 +94,11 @@ QLineEdit* MakeNumberEdit(QWidget* page, const char* name)
 
 // What sets one shape page's lower part apart from the others'.
 struct PageTail {
-    const char* texture;        // the texture field
-    const char* standard;       // its default texture
-    const char* useDefault;     // "Use default texture"
+    const char* texture;    // the texture field
+    const char* standard;   // its default texture
+    const char* useDefault; // "Use default texture"
     const char* preview;
-    const char* write;          // the write button
+    const char* write; // the write button
     const char* writeCaption;
     const char* textureLabel = nullptr;
 };
@@ -141,8 +141,7 @@ QString OutsideMessage(const char* shape)
 
 } // namespace
 
-TQuickDirty::TQuickDirty(QWidget* parent)
-    : QDialog(parent)
+TQuickDirty::TQuickDirty(QWidget* parent) : QDialog(parent)
 {
     InitNoveltyPictures();
     InitWindow(this, "TQuickDirty", QStringLiteral("Quick 'n' dirty"));
@@ -208,9 +207,12 @@ QWidget* TQuickDirty::makePlatePage()
     auto* page = new QWidget(this);
     page->setObjectName(QStringLiteral("TabSheet2"));
     const auto refresh = [this] { PlateRefreshExecute(); };
-    const SliderRow height = MakeSizeRow(page, this, {"Edit4", "TrackBar3", 0, 500, 0, QStringLiteral("Height")}, refresh);
-    const SliderRow width = MakeSizeRow(page, this, {"Edit5", "TrackBar4", 0, 500, 0, QStringLiteral("Width")}, refresh);
-    const SliderRow depth = MakeSizeRow(page, this, {"Edit6", "TrackBar5", 0, 500, 0, QStringLiteral("Depth")}, refresh);
+    const SliderRow height =
+        MakeSizeRow(page, this, {"Edit4", "TrackBar3", 0, 500, 0, QStringLiteral("Height")}, refresh);
+    const SliderRow width =
+        MakeSizeRow(page, this, {"Edit5", "TrackBar4", 0, 500, 0, QStringLiteral("Width")}, refresh);
+    const SliderRow depth =
+        MakeSizeRow(page, this, {"Edit6", "TrackBar5", 0, 500, 0, QStringLiteral("Depth")}, refresh);
     TrackBar3 = height.slider;
     TrackBar4 = width.slider;
     TrackBar5 = depth.slider;
@@ -234,8 +236,10 @@ QWidget* TQuickDirty::makeBlockPage()
     const auto refresh = [this] { BlockRefreshExecute(); };
     const SliderRow height = MakeSizeRow(page, this, {"Edit8", "TrackBar6", 0, 500, 0, QStringLiteral("Height")},
                                          [this] { blockHeightChanged(); });
-    const SliderRow width = MakeSizeRow(page, this, {"Edit9", "TrackBar7", 0, 500, 0, QStringLiteral("Width")}, refresh);
-    const SliderRow depth = MakeSizeRow(page, this, {"Edit10", "TrackBar8", 0, 500, 0, QStringLiteral("Depth")}, refresh);
+    const SliderRow width =
+        MakeSizeRow(page, this, {"Edit9", "TrackBar7", 0, 500, 0, QStringLiteral("Width")}, refresh);
+    const SliderRow depth =
+        MakeSizeRow(page, this, {"Edit10", "TrackBar8", 0, 500, 0, QStringLiteral("Depth")}, refresh);
     Edit8 = height.edit;
     TrackBar6 = height.slider;
     TrackBar7 = width.slider;
@@ -265,8 +269,10 @@ QWidget* TQuickDirty::makePlatformPage()
     auto* page = new QWidget(this);
     page->setObjectName(QStringLiteral("TabSheet4"));
     const auto refresh = [this] { PlatformRefreshExecute(); };
-    const SliderRow width = MakeSizeRow(page, this, {"Edit13", "TrackBar10", 0, 250, 0, QStringLiteral("Width")}, refresh);
-    const SliderRow depth = MakeSizeRow(page, this, {"Edit14", "TrackBar11", 0, 250, 0, QStringLiteral("Depth")}, refresh);
+    const SliderRow width =
+        MakeSizeRow(page, this, {"Edit13", "TrackBar10", 0, 250, 0, QStringLiteral("Width")}, refresh);
+    const SliderRow depth =
+        MakeSizeRow(page, this, {"Edit14", "TrackBar11", 0, 250, 0, QStringLiteral("Depth")}, refresh);
     TrackBar10 = width.slider;
     TrackBar11 = depth.slider;
 
@@ -319,8 +325,8 @@ QWidget* TQuickDirty::makeGirlPage()
         grid->addWidget(edit, row++, 1);
     }
     // One way: the slider writes the field; typing does not move the slider.
-    const SliderRow intellect = MakeSliderRow(page, {"Edit20", "TrackBar12", 0, 5, 0, QStringLiteral("Intellect")},
-                                              std::nullopt);
+    const SliderRow intellect =
+        MakeSliderRow(page, {"Edit20", "TrackBar12", 0, 5, 0, QStringLiteral("Intellect")}, std::nullopt);
     Edit20 = intellect.edit;
     TrackBar12 = intellect.slider;
     ConnectGuarded(TrackBar12, &QSlider::valueChanged, this, [this](int position) {
@@ -334,9 +340,12 @@ QWidget* TQuickDirty::makeGirlPage()
         const char* name;
         const char* caption;
         bool checked;
-    } boxes[] = {{"CheckBox1", "Add Cheshire cheese", false}, {"CheckBox2", "Rissole style", false},
-                 {"CheckBox3", "Crash detection", false},     {"CheckBox4", "SenseBorder", true},
-                 {"CheckBox5", "Uncover", false},             {"CheckBox6", "Use highest LOD", false},
+    } boxes[] = {{"CheckBox1", "Add Cheshire cheese", false},
+                 {"CheckBox2", "Rissole style", false},
+                 {"CheckBox3", "Crash detection", false},
+                 {"CheckBox4", "SenseBorder", true},
+                 {"CheckBox5", "Uncover", false},
+                 {"CheckBox6", "Use highest LOD", false},
                  {"CheckBox7", "RotateToPlane", true}};
     auto* checks = new QGridLayout;
     ::QList<QObject*> checkBoxes;

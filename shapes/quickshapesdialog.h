@@ -28,11 +28,11 @@ public:
     void PlatformRefreshExecute();
     void GirlRefreshExecute();
 
-    void Edit2Change();  // cube RefPoint Z
-    void Edit12Change(); // block RefPoint Z
-    void Edit20Change(); // the novelty page's "Intellect"
-    void Button9Click();  // "Simulate": the second picture
-    void Button10Click(); // "Write to source" of the novelty page
+    void Edit2Change();           // cube RefPoint Z
+    void Edit12Change();          // block RefPoint Z
+    void Edit20Change();          // the novelty page's "Intellect"
+    void Button9Click();          // "Simulate": the second picture
+    void Button10Click();         // "Write to source" of the novelty page
     void TabSheet5ContextPopup(); // the first picture again
 
 private:

@@ -18,26 +18,24 @@ namespace {
 // the side file, read without looking whether it exists, replaces it. A missing or
 // unreadable file is reported and the built-in template stays. "Write to source" inserts the
 // whole pane and the window stays open.
-TextPane* BuildTemplateWindow(QDialog* window, const char* className, const char* caption,
-                              const QString& label1, const std::vector<std::string>& builtIn,
-                              const char* sideFile, std::function<void()> save)
+TextPane* BuildTemplateWindow(QDialog* window, const char* className, const char* caption, const QString& label1,
+                              const std::vector<std::string>& builtIn, const char* sideFile, std::function<void()> save)
 {
     InitWindow(window, className, QString::fromUtf8(caption));
     TextPane* pane = MakePreview(window);
     pane->setUtf8Text(JoinLines(builtIn));
     Guarded(window, [&] { pane->setUtf8Text(JoinLines(UList(LoadEntries(QString::fromLatin1(sideFile))))); });
 
-    const ButtonRow buttons = MakeButtonRow(
-        window, pane,
-        {.write = "Button1",
-         .close = "Button3",
-         .followUp = FollowUp::Nothing,
-         .trailing = {MakeButton(window, "Button2", QStringLiteral("Save to drive"), std::move(save))}});
+    const ButtonRow buttons =
+        MakeButtonRow(window, pane,
+                      {.write = "Button1",
+                       .close = "Button3",
+                       .followUp = FollowUp::Nothing,
+                       .trailing = {MakeButton(window, "Button2", QStringLiteral("Save to drive"), std::move(save))}});
 
     auto* layout = new QVBoxLayout(window);
     layout->addWidget(MakeLabel(window, label1, "Label1"));
-    layout->addWidget(
-        MakeLabel(window, QStringLiteral("You may change it and save it as default template"), "Label2"));
+    layout->addWidget(MakeLabel(window, QStringLiteral("You may change it and save it as default template"), "Label2"));
     layout->addWidget(pane, 1);
     layout->addLayout(buttons.layout);
     window->resize(560, 560);
@@ -48,9 +46,9 @@ TextPane* BuildTemplateWindow(QDialog* window, const char* className, const char
 
 TNormalHeader::TNormalHeader(QWidget* parent) : QDialog(parent)
 {
-    RichEdit1 = BuildTemplateWindow(
-        this, "TNormalHeader", kNormalTemplateCaption, QStringLiteral("Template for objects"), NormalTemplateLines(),
-        kNormalTemplateFile, [this] { Button2Click(); });
+    RichEdit1 =
+        BuildTemplateWindow(this, "TNormalHeader", kNormalTemplateCaption, QStringLiteral("Template for objects"),
+                            NormalTemplateLines(), kNormalTemplateFile, [this] { Button2Click(); });
 }
 
 void TNormalHeader::Button2Click()
@@ -61,10 +59,9 @@ void TNormalHeader::Button2Click()
 
 TAirportHeaderForm::TAirportHeaderForm(QWidget* parent) : QDialog(parent)
 {
-    RichEdit1 = BuildTemplateWindow(
-        this, "TAirportHeaderForm", kAirportTemplateCaption,
-        QStringLiteral("Template with Airport 2.6 header for objects"), AirportHeaderTemplateLines(),
-        kAirportTemplateFile, [this] { Button2Click(); });
+    RichEdit1 = BuildTemplateWindow(this, "TAirportHeaderForm", kAirportTemplateCaption,
+                                    QStringLiteral("Template with Airport 2.6 header for objects"),
+                                    AirportHeaderTemplateLines(), kAirportTemplateFile, [this] { Button2Click(); });
 }
 
 void TAirportHeaderForm::Button2Click()

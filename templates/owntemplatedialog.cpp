@@ -108,5 +108,4 @@ void TCreateOwnTemplateForm::SpeichernUnterExecute()
     showFileName();
 }
 
-
 } // namespace brelmont

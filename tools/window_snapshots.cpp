@@ -15,7 +15,6 @@
 
 using namespace brelmont;
 
-
 int main(int argc, char** argv)
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))

@@ -91,27 +91,48 @@ private slots:
     {
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QStringList>("entries");
-        QTest::newRow("file") << "&File"
-                              << QStringList{"&New", "&Open", "&Save", "Save &as", "Recent files", "-",
-                                             "Setup Printer", "Print", "-", "&Exit"};
+        QTest::newRow("file") << "&File" << QStringList{"&New", "&Open",         "&Save", "Save &as", "Recent files",
+                                                        "-",    "Setup Printer", "Print", "-",        "&Exit"};
         QTest::newRow("edit") << "&Edit" << QStringList{"&Cut", "&Copy", "&Paste", "-", "&Undo", "&Redo"};
-        QTest::newRow("search") << "&Search"
-                                << QStringList{"&Find", "&Replace", "-", "Go to line\u2026", "Go to label\u2026",
-                                               "Go to label definition"};
+        QTest::newRow("search")
+            << "&Search"
+            << QStringList{"&Find", "&Replace", "-", "Go to line\u2026", "Go to label\u2026", "Go to label definition"};
         QTest::newRow("commands") << "Scasm Commands"
-                                  << QStringList{"1. Rotation Type I", "-", "2a. Rotation / Movement",
-                                                 "2b. Loop with two commands", "-", "3. mif / melse with Uvar", "-",
-                                                 "4. LoadBitmap", "5. Substitute Bitmap Command",
-                                                 "6. RGBS / RGBL Color", "-", "7. Area16",
-                                                 "8. Area16N (elevated surface)", "-",
-                                                 "9. SetScaleX using RefPoint3", "-", "10. Local Varbase",
-                                                 "11. Low64k2var", "12. Var2Low64k", "-", "13. Transform Matrices",
-                                                 "-", "14. Create library object", "15. Call library"};
+                                  << QStringList{"1. Rotation Type I",
+                                                 "-",
+                                                 "2a. Rotation / Movement",
+                                                 "2b. Loop with two commands",
+                                                 "-",
+                                                 "3. mif / melse with Uvar",
+                                                 "-",
+                                                 "4. LoadBitmap",
+                                                 "5. Substitute Bitmap Command",
+                                                 "6. RGBS / RGBL Color",
+                                                 "-",
+                                                 "7. Area16",
+                                                 "8. Area16N (elevated surface)",
+                                                 "-",
+                                                 "9. SetScaleX using RefPoint3",
+                                                 "-",
+                                                 "10. Local Varbase",
+                                                 "11. Low64k2var",
+                                                 "12. Var2Low64k",
+                                                 "-",
+                                                 "13. Transform Matrices",
+                                                 "-",
+                                                 "14. Create library object",
+                                                 "15. Call library"};
         QTest::newRow("templates") << "Scasm Templates"
                                    << QStringList{"1. Normal object template",
                                                   "2. Object template with Airport 2.6 header",
-                                                  "3. Create own template", "4. Moving doors template", "-",
-                                                  "5. Pointlist 1", "-", "6. TexPoly", "-", "7. Quick 'n' dirty"};
+                                                  "3. Create own template",
+                                                  "4. Moving doors template",
+                                                  "-",
+                                                  "5. Pointlist 1",
+                                                  "-",
+                                                  "6. TexPoly",
+                                                  "-",
+                                                  "7. Quick 'n' dirty"};
         QTest::newRow("help") << "&Help" << QStringList{"&Index", "&Contents", "I&nfo"};
     }
     void menus()
@@ -224,8 +245,8 @@ private slots:
 
     void iconsShowEvenWithoutADesktopTheme()
     {
-        for (ToolIcon i : {ToolIcon::New, ToolIcon::Open, ToolIcon::Save, ToolIcon::Exit, ToolIcon::Cut,
-                           ToolIcon::Copy, ToolIcon::Paste, ToolIcon::Help})
+        for (ToolIcon i : {ToolIcon::New, ToolIcon::Open, ToolIcon::Save, ToolIcon::Exit, ToolIcon::Cut, ToolIcon::Copy,
+                           ToolIcon::Paste, ToolIcon::Help})
             QVERIFY(!IconFor(i).pixmap(22, 22).isNull());
     }
 

@@ -72,8 +72,7 @@ private slots:
         QVERIFY(ParseStartOptions({"brelmont", "missing.tap"}, options, error));
         main->openAtStart(options.files);
         QCOMPARE(Prompts().errors(), QStringList{"Cannot open file " + Absolute("missing.tap")});
-        QCOMPARE(PaneLines(main->editor()),
-                 (QStringList{"; generated with Tivvo's Brelmont Version 1.0 ", " ", " "}));
+        QCOMPARE(PaneLines(main->editor()), (QStringList{"; generated with Tivvo's Brelmont Version 1.0 ", " ", " "}));
         QCOMPARE(main->statusText(), QStringLiteral(" Filename: "));
         QVERIFY(!main->editor()->isModified());
     }
@@ -155,8 +154,10 @@ private slots:
         QApplication::processEvents();
         QStringList expected;
         for (int i : {5, 9, 8, 7, 6, 4, 3, 2})
-            expected << QStringLiteral("&%1 %2").arg(expected.size() + 1).arg(Absolute(QStringLiteral("r%1.tap").arg(i)));
-        expected << "-" << "Clear list";
+            expected
+                << QStringLiteral("&%1 %2").arg(expected.size() + 1).arg(Absolute(QStringLiteral("r%1.tap").arg(i)));
+        expected << "-"
+                 << "Clear list";
         QCOMPARE(MenuEntries(recentMenu()), expected);
 
         // Choosing one opens it and puts it first.

@@ -56,13 +56,12 @@ private slots:
         QTest::newRow("terminal start: the folder it was started in")
             << QStringList{} << QString() << QString() << QStringList{};
         QTest::newRow("relative folders are made absolute")
-            << QStringList{"--workdir", "w", "--seed-from", "../s"} << here + "/w"
-            << QDir::cleanPath(here + "/../s") << QStringList{};
+            << QStringList{"--workdir", "w", "--seed-from", "../s"} << here + "/w" << QDir::cleanPath(here + "/../s")
+            << QStringList{};
         QTest::newRow("desktop start: the user's data folder, installed seeds")
             << QStringList{"--desktop"} << data << installed << QStringList{};
         QTest::newRow("an explicit folder wins over the desktop default")
-            << QStringList{"--desktop", "--workdir", "/tmp/x"} << "/tmp/x" << installed
-            << QStringList{};
+            << QStringList{"--desktop", "--workdir", "/tmp/x"} << "/tmp/x" << installed << QStringList{};
         QTest::newRow("files are absolute against the start folder")
             << QStringList{"a.sca", "--desktop", "/abs/b.api", "sub/../c.scm"} << data << installed
             << QStringList{here + "/a.sca", "/abs/b.api", here + "/c.scm"};
@@ -85,8 +84,7 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("error");
         QTest::newRow("unknown option") << QStringList{"--no-such"} << "Unknown option 'no-such'.";
-        QTest::newRow("folder missing") << QStringList{"--workdir"}
-                                        << "Missing value after '--workdir'.";
+        QTest::newRow("folder missing") << QStringList{"--workdir"} << "Missing value after '--workdir'.";
         QTest::newRow("empty folder") << QStringList{"--workdir", ""} << "--workdir needs a folder.";
     }
     void refusesWhatItCannotRead()

@@ -75,8 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LineEndCase{"CrOnly", "a\rb\r", {"a", "b"}, "a\r\nb\r\n"},
                     LineEndCase{"Mixed", "a\r\nb\nc\rd", {"a", "b", "c", "d"}, "a\r\nb\r\nc\r\nd\r\n"},
                     LineEndCase{"EmptyLines", "\r\n\r\n \r\n", {"", "", " "}, "\r\n\r\n \r\n"},
-                    LineEndCase{"NoFinalLineEnd", "x  ", {"x  "}, "x  \r\n"},
-                    LineEndCase{"Empty", "", {}, ""}),
+                    LineEndCase{"NoFinalLineEnd", "x  ", {"x  "}, "x  \r\n"}, LineEndCase{"Empty", "", {}, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TextFileTest, HighBytesDecodeToTheirCharacters)
@@ -162,8 +161,8 @@ TEST_F(TextFileTest, FilesWrittenTogetherAreAllReplacedOrNone)
     Put(Path("a.ini"), "old a\r\n");
     Put(Path("b.ini"), "old b\r\n");
     fs::create_directory(Path("c.ini")); // cannot be replaced
-    EXPECT_THROW(WriteWholeFilesAtomically({{Path("a.ini"), "new a\r\n"}, {Path("b.ini"), "new b\r\n"},
-                                            {Path("c.ini"), "new c\r\n"}}),
+    EXPECT_THROW(WriteWholeFilesAtomically(
+                     {{Path("a.ini"), "new a\r\n"}, {Path("b.ini"), "new b\r\n"}, {Path("c.ini"), "new c\r\n"}}),
                  FileError);
     EXPECT_EQ(Get(Path("a.ini")), "old a\r\n");
     EXPECT_EQ(Get(Path("b.ini")), "old b\r\n");

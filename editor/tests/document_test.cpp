@@ -165,8 +165,10 @@ private slots:
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("error");
         QTest::newRow("cancelled") << QString() << QString();
-        QTest::newRow("missing file") << "missing.tap" << "Cannot open file %1/missing.tap";
-        QTest::newRow("folder") << "." << "Cannot open file %1";
+        QTest::newRow("missing file") << "missing.tap"
+                                      << "Cannot open file %1/missing.tap";
+        QTest::newRow("folder") << "."
+                                << "Cannot open file %1";
     }
     void openCancelledOrFailedChangesNothing()
     {

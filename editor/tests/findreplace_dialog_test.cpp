@@ -158,12 +158,18 @@ private slots:
         QTest::addColumn<bool>("matchCase");
         QTest::addColumn<bool>("wholeWord");
         QTest::addColumn<int>("begin"); // -1: not found
-        QTest::newRow("any case") << "x Bitmap" << "bitmap" << false << false << 2;
-        QTest::newRow("match case skips") << "bitMAP Bitmap" << "Bitmap" << true << false << 7;
-        QTest::newRow("match case none") << "BITMAP" << "bitmap" << true << false << -1;
-        QTest::newRow("whole word skips LoadBitmap") << "LoadBitmap Bitmaps Bitmap" << "bitmap" << false << true << 19;
-        QTest::newRow("whole word none") << "LoadBitmap(" << "Bitmap" << false << true << -1;
-        QTest::newRow("accented any case") << "GR\u00dcN" << "gr\u00fcn" << false << false << 0;
+        QTest::newRow("any case") << "x Bitmap"
+                                  << "bitmap" << false << false << 2;
+        QTest::newRow("match case skips") << "bitMAP Bitmap"
+                                          << "Bitmap" << true << false << 7;
+        QTest::newRow("match case none") << "BITMAP"
+                                         << "bitmap" << true << false << -1;
+        QTest::newRow("whole word skips LoadBitmap") << "LoadBitmap Bitmaps Bitmap"
+                                                     << "bitmap" << false << true << 19;
+        QTest::newRow("whole word none") << "LoadBitmap("
+                                         << "Bitmap" << false << true << -1;
+        QTest::newRow("accented any case") << "GR\u00dcN"
+                                           << "gr\u00fcn" << false << false << 0;
     }
     void options()
     {

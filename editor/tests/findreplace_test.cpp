@@ -27,28 +27,34 @@ TEST_P(FindForwardTest, FindsTheFirstMatchFromThePosition)
 }
 INSTANTIATE_TEST_SUITE_P(
     Cases, FindForwardTest,
-    testing::Values(
-        FindCase{"AtStart", "Bitmap( a.bmp )", 0, "Bitmap", kAnyCase, TextRange{0, 6}},
-        FindCase{"AnyCaseFindsOtherCase", "x Bitmap y", 0, "bitmap", kAnyCase, TextRange{2, 8}},
-        FindCase{"MatchCaseSkipsOtherCase", "bitMAP Bitmap", 0, "Bitmap", kCase, TextRange{7, 13}},
-        FindCase{"MatchCaseNone", "BITMAP", 0, "bitmap", kCase, std::nullopt},
-        FindCase{"NothingAboveTheStart", "Return\nReturn\n", 1, "Return", kAnyCase, TextRange{7, 13}},
-        FindCase{"NoWrapAround", "Return\nx\n", 3, "Return", kAnyCase, std::nullopt},
-        FindCase{"StartAtMatchFindsIt", "ab ab", 3, "ab", kAnyCase, TextRange{3, 5}},
-        FindCase{"FromTheEnd", "ab", 2, "ab", kAnyCase, std::nullopt},
-        FindCase{"FromBeyondTheEnd", "ab", 9, "ab", kAnyCase, std::nullopt},
-        FindCase{"EmptyNeedle", "ab", 0, "", kAnyCase, std::nullopt},
-        FindCase{"WholeWordSkipsLoadBitmap", "LoadBitmap Bitmap", 0, "Bitmap", kWord, TextRange{11, 17}},
-        FindCase{"WholeWordSkipsLonger", "Bitmaps Bitmap_ Bitmap9 Bitmap(", 0, "bitmap", kWord, TextRange{24, 30}},
-        FindCase{"WholeWordAtTextEdges", "Bitmap", 0, "Bitmap", kCaseWord, TextRange{0, 6}},
-        FindCase{"WholeWordAccentedLetterIsAWordChar", "\xC3\xA4x x", 0, "x", kWord, TextRange{4, 5}},
-        FindCase{"WholeWordSignIsNoWordChar", "\xC3\x97x", 0, "x", kWord, TextRange{2, 3}},
-        FindCase{"WholeWordFromInsideAWord", "abc", 1, "bc", kWord, std::nullopt},
-        FindCase{"AccentedAnyCase", "GR\xC3\x9CN", 0, "gr\xC3\xBCn", kAnyCase, TextRange{0, 5}},
-        FindCase{"AccentedMatchCase", "GR\xC3\x9CN gr\xC3\xBCn", 0, "gr\xC3\xBCn", kCase, TextRange{6, 11}},
-        FindCase{"YDiaeresisBothCases", "\xC5\xB8" "a", 0, "\xC3\xBF" "A", kAnyCase, TextRange{0, 3}},
-        FindCase{"MultiplicationSignHasNoCase", "\xC3\xB7", 0, "\xC3\x97", kAnyCase, std::nullopt},
-        FindCase{"PartialAtTheEnd", "Bitm", 0, "Bitmap", kAnyCase, std::nullopt}),
+    testing::Values(FindCase{"AtStart", "Bitmap( a.bmp )", 0, "Bitmap", kAnyCase, TextRange{0, 6}},
+                    FindCase{"AnyCaseFindsOtherCase", "x Bitmap y", 0, "bitmap", kAnyCase, TextRange{2, 8}},
+                    FindCase{"MatchCaseSkipsOtherCase", "bitMAP Bitmap", 0, "Bitmap", kCase, TextRange{7, 13}},
+                    FindCase{"MatchCaseNone", "BITMAP", 0, "bitmap", kCase, std::nullopt},
+                    FindCase{"NothingAboveTheStart", "Return\nReturn\n", 1, "Return", kAnyCase, TextRange{7, 13}},
+                    FindCase{"NoWrapAround", "Return\nx\n", 3, "Return", kAnyCase, std::nullopt},
+                    FindCase{"StartAtMatchFindsIt", "ab ab", 3, "ab", kAnyCase, TextRange{3, 5}},
+                    FindCase{"FromTheEnd", "ab", 2, "ab", kAnyCase, std::nullopt},
+                    FindCase{"FromBeyondTheEnd", "ab", 9, "ab", kAnyCase, std::nullopt},
+                    FindCase{"EmptyNeedle", "ab", 0, "", kAnyCase, std::nullopt},
+                    FindCase{"WholeWordSkipsLoadBitmap", "LoadBitmap Bitmap", 0, "Bitmap", kWord, TextRange{11, 17}},
+                    FindCase{"WholeWordSkipsLonger", "Bitmaps Bitmap_ Bitmap9 Bitmap(", 0, "bitmap", kWord,
+                             TextRange{24, 30}},
+                    FindCase{"WholeWordAtTextEdges", "Bitmap", 0, "Bitmap", kCaseWord, TextRange{0, 6}},
+                    FindCase{"WholeWordAccentedLetterIsAWordChar", "\xC3\xA4x x", 0, "x", kWord, TextRange{4, 5}},
+                    FindCase{"WholeWordSignIsNoWordChar", "\xC3\x97x", 0, "x", kWord, TextRange{2, 3}},
+                    FindCase{"WholeWordFromInsideAWord", "abc", 1, "bc", kWord, std::nullopt},
+                    FindCase{"AccentedAnyCase", "GR\xC3\x9CN", 0, "gr\xC3\xBCn", kAnyCase, TextRange{0, 5}},
+                    FindCase{"AccentedMatchCase", "GR\xC3\x9CN gr\xC3\xBCn", 0, "gr\xC3\xBCn", kCase, TextRange{6, 11}},
+                    FindCase{"YDiaeresisBothCases",
+                             "\xC5\xB8"
+                             "a",
+                             0,
+                             "\xC3\xBF"
+                             "A",
+                             kAnyCase, TextRange{0, 3}},
+                    FindCase{"MultiplicationSignHasNoCase", "\xC3\xB7", 0, "\xC3\x97", kAnyCase, std::nullopt},
+                    FindCase{"PartialAtTheEnd", "Bitm", 0, "Bitmap", kAnyCase, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FindForwardTest, TwoSearchesInARowFindSuccessiveMatches)
@@ -160,8 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"DotBeforeBlank", "Bitmap(tree.bmp 0 0)", ""},
                     NameCase{"LoadBitmapLine", "LoadBitmap( 0 6 EF 0x 0x 0x stone.bmp )", "0 6 EF 0x 0x 0x stone"},
                     NameCase{"CommentWithDot", "; Bitmap files end in .bmp", "Bitmap files end in "},
-                    NameCase{"BlankLineWithDot", "    .", ""},
-                    NameCase{"OnlyBlanks", "   ", std::nullopt}),
+                    NameCase{"BlankLineWithDot", "    .", ""}, NameCase{"OnlyBlanks", "   ", std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -35,7 +35,8 @@ QStringList Folds(TextPane* pane)
     const long count = pane->SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT);
     for (long line = 0; line < count; ++line) {
         long level = pane->SendScintilla(QsciScintillaBase::SCI_GETFOLDLEVEL, static_cast<unsigned long>(line));
-        out << QString::number((level & QsciScintillaBase::SC_FOLDLEVELNUMBERMASK) - QsciScintillaBase::SC_FOLDLEVELBASE) +
+        out << QString::number((level & QsciScintillaBase::SC_FOLDLEVELNUMBERMASK) -
+                               QsciScintillaBase::SC_FOLDLEVELBASE) +
                    ((level & QsciScintillaBase::SC_FOLDLEVELHEADERFLAG) ? QStringLiteral("+") : QString());
     }
     return out;
@@ -137,9 +138,8 @@ private slots:
             << "Area( 5 %1 %2 %3 )\n mif( %9 )\n  ShadowCall( :s@ )\n Melse\n  Return\n MIFEND\n"
                " Points( 0\n  1 2 3\n )\nEndA\n"
             << QStringList{"0+", "1+", "2", "1+", "2", "2", "1+", "2", "2", "1", "0"};
-        QTest::newRow("left open")
-            << "Area( 5 %1 %2 %3 )\n mif( %9 )\n  Return\nEndA\nReturn\n"
-            << QStringList{"0+", "1+", "2", "2", "0", "0"};
+        QTest::newRow("left open") << "Area( 5 %1 %2 %3 )\n mif( %9 )\n  Return\nEndA\nReturn\n"
+                                   << QStringList{"0+", "1+", "2", "2", "0", "0"};
         QTest::newRow("mif left open to the end") << "mif( %9 )\n Return\n" << QStringList{"0+", "1", "1"};
     }
     void foldLevels()

@@ -14,8 +14,8 @@ namespace {
 const CommandSet& Commands()
 {
     static const CommandSet set({"Area", "EndA", "Mif", "Melse", "MifEnd", "Area16", "End16", "Container", "EndC",
-                                 "Airport", "AptEnd", "Points", "Jump", "Return", "RefPoint", "LoadBitmap",
-                                 "IfVarAnd", "Uvar", "TextureList"});
+                                 "Airport", "AptEnd", "Points", "Jump", "Return", "RefPoint", "LoadBitmap", "IfVarAnd",
+                                 "Uvar", "TextureList"});
     return set;
 }
 
@@ -53,21 +53,21 @@ TEST_P(LineStyles, EveryByteGetsItsClass)
 
 INSTANTIATE_TEST_SUITE_P(
     Tokens, LineStyles,
-    testing::Values(
-        StyleCase{"command_and_comment", "Return ; done", "CCCCCC.;;;;;;"},
-        StyleCase{"command_in_other_case", "enda MIFEND", "CCCC.CCCCCC"},
-        StyleCase{"unknown_word_is_plain", "Macro Parameters:", "................."},
-        StyleCase{"label_definition", ":start@ ;x", "DDDDDDD.;;"},
-        StyleCase{"label_reference_and_hex", "Jump( :next@ 28C FFFE )", "CCCCO.RRRRRR.NNN.NNNN.O"},
-        StyleCase{"special_labels", "Jump( : :[0] )", "CCCCO.R.RRRR.O"},
-        StyleCase{"latitude_is_a_number_not_a_label", "Area( 5 N51:28:12 E000:27:3 22 )",
-                  "CCCCO.N.NNNNNNNNN.NNNNNNNNN.NN.O"},
-        StyleCase{"parameters_variables_expressions", "Uvar( $H [ %10 * -0.5 ] )", "CCCCO.VV.O.PPP.O.NNNN.O.O"},
-        StyleCase{"keyword_parameter_is_not_hex", "RefPoint( ns :r E= %1 )", "CCCCCCCCO....RR..O.PP.O"},
-        StyleCase{"string_holds_semicolon", "TextureList( 0 \"a;b\" ) ;c", "CCCCCCCCCCCO.N.SSSSS.O.;;"},
-        StyleCase{"unclosed_string_ends_with_line", "X \"abc", "..SSSS"},
-        StyleCase{"words_inside_a_list_are_not_commands", "Points( Return EF )", "CCCCCCO........NN.O"},
-        StyleCase{"raw_opcode_alias", "I_A8( 1 )", "CCCCO.N.O"}),
+    testing::Values(StyleCase{"command_and_comment", "Return ; done", "CCCCCC.;;;;;;"},
+                    StyleCase{"command_in_other_case", "enda MIFEND", "CCCC.CCCCCC"},
+                    StyleCase{"unknown_word_is_plain", "Macro Parameters:", "................."},
+                    StyleCase{"label_definition", ":start@ ;x", "DDDDDDD.;;"},
+                    StyleCase{"label_reference_and_hex", "Jump( :next@ 28C FFFE )", "CCCCO.RRRRRR.NNN.NNNN.O"},
+                    StyleCase{"special_labels", "Jump( : :[0] )", "CCCCO.R.RRRR.O"},
+                    StyleCase{"latitude_is_a_number_not_a_label", "Area( 5 N51:28:12 E000:27:3 22 )",
+                              "CCCCO.N.NNNNNNNNN.NNNNNNNNN.NN.O"},
+                    StyleCase{"parameters_variables_expressions", "Uvar( $H [ %10 * -0.5 ] )",
+                              "CCCCO.VV.O.PPP.O.NNNN.O.O"},
+                    StyleCase{"keyword_parameter_is_not_hex", "RefPoint( ns :r E= %1 )", "CCCCCCCCO....RR..O.PP.O"},
+                    StyleCase{"string_holds_semicolon", "TextureList( 0 \"a;b\" ) ;c", "CCCCCCCCCCCO.N.SSSSS.O.;;"},
+                    StyleCase{"unclosed_string_ends_with_line", "X \"abc", "..SSSS"},
+                    StyleCase{"words_inside_a_list_are_not_commands", "Points( Return EF )", "CCCCCCO........NN.O"},
+                    StyleCase{"raw_opcode_alias", "I_A8( 1 )", "CCCCO.N.O"}),
     [](const testing::TestParamInfo<StyleCase>& info) { return std::string(info.param.name); });
 
 TEST(LineStylesAcrossLines, AMultiLineListKeepsItsWordsAsParameters)
@@ -118,14 +118,16 @@ INSTANTIATE_TEST_SUITE_P(
                  {"0+", "1+", "2", "1+", "2", "2", "1", "0"}},
         FoldCase{"multi_line_list", {"Points( 0", " 1 2 3", " )", "Return"}, {"0+", "1", "1", "0"}},
         FoldCase{"multi_line_area_header", {"Area( 5", " %1 )", "Return", "EndA", ""}, {"0+", "2", "1", "1", "0"}},
-        FoldCase{"left_open_stays_open_to_the_end", {"Area( 5 1 2 3 )", "mif( %1 )", "Return", "EndA", "Return"},
+        FoldCase{"left_open_stays_open_to_the_end",
+                 {"Area( 5 1 2 3 )", "mif( %1 )", "Return", "EndA", "Return"},
                  {"0+", "1+", "2", "2", "0"}},
-        FoldCase{"unclosed_list_stays_open", {"Area( 5 1 2 3 )", "Points( 0", "EndA", "Return"},
-                 {"0+", "1+", "2", "2"}},
-        FoldCase{"stray_end_is_ignored", {"EndC", "Area16( 1 )", "EndA", "End16", "Return"},
-                 {"0", "0+", "1", "1", "0"}},
+        FoldCase{
+            "unclosed_list_stays_open", {"Area( 5 1 2 3 )", "Points( 0", "EndA", "Return"}, {"0+", "1+", "2", "2"}},
+        FoldCase{
+            "stray_end_is_ignored", {"EndC", "Area16( 1 )", "EndA", "End16", "Return"}, {"0", "0+", "1", "1", "0"}},
         FoldCase{"end_inside_a_comment_or_list_does_not_count",
-                 {"Container( 1 )", "; EndC", "Jump( EndC )", "EndC"}, {"0+", "1", "1", "1"}},
+                 {"Container( 1 )", "; EndC", "Jump( EndC )", "EndC"},
+                 {"0+", "1", "1", "1"}},
         FoldCase{"airport", {"Airport( 1 )", "Return", "AptEnd"}, {"0+", "1", "1"}}),
     [](const testing::TestParamInfo<FoldCase>& info) { return std::string(info.param.name); });
 
@@ -205,11 +207,11 @@ TEST(DataFiles, CommandNamesSkipCommentsAndBlanks)
 
 TEST(DataFiles, SignaturesSplitFormAndGloss)
 {
-    std::vector<Signature> sigs = ParseSignatures(
-        "# c\n"
-        "LatRange( BottomLat TopLat )  ; latitude band; must follow Header  [cmd1]\n"
-        "EndA  ; (inferred) ends an Area block  [cmd1]\n"
-        "GObj( UNKNOWN 0x?? ... 0x?? )  ; raw generic object  [gobj]\n");
+    std::vector<Signature> sigs =
+        ParseSignatures("# c\n"
+                        "LatRange( BottomLat TopLat )  ; latitude band; must follow Header  [cmd1]\n"
+                        "EndA  ; (inferred) ends an Area block  [cmd1]\n"
+                        "GObj( UNKNOWN 0x?? ... 0x?? )  ; raw generic object  [gobj]\n");
     ASSERT_EQ(sigs.size(), 3u);
     EXPECT_EQ(sigs[0].name, "LatRange");
     EXPECT_EQ(sigs[0].form, "LatRange( BottomLat TopLat )");

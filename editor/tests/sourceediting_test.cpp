@@ -18,22 +18,23 @@ using Sci = QsciScintillaBase;
 namespace {
 
 // Two Area blocks that both define ":same"; ":only1" is defined in the first block only.
-const char* const kTwoAreas = "Header( 1 2 3 4 5 )\n"          // 0
-                              "Area( 5 %1 %2 %3 )\n"           // 1
-                              "  Jump( :same )\n"              // 2
-                              "  Jump( :only1 )\n"             // 3
-                              ":same\n"                        // 4
-                              ":only1\n"                       // 5
-                              "EndA\n"                         // 6
-                              "Area( 5 %1 %2 %3 )\n"           // 7
-                              "  Jump( :same )\n"              // 8
-                              "  Jump( :only1 ) ; not here\n"  // 9
-                              ":same\n"                        // 10
-                              "EndA\n";                        // 11
+const char* const kTwoAreas = "Header( 1 2 3 4 5 )\n"         // 0
+                              "Area( 5 %1 %2 %3 )\n"          // 1
+                              "  Jump( :same )\n"             // 2
+                              "  Jump( :only1 )\n"            // 3
+                              ":same\n"                       // 4
+                              ":only1\n"                      // 5
+                              "EndA\n"                        // 6
+                              "Area( 5 %1 %2 %3 )\n"          // 7
+                              "  Jump( :same )\n"             // 8
+                              "  Jump( :only1 ) ; not here\n" // 9
+                              ":same\n"                       // 10
+                              "EndA\n";                       // 11
 
 long CaretLine(TextPane* pane)
 {
-    return pane->SendScintilla(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(pane->SendScintilla(Sci::SCI_GETCURRENTPOS)));
+    return pane->SendScintilla(Sci::SCI_LINEFROMPOSITION,
+                               static_cast<unsigned long>(pane->SendScintilla(Sci::SCI_GETCURRENTPOS)));
 }
 
 long Pos(TextPane* pane, int line, int column)
@@ -120,15 +121,24 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("offered");
         QTest::addColumn<QString>("chosenLine");
-        QTest::newRow("three letters") << "" << "Ret" << true << "Return";
-        QTest::newRow("another case") << "  " << "latr" << true << "  LatRange";
-        QTest::newRow("two letters") << "" << "Re" << false << "Re";
-        QTest::newRow("inside a parameter list") << "Points( " << "Ret" << false << "Points( Ret";
-        QTest::newRow("in a comment") << "; " << "Ret" << false << "; Ret";
-        QTest::newRow("no command starts so") << "" << "Qqq" << false << "Qqq";
-        QTest::newRow("a label definition") << ":" << "sta" << false << ":sta";
-        QTest::newRow("a variable") << "" << "$Ret" << false << "$Ret";
-        QTest::newRow("typed out, nothing continues it") << "" << "Return" << false << "Return";
+        QTest::newRow("three letters") << ""
+                                       << "Ret" << true << "Return";
+        QTest::newRow("another case") << "  "
+                                      << "latr" << true << "  LatRange";
+        QTest::newRow("two letters") << ""
+                                     << "Re" << false << "Re";
+        QTest::newRow("inside a parameter list") << "Points( "
+                                                 << "Ret" << false << "Points( Ret";
+        QTest::newRow("in a comment") << "; "
+                                      << "Ret" << false << "; Ret";
+        QTest::newRow("no command starts so") << ""
+                                              << "Qqq" << false << "Qqq";
+        QTest::newRow("a label definition") << ":"
+                                            << "sta" << false << ":sta";
+        QTest::newRow("a variable") << ""
+                                    << "$Ret" << false << "$Ret";
+        QTest::newRow("typed out, nothing continues it") << ""
+                                                         << "Return" << false << "Return";
     }
     void completionOffersCommandNames()
     {

@@ -24,7 +24,8 @@ std::vector<std::string> BuildArea16N(const Area16NParams& p)
         " ",
         "Uvar( $dist2 int[ %4*" + p.y + " ] ) ; scal\u00edng for  Y axis",
         " ",
-        "Elevation ( " + e + " d -$dist1 -$dist2 d -$dist1 $dist2 d $dist1 $dist2 d $dist1 -$dist2  ) ; elevation command",
+        "Elevation ( " + e +
+            " d -$dist1 -$dist2 d -$dist1 $dist2 d $dist1 $dist2 d $dist1 -$dist2  ) ; elevation command",
         " ",
         "End16     ; End of Area16N",
     };

@@ -59,9 +59,11 @@ TArea16NForm::TArea16NForm(QWidget* parent) : QDialog(parent)
 
     RichEdit1 = MakePreview(this);
 
-    const ButtonRow buttons = MakeButtonRow(this, RichEdit1,
-                                            {.write = "Button1", .close = "Button2", .followUp = FollowUp::Regenerate,
-                                             .regenerate = [this] { Area16NRefreshExecute(); }});
+    const ButtonRow buttons =
+        MakeButtonRow(this, RichEdit1,
+                      {.write = "Button1", .close = "Button2", .followUp = FollowUp::Regenerate, .regenerate = [this] {
+                           Area16NRefreshExecute();
+                       }});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading);

@@ -34,8 +34,8 @@ TEmptyPointlist::TEmptyPointlist(QWidget* parent) : QDialog(parent)
     grid->addWidget(MakeLabel(this, QStringLiteral("first number: "), "Label1"), 0, 0);
     grid->addWidget(Edit1, 0, 1);
     PlaceSliderRow(grid, 1, 0, count);
-    grid->addWidget(MakeLabel(this, QStringLiteral("Note: Max number of points for 32-bit = 800!"), "Label3"), 2, 0,
-                    1, 3);
+    grid->addWidget(MakeLabel(this, QStringLiteral("Note: Max number of points for 32-bit = 800!"), "Label3"), 2, 0, 1,
+                    3);
 
     const ButtonRow buttons = MakeButtonRow(
         this, nullptr,

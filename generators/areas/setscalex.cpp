@@ -9,16 +9,11 @@ namespace {
 const std::vector<std::pair<std::string, std::string>>& ScaleTable()
 {
     static const std::vector<std::pair<std::string, std::string>> table = {
-        {"16", "real scale: 1.0  ( 1.0 )"},
-        {"15", "real scale: 0.5  ( 0.5 )"},
-        {"14", "real scale: 0.25  ( 0.25 )"},
-        {"13", "real scale: 0.125000  ( 0.125 )"},
-        {"12", "real scale: 0.062500  ( ~0.063 )"},
-        {"11", "real scale: 0.031250  ( ~0.032 )"},
-        {"10", "real scale: 0.015625  ( ~0.016 )"},
-        {" 9", "real scale: 0.007813  ( ~0.008 )"},
-        {" 8", "real scale: 0.003906  ( ~0.004 )"},
-        {" 7", "real scale: 0.001953  ( ~0.002 )"},
+        {"16", "real scale: 1.0  ( 1.0 )"},         {"15", "real scale: 0.5  ( 0.5 )"},
+        {"14", "real scale: 0.25  ( 0.25 )"},       {"13", "real scale: 0.125000  ( 0.125 )"},
+        {"12", "real scale: 0.062500  ( ~0.063 )"}, {"11", "real scale: 0.031250  ( ~0.032 )"},
+        {"10", "real scale: 0.015625  ( ~0.016 )"}, {" 9", "real scale: 0.007813  ( ~0.008 )"},
+        {" 8", "real scale: 0.003906  ( ~0.004 )"}, {" 7", "real scale: 0.001953  ( ~0.002 )"},
         {" 6", "real scale: 0.000977  ( ~0.001 )"},
     };
     return table;

@@ -47,7 +47,9 @@ TSetScaleXForm::TSetScaleXForm(QWidget* parent) : QDialog(parent)
     RichEdit1 = MakePreview(this);
 
     const ButtonRow buttons = MakeButtonRow(this, RichEdit1,
-                                            {.write = "Button1", .clear = "Button3", .close = "Button2",
+                                            {.write = "Button1",
+                                             .clear = "Button3",
+                                             .close = "Button2",
                                              .followUp = FollowUp::Regenerate,
                                              .regenerate = [this] { SetScaleXRefreshExecute(); },
                                              .clearCaption = QStringLiteral("Clear")});
@@ -62,7 +64,8 @@ TSetScaleXForm::TSetScaleXForm(QWidget* parent) : QDialog(parent)
     ConnectGuarded(refresh, &QAction::triggered, this, [this] { SetScaleXRefreshExecute(); });
     addAction(refresh);
 
-    RegenerateOnChange(this, {ComboBox1, RadioButton1, RadioButton2, RadioButton3}, [this] { SetScaleXRefreshExecute(); });
+    RegenerateOnChange(this, {ComboBox1, RadioButton1, RadioButton2, RadioButton3},
+                       [this] { SetScaleXRefreshExecute(); });
 
     resize(720, 560);
 }

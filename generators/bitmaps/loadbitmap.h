@@ -16,8 +16,8 @@ struct LoadBitmapParams {
     bool winter = false;
     bool autumn = false;
     bool spring = false;
-    std::string classNumber;          // "1" … "6", see LoadBitmapClassNumber
-    std::string transparency = "EF";  // taken as typed
+    std::string classNumber;         // "1" … "6", see LoadBitmapClassNumber
+    std::string transparency = "EF"; // taken as typed
     // Fallback colour components, each as written after "0x" (normally two upper-case
     // hexadecimal digits; an empty text gives a bare "0x").
     std::string red;

@@ -22,8 +22,7 @@
 
 namespace brelmont {
 
-TForm8::TForm8(QWidget* parent)
-    : QDialog(parent)
+TForm8::TForm8(QWidget* parent) : QDialog(parent)
 {
     InitWindow(this, "TForm8", QStringLiteral("LoadBitmap Command"));
 

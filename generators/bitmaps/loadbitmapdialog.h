@@ -29,9 +29,9 @@ public:
 
 private:
     LoadBitmapPanel* panel_;
-    QLineEdit* Edit7;   // "class =": the class name as chosen or typed
-    QLabel* Image1;     // the loaded picture, stretched
-    QLabel* Label17;    // the loaded picture's folder
+    QLineEdit* Edit7; // "class =": the class name as chosen or typed
+    QLabel* Image1;   // the loaded picture, stretched
+    QLabel* Label17;  // the loaded picture's folder
     TextPane* RichEdit1;
     // Set by "Load bitmap from disk"; empty before the first load.
     std::string loadedBase_;

@@ -17,8 +17,8 @@
 namespace brelmont {
 
 LoadBitmapPanel::LoadBitmapPanel(QWidget* parent, std::function<void()> regenerate)
-    : QWidget(parent)
-    , regenerate_(std::move(regenerate))
+    : QWidget(parent),
+      regenerate_(std::move(regenerate))
 {
     setObjectName(QStringLiteral("LoadBitmapPanel"));
     // Each check box stands under its label, as the four variant columns of the dialog.
@@ -94,7 +94,8 @@ LoadBitmapPanel::LoadBitmapPanel(QWidget* parent, std::function<void()> regenera
     layout->addLayout(grid_);
     layout->addLayout(file);
 
-    RegenerateOnChange(this, {CheckBox1, CheckBox2, CheckBox3, CheckBox4, ComboBox2, ComboBox1, Edit1, Edit3, Edit4, Edit5},
+    RegenerateOnChange(this,
+                       {CheckBox1, CheckBox2, CheckBox3, CheckBox4, ComboBox2, ComboBox1, Edit1, Edit3, Edit4, Edit5},
                        [this] { regenerate_(); });
 }
 

@@ -30,8 +30,7 @@ SourceSearch* MainSearch()
 
 } // namespace
 
-TReplaceBitmapForm2::TReplaceBitmapForm2(QWidget* parent)
-    : QDialog(parent)
+TReplaceBitmapForm2::TReplaceBitmapForm2(QWidget* parent) : QDialog(parent)
 {
     InitWindow(this, "TReplaceBitmapForm2", QStringLiteral("Replace Bitmap command with LoadBitmap"));
 
@@ -56,11 +55,11 @@ TReplaceBitmapForm2::TReplaceBitmapForm2(QWidget* parent)
         const char* name;
         void (TReplaceBitmapForm2::*handler)();
     };
-    for (const NamedAction& a : {NamedAction{"ReplaceBitmapFormRefreshInternal",
-                                             &TReplaceBitmapForm2::ReplaceBitmapFormRefreshInternalExecute},
-                                 NamedAction{"ReplaceBitmapFormRefresh", &TReplaceBitmapForm2::ReplaceBitmapFormRefreshExecute},
-                                 NamedAction{"ReplaceBitmapFormRefresh2",
-                                             &TReplaceBitmapForm2::ReplaceBitmapFormRefresh2Execute}}) {
+    for (const NamedAction& a :
+         {NamedAction{"ReplaceBitmapFormRefreshInternal",
+                      &TReplaceBitmapForm2::ReplaceBitmapFormRefreshInternalExecute},
+          NamedAction{"ReplaceBitmapFormRefresh", &TReplaceBitmapForm2::ReplaceBitmapFormRefreshExecute},
+          NamedAction{"ReplaceBitmapFormRefresh2", &TReplaceBitmapForm2::ReplaceBitmapFormRefresh2Execute}}) {
         auto* action = new QAction(this);
         action->setObjectName(QString::fromLatin1(a.name));
         auto handler = a.handler;

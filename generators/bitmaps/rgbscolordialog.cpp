@@ -21,8 +21,7 @@
 
 namespace brelmont {
 
-TRGBSColor1::TRGBSColor1(QWidget* parent)
-    : QDialog(parent)
+TRGBSColor1::TRGBSColor1(QWidget* parent) : QDialog(parent)
 {
     InitWindow(this, "TRGBSColor1", QStringLiteral("RGBS / RGBL color"), true);
 
@@ -47,8 +46,9 @@ TRGBSColor1::TRGBSColor1(QWidget* parent)
     auto* pick = MakeButton(this, "Button1", QStringLiteral("Pick color"), [this] { Button1Click(); });
     const ButtonRow buttons =
         MakeButtonRow(this, RichEdit1,
-                      {.write = "Button2", .close = "Button3", .followUp = FollowUp::Regenerate,
-                       .regenerate = [this] { RefreshRGB1Execute(); }});
+                      {.write = "Button2", .close = "Button3", .followUp = FollowUp::Regenerate, .regenerate = [this] {
+                           RefreshRGB1Execute();
+                       }});
 
     auto* refresh = new QAction(this);
     refresh->setObjectName(QStringLiteral("RefreshRGB1"));

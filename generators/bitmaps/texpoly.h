@@ -11,7 +11,7 @@
 namespace brelmont {
 
 struct TexPolyParams {
-    std::string type = "a";                               // taken as typed
+    std::string type = "a";                                   // taken as typed
     std::array<std::string, 4> points = {"0", "1", "2", "3"}; // point numbers, taken as typed
     // Texture coordinates of the four corners, as the fields hold them.
     std::array<std::string, 4> u = {"0", "0", "0", "0"};
@@ -43,8 +43,8 @@ std::optional<TexturePoint> TexturePointAt(int x, int y, int pictureWidth, int p
 class TexturePointPicker {
 public:
     struct Change {
-        int index = 0;            // 0..3: texture point 1..4
-        bool placed = false;      // placed at `at`, or removed (its fields become "0")
+        int index = 0;       // 0..3: texture point 1..4
+        bool placed = false; // placed at `at`, or removed (its fields become "0")
         TexturePoint at;
     };
 

@@ -27,8 +27,7 @@
 
 namespace brelmont {
 
-TexturePaintBox::TexturePaintBox(QWidget* parent)
-    : QWidget(parent)
+TexturePaintBox::TexturePaintBox(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("PaintBox1"));
     setAttribute(Qt::WA_TranslucentBackground);
@@ -69,8 +68,7 @@ QColor TTexPoly1::markColor()
     return QColor(0, 255, 255);
 }
 
-TTexPoly1::TTexPoly1(QWidget* parent)
-    : QDialog(parent)
+TTexPoly1::TTexPoly1(QWidget* parent) : QDialog(parent)
 {
     InitWindow(this, "TTexPoly1", QStringLiteral("TexPoly1"), true);
 

@@ -74,8 +74,9 @@ ButtonRow MakeButtonRow(QDialog* dialog, TextPane* preview, const StandardButton
     if (b.write) {
         const FollowUp followUp = b.followUp;
         const std::function<void()> regenerate = b.regenerate;
-        row.write = MakeButton(dialog, b.write, b.writeCaption,
-                               [preview, dialog, followUp, regenerate] { WriteToSource(preview, dialog, followUp, regenerate); });
+        row.write = MakeButton(dialog, b.write, b.writeCaption, [preview, dialog, followUp, regenerate] {
+            WriteToSource(preview, dialog, followUp, regenerate);
+        });
     }
     if (b.clear)
         row.clear = MakeButton(dialog, b.clear, b.clearCaption, [preview] { preview->clearLines(); });

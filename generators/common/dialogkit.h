@@ -40,7 +40,7 @@ struct SliderSpec {
     int minimum = 0;
     int maximum = 100;
     int position = 0;
-    QString caption; // the label before the edit; empty: no label
+    QString caption;                   // the label before the edit; empty: no label
     const char* captionName = nullptr; // objectName of that label ("Label2"); none when null
 };
 
@@ -83,9 +83,9 @@ struct StandardButtons {
     QString writeCaption = QStringLiteral("Write to source");
     QString clearCaption = QStringLiteral("Clear Editor");
     QString closeCaption = QStringLiteral("Close");
-    bool clearBeforeWrite = false;   // the row reads "Clear Editor", "Write to source"
-    ::QList<QPushButton*> leading;     // the dialog's own buttons at the start of the row
-    ::QList<QPushButton*> trailing;    // the dialog's own buttons right before "Close"
+    bool clearBeforeWrite = false;  // the row reads "Clear Editor", "Write to source"
+    ::QList<QPushButton*> leading;  // the dialog's own buttons at the start of the row
+    ::QList<QPushButton*> trailing; // the dialog's own buttons right before "Close"
 };
 
 struct ButtonRow {

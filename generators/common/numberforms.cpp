@@ -161,9 +161,7 @@ std::string FormatGeneral(double value, int precision, int minExponentDigits, st
 
 int ParseInteger(std::string_view text)
 {
-    auto fail = [&]() -> int {
-        throw ConversionError("'" + std::string(text) + "' is not a valid integer value");
-    };
+    auto fail = [&]() -> int { throw ConversionError("'" + std::string(text) + "' is not a valid integer value"); };
     std::size_t i = 0;
     bool negative = false;
     if (i < text.size() && (text[i] == '-' || text[i] == '+')) {

@@ -22,8 +22,7 @@ std::string FormatFixed1(double value, std::string_view decimalSeparator = ".");
 // unneeded separator dropped ("1", "0.5", "1.25"). Values with more than `precision`
 // digits before the separator, or below 0.00001, are written in scientific form with an
 // exponent of at least `minExponentDigits` digits ("1.235E+0004", "1E-0006").
-std::string FormatGeneral(double value, int precision, int minExponentDigits,
-                          std::string_view decimalSeparator = ".");
+std::string FormatGeneral(double value, int precision, int minExponentDigits, std::string_view decimalSeparator = ".");
 
 // The two general forms in use: 4 digits with a 4-digit exponent, 15 digits.
 inline std::string FormatGeneral4(double value, std::string_view sep = ".")

@@ -53,8 +53,8 @@ void SaveEntries(QWidget* dialog, const QString& name, const QStringList& entrie
     SaveEntryLists(dialog, {{name, entries}}, message, title);
 }
 
-void SaveEntryLists(QWidget* dialog, const std::vector<std::pair<QString, QStringList>>& files,
-                    const QString& message, const QString& title)
+void SaveEntryLists(QWidget* dialog, const std::vector<std::pair<QString, QStringList>>& files, const QString& message,
+                    const QString& title)
 {
     std::vector<std::pair<std::string, std::vector<std::string>>> lists;
     for (const auto& [name, entries] : files)

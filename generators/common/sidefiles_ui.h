@@ -31,11 +31,11 @@ void LoadCombo(QComboBox* combo, const QString& name);
 // Saves the entries over the file, then shows `message` with an OK button, titled with
 // `title` (the caption of `dialog` when empty). A failed write throws FileError
 // "Cannot create file <name>" and no message follows.
-void SaveEntries(QWidget* dialog, const QString& name, const QStringList& entries,
-                 const QString& message, const QString& title = QString());
+void SaveEntries(QWidget* dialog, const QString& name, const QStringList& entries, const QString& message,
+                 const QString& title = QString());
 
 // As above for lists kept in several files that belong together: all are written or none.
-void SaveEntryLists(QWidget* dialog, const std::vector<std::pair<QString, QStringList>>& files,
-                    const QString& message, const QString& title = QString());
+void SaveEntryLists(QWidget* dialog, const std::vector<std::pair<QString, QStringList>>& files, const QString& message,
+                    const QString& title = QString());
 
 } // namespace brelmont

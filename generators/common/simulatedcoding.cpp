@@ -10,8 +10,7 @@
 
 namespace brelmont {
 
-TForm3::TForm3(QWidget* parent)
-    : QDialog(parent)
+TForm3::TForm3(QWidget* parent) : QDialog(parent)
 {
     InitWindow(this, "TForm3", QStringLiteral("Simulated Coding"));
     RichEdit1 = MakePreview(this);

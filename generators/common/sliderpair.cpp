@@ -39,10 +39,9 @@ void PairSlider(QLineEdit* edit, QSlider* slider, PairGuards guards, const QStri
 {
     QObject::connect(slider, &QSlider::valueChanged, edit,
                      [edit](int position) { edit->setText(QString::number(position)); });
-    ConnectGuarded(edit, &QLineEdit::textChanged, edit,
-                   [edit, slider, guards, signMessage](const QString& text) {
-                       ApplyEditToSlider(edit, text, slider, guards, signMessage);
-                   });
+    ConnectGuarded(edit, &QLineEdit::textChanged, edit, [edit, slider, guards, signMessage](const QString& text) {
+        ApplyEditToSlider(edit, text, slider, guards, signMessage);
+    });
     edit->setText(QString::number(slider->value()));
 }
 

@@ -18,8 +18,8 @@ class QSlider;
 namespace brelmont {
 
 enum class PairGuards {
-    Standard,   // empty text and a lone sign are left alone
-    None,       // every text goes straight to conversion
+    Standard,    // empty text and a lone sign are left alone
+    None,        // every text goes straight to conversion
     SignMessage, // as Standard, but a lone "-" or "+" shows the sign message (and nothing else)
 };
 

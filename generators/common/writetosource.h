@@ -31,8 +31,7 @@ enum class FollowUp {
 };
 
 // `regenerate` is needed for FollowUp::Regenerate only.
-void WriteToSource(TextPane* preview, QWidget* dialog, FollowUp followUp,
-                   const std::function<void()>& regenerate = {});
+void WriteToSource(TextPane* preview, QWidget* dialog, FollowUp followUp, const std::function<void()>& regenerate = {});
 
 // Step 1 to 3 alone: the preview's whole text onto the clipboard and into the main editor.
 void PastePreviewIntoMainEditor(TextPane* preview);

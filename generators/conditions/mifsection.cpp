@@ -31,21 +31,21 @@ std::vector<std::string> MifSectionLines(const MifSectionParams& p)
     std::vector<std::string> lines{MifHeadLine(p), " ", "Jump ( :" + p.label1 + " )", " "};
     if (p.nested) {
         lines.insert(lines.end(), {
-            "melse",
-            " ",
-            "     mif( " + MifConditionText(p.nestedCondition) + " )",
-            " ",
-            "     Jump ( :" + p.label2 + " )",
-            " ",
-            "     melse",
-            " ",
-            "     Jump ( :" + p.label3 + " )",
-            " ",
-            "     mifend                  ; end of melse / mif",
-            " ",
-            "mifend                       ; end of mif",
-            " ",
-        });
+                                      "melse",
+                                      " ",
+                                      "     mif( " + MifConditionText(p.nestedCondition) + " )",
+                                      " ",
+                                      "     Jump ( :" + p.label2 + " )",
+                                      " ",
+                                      "     melse",
+                                      " ",
+                                      "     Jump ( :" + p.label3 + " )",
+                                      " ",
+                                      "     mifend                  ; end of melse / mif",
+                                      " ",
+                                      "mifend                       ; end of mif",
+                                      " ",
+                                  });
     } else if (p.melse) {
         lines.insert(lines.end(), {"melse", " ", "Jump ( :" + p.label2 + " )", " ", "mifend", " "});
     } else {

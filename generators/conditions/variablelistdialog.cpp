@@ -66,7 +66,9 @@ void EmptyQuietly(QComboBox* c)
 } // namespace
 
 VariableListForm::VariableListForm(QWidget* parent, const Design& design)
-    : QDialog(parent), design_(design), list_(BuiltInVariableList())
+    : QDialog(parent),
+      design_(design),
+      list_(BuiltInVariableList())
 {
     InitWindow(this, design.className, design.caption);
     QPalette pal = palette();

@@ -20,8 +20,7 @@
 
 namespace brelmont {
 
-TCallLibraryForm2Form::TCallLibraryForm2Form(QWidget* parent)
-    : QDialog(parent)
+TCallLibraryForm2Form::TCallLibraryForm2Form(QWidget* parent) : QDialog(parent)
 {
     InitWindow(this, "TCallLibraryForm2Form", QStringLiteral("Call library"));
 
@@ -35,8 +34,7 @@ TCallLibraryForm2Form::TCallLibraryForm2Form(QWidget* parent)
 
     RichEdit1 = MakePreview(this);
 
-    auto* lineOnly =
-        MakeButton(this, "Button1", QStringLiteral("Call command line only"), [this] { Button1Click(); });
+    auto* lineOnly = MakeButton(this, "Button1", QStringLiteral("Call command line only"), [this] { Button1Click(); });
     auto* recall = MakeButton(this, "Button5", QStringLiteral("Recall template"), [this] { Button5Click(); });
     auto* fromCatalogue =
         MakeButton(this, "Button4", QStringLiteral("Get ID from cataloque"), [this] { Button4Click(); });

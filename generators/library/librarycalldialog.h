@@ -18,10 +18,10 @@ public:
     explicit TCallLibraryForm2Form(QWidget* parent);
 
     void CallLibraryForm2RefreshExecute(); // the full template
-    void Button1Click(); // "Call command line only"
-    void Button2Click(); // "Simulate"
-    void Button4Click(); // "Get ID from cataloque"
-    void Button5Click(); // "Recall template"
+    void Button1Click();                   // "Call command line only"
+    void Button2Click();                   // "Simulate"
+    void Button4Click();                   // "Get ID from cataloque"
+    void Button5Click();                   // "Recall template"
 
     // The record the generator reads: the offset and the identifier parts as they stand.
     LibraryCallParams params() const;

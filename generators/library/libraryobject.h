@@ -31,12 +31,12 @@ ObjectId ObjectIdFromDraws(const std::array<std::uint32_t, 4>& draws,
 std::uint32_t DrawIdentifierNumber();
 
 struct LibraryObjectParams {
-    int power = 0;     // PWR, 0 to 255
-    int size = 0;      // size in meters
+    int power = 0; // PWR, 0 to 255
+    int size = 0;  // size in meters
     float scale = 1.0f;
-    std::string type;  // "0x401"
-    std::string name;  // "MyObject"
-    ObjectId id;       // empty parts before the first identifier was drawn
+    std::string type; // "0x401"
+    std::string name; // "MyObject"
+    ObjectId id;      // empty parts before the first identifier was drawn
     std::string decimalSeparator = ".";
 };
 

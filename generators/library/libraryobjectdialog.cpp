@@ -43,8 +43,7 @@ void MakeRed(QLabel* label)
 
 } // namespace
 
-TLibraryForm1::TLibraryForm1(QWidget* parent)
-    : QDialog(parent)
+TLibraryForm1::TLibraryForm1(QWidget* parent) : QDialog(parent)
 {
     InitWindow(this, "TLibraryForm1", QStringLiteral("Libraries"));
 
@@ -94,8 +93,9 @@ TLibraryForm1::TLibraryForm1(QWidget* parent)
     RichEdit1 = MakePreview(this);
     const ButtonRow buttons =
         MakeButtonRow(this, RichEdit1,
-                      {.write = "Button2", .close = "Button3", .followUp = FollowUp::Regenerate,
-                       .regenerate = [this] { LibraryForm1RefreshExecute(); }});
+                      {.write = "Button2", .close = "Button3", .followUp = FollowUp::Regenerate, .regenerate = [this] {
+                           LibraryForm1RefreshExecute();
+                       }});
 
     auto* refresh = new QAction(this);
     refresh->setObjectName(QStringLiteral("LibraryForm1Refresh"));
@@ -104,7 +104,8 @@ TLibraryForm1::TLibraryForm1(QWidget* parent)
 
     // The power is the slider's position; the field is only a way of typing it, and a lone
     // sign typed there is answered with a message.
-    PairSlider(ComboBox3->lineEdit(), TrackBar1, PairGuards::SignMessage, QStringLiteral("Please use unsigned values!"));
+    PairSlider(ComboBox3->lineEdit(), TrackBar1, PairGuards::SignMessage,
+               QStringLiteral("Please use unsigned values!"));
     ConnectGuarded(TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(); });
     RegenerateOnChange(this, {Edit2, ComboBox1, ComboBox2, Edit3}, [this] { LibraryForm1RefreshExecute(); });
 

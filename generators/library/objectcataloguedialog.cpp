@@ -23,8 +23,7 @@ const QString kObjectListFileName = QString::fromLatin1(kObjectListFile);
 
 } // namespace
 
-TObjektKatalogForm::TObjektKatalogForm(QWidget* parent)
-    : QDialog(parent)
+TObjektKatalogForm::TObjektKatalogForm(QWidget* parent) : QDialog(parent)
 {
     InitWindow(this, "TObjektKatalogForm", QStringLiteral("Used object ID's"));
     RichEdit1 = MakePreview(this);

@@ -43,14 +43,15 @@ LoopPanelTexts PanelTexts(const QString& title, const QString& number)
 } // namespace
 
 TDoubleLoop::TDoubleLoop(QWidget* parent)
-    : QDialog(parent), head_(this, QStringLiteral("Name of procedure:"), QStringLiteral("Newlabel"))
+    : QDialog(parent),
+      head_(this, QStringLiteral("Name of procedure:"), QStringLiteral("Newlabel"))
 {
     InitWindow(this, "TDoubleLoop", QStringLiteral("Double command loop"));
 
     head_.addVariableRow(QStringLiteral("Variable "));
 
-    command1_ = new LoopAxisPanel(this, PanelTexts(QStringLiteral("Command 1"), QStringLiteral("1")),
-                                  kFirstLoopPanelNames);
+    command1_ =
+        new LoopAxisPanel(this, PanelTexts(QStringLiteral("Command 1"), QStringLiteral("1")), kFirstLoopPanelNames);
     command2_ = new LoopAxisPanel(this, PanelTexts(QStringLiteral("Command 2"), QStringLiteral("2")),
                                   {{{"Edit26", "TrackBar23", "Edit10", "TrackBar8", "CheckBox7"},
                                     {"Edit27", "TrackBar24", "Edit11", "TrackBar9", "CheckBox8"},

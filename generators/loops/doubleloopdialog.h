@@ -24,9 +24,9 @@ public:
     void CheckBox8Click(); // command 2, displacement Z "rev"
 
 private:
-    LoopHead head_; // Edit1, Edit2, Edit3 / TrackBar1, ComboBox2
-    QComboBox* ComboBox1;            // command 1, switching its panel
-    QComboBox* ComboBox3;            // command 2, switching its panel
+    LoopHead head_;       // Edit1, Edit2, Edit3 / TrackBar1, ComboBox2
+    QComboBox* ComboBox1; // command 1, switching its panel
+    QComboBox* ComboBox3; // command 2, switching its panel
     QLineEdit* Edit13;
     QLineEdit* Edit29;
     QLineEdit* Edit30;

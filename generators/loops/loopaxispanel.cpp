@@ -42,18 +42,21 @@ const std::array<LoopAxisNames, 6> kFirstLoopPanelNames{{{"Edit7", "TrackBar5", 
                                                          {"Edit6", "TrackBar4", "Edit19", "TrackBar16", "CheckBox6"}}};
 
 LoopHead::LoopHead(QWidget* parent, const QString& nameCaption, const QString& start)
-    : parent_(parent), grid_(new QGridLayout)
+    : parent_(parent),
+      grid_(new QGridLayout)
 {
     name = MakeEdit(parent, "Edit1", start);
     stepNameEdit = MakeEdit(parent, "Edit2", QStringLiteral("Step"));
-    const SliderRow steps = MakeSliderRow(parent, {"Edit3", "TrackBar1", 1, 1000, 1, QStringLiteral("Number of loopsteps")});
+    const SliderRow steps =
+        MakeSliderRow(parent, {"Edit3", "TrackBar1", 1, 1000, 1, QStringLiteral("Number of loopsteps")});
     stepsEdit = steps.edit;
     stepsBar = steps.slider;
     stepsBar->setTickPosition(QSlider::TicksBelow);
     stepsBar->setTickInterval(100);
-    variableBox = MakeCombo(parent, "ComboBox2",
-                            {QStringLiteral("30B"), QStringLiteral("30C"), QStringLiteral("30A"), QStringLiteral("282")},
-                            QStringLiteral("30A"), true);
+    variableBox =
+        MakeCombo(parent, "ComboBox2",
+                  {QStringLiteral("30B"), QStringLiteral("30C"), QStringLiteral("30A"), QStringLiteral("282")},
+                  QStringLiteral("30A"), true);
     addRow(nameCaption, name);
     addRow(QStringLiteral("Name for the steps of the loop:"), stepNameEdit);
     PlaceSliderRow(grid_, rows_++, 0, steps);
@@ -107,7 +110,8 @@ QHBoxLayout* MakeLoopButtonRow(QDialog* dialog, std::function<void()> simulate)
 }
 
 LoopAxisPanel::LoopAxisPanel(QWidget* parent, const LoopPanelTexts& texts, const std::array<LoopAxisNames, 6>& names)
-    : QGroupBox(texts.title, parent), head_(new QGridLayout)
+    : QGroupBox(texts.title, parent),
+      head_(new QGridLayout)
 {
     auto* outer = new QVBoxLayout(this);
     head_->setColumnStretch(1, 1);
@@ -128,10 +132,10 @@ LoopAxisPanel::LoopAxisPanel(QWidget* parent, const LoopPanelTexts& texts, const
         }
         const int limit = rotation ? 360 : 1000;
         const LoopAxisNames& n = names[static_cast<std::size_t>(a)];
-        const SliderRow start = MakeSliderRow(this, {n.startEdit, n.startBar, -limit, limit, 0,
-                                                     QString::fromLatin1(kStartCaptions[a])});
-        const SliderRow step = MakeSliderRow(this, {n.stepEdit, n.stepBar, -limit, limit, 0,
-                                                    QString::fromLatin1(kStepCaptions[a])});
+        const SliderRow start =
+            MakeSliderRow(this, {n.startEdit, n.startBar, -limit, limit, 0, QString::fromLatin1(kStartCaptions[a])});
+        const SliderRow step =
+            MakeSliderRow(this, {n.stepEdit, n.stepBar, -limit, limit, 0, QString::fromLatin1(kStepCaptions[a])});
         LoopAxisControls& c = axes_[static_cast<std::size_t>(a)];
         c = {start.edit, start.slider, step.edit, step.slider, MakeCheckBox(this, n.reversed, texts.reversedCaption)};
         PlaceSliderRow(grid, row, 0, start);
@@ -181,9 +185,9 @@ void LoopAxisPanel::switchCommand(const QString& command)
     for (int a = 0; a < 6; ++a) {
         const LoopAxisControls& c = axes_[static_cast<std::size_t>(a)];
         const bool enabled = a >= kFirstRotation || displacements;
-        for (QWidget* w : {static_cast<QWidget*>(c.startEdit), static_cast<QWidget*>(c.startBar),
-                           static_cast<QWidget*>(c.stepEdit), static_cast<QWidget*>(c.stepBar),
-                           static_cast<QWidget*>(c.reversed)})
+        for (QWidget* w :
+             {static_cast<QWidget*>(c.startEdit), static_cast<QWidget*>(c.startBar), static_cast<QWidget*>(c.stepEdit),
+              static_cast<QWidget*>(c.stepBar), static_cast<QWidget*>(c.reversed)})
             w->setEnabled(enabled);
     }
 }

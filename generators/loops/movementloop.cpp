@@ -29,12 +29,18 @@ enum AxisIndex { kDispX, kDispZ, kDispY, kRotX, kRotY, kRotZ, kAxisCount };
 const LoopAxis& AxisAt(const LoopAxes& a, int index)
 {
     switch (index) {
-    case kDispX: return a.displacementX;
-    case kDispZ: return a.displacementZ;
-    case kDispY: return a.displacementY;
-    case kRotX: return a.rotationX;
-    case kRotY: return a.rotationY;
-    default: return a.rotationZ;
+    case kDispX:
+        return a.displacementX;
+    case kDispZ:
+        return a.displacementZ;
+    case kDispY:
+        return a.displacementY;
+    case kRotX:
+        return a.rotationX;
+    case kRotY:
+        return a.rotationY;
+    default:
+        return a.rotationZ;
     }
 }
 
@@ -233,8 +239,7 @@ std::vector<std::string> BuildDoubleLoop(const DoubleLoopParams& p)
     if (CheckDoubleLoopCommands(p.command1, p.command2) != DoubleLoopCommands::Same)
         return {};
     const LoopFrame frame{p.loopName, p.stepName, p.steps, p.variable, *LoopCommandOf(p.command1)};
-    const std::array<LoopCall, 2> calls{PrepareCall(frame, p.object1, p.axes1),
-                                        PrepareCall(frame, p.object2, p.axes2)};
+    const std::array<LoopCall, 2> calls{PrepareCall(frame, p.object1, p.axes1), PrepareCall(frame, p.object2, p.axes2)};
     const std::array<const std::string*, 2> extra{&p.additionalLine1, &p.additionalLine2};
     return BuildLoop(frame, calls, extra);
 }

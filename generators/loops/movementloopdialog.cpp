@@ -22,7 +22,8 @@
 namespace brelmont {
 
 TForm4::TForm4(QWidget* parent)
-    : QDialog(parent), head_(this, QStringLiteral("Name of new procedure:"), QStringLiteral("Newlabel"))
+    : QDialog(parent),
+      head_(this, QStringLiteral("Name of new procedure:"), QStringLiteral("Newlabel"))
 {
     InitWindow(this, "TForm4", QStringLiteral("Generated loop for object movement"));
 
@@ -48,8 +49,7 @@ TForm4::TForm4(QWidget* parent)
     texts.rotationStep = QStringLiteral(
         "Rotation in deg per step. Check \"reversed\" to change direction of the turning in the middle of the loop!");
     texts.reversedCaption = QStringLiteral("reversed");
-    axes_ = new LoopAxisPanel(this, texts,
-                              kFirstLoopPanelNames);
+    axes_ = new LoopAxisPanel(this, texts, kFirstLoopPanelNames);
     // "Delta Y:" moves 1000 per arrow key.
     axes_->axis(2).stepBar->setSingleStep(1000);
 

@@ -22,8 +22,8 @@ public:
     void Button1Click(); // "Simulate"
 
 private:
-    LoopHead head_; // Edit1, Edit2, Edit3 / TrackBar1, ComboBox2
-    QComboBox* ComboBox1;            // the command, switching the axes
+    LoopHead head_;       // Edit1, Edit2, Edit3 / TrackBar1, ComboBox2
+    QComboBox* ComboBox1; // the command, switching the axes
     QLineEdit* Edit13;
     LoopAxisPanel* axes_;
 };

@@ -45,20 +45,21 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent)
 
     // Slider pairs in the operand order of TransformCall: delta X, Z, Y, then the angles.
     static const char* const kEdit[6] = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6"};
-    static const char* const kBar[6] = {"TrackBar1", "TrackBar2", "TrackBar3",
-                                        "TrackBar4", "TrackBar5", "TrackBar6"};
+    static const char* const kBar[6] = {"TrackBar1", "TrackBar2", "TrackBar3", "TrackBar4", "TrackBar5", "TrackBar6"};
     static const char* const kCaption[6] = {"delta X:", "delta Z:", "delta Y:", "deg X:", "deg Y:", "deg Z:"};
     auto* pairs = new QGridLayout;
     int row = 0;
     for (int i = 0; i < 6; ++i) {
         const bool angle = i >= 3;
         if (i == 0 || i == 3) {
-            pairs->addWidget(RedHeading(this, angle ? QStringLiteral("Set rotation of object in deg:")
-                                                    : QStringLiteral("Set linear displacement of objekt from RefPoint:")),
+            pairs->addWidget(RedHeading(this, angle
+                                                  ? QStringLiteral("Set rotation of object in deg:")
+                                                  : QStringLiteral("Set linear displacement of objekt from RefPoint:")),
                              row++, 0, 1, 3);
         }
         const int limit = angle ? 360 : 1000;
-        const SliderRow pair = MakeSliderRow(this, {kEdit[i], kBar[i], -limit, limit, 0, QString::fromLatin1(kCaption[i])});
+        const SliderRow pair =
+            MakeSliderRow(this, {kEdit[i], kBar[i], -limit, limit, 0, QString::fromLatin1(kCaption[i])});
         Edit[i] = pair.edit;
         TrackBar[i] = pair.slider;
         PlaceSliderRow(pairs, row++, 0, pair);

@@ -20,8 +20,8 @@ enum class Rotation { X = 0, Z = 1, Y = 2 };
 
 class TransformMatModel {
 public:
-    static constexpr int kFields = 27;           // Edit1 .. Edit27
-    static constexpr int kIndicators = 5;        // "Mat 1" .. "Mat 5"
+    static constexpr int kFields = 27;    // Edit1 .. Edit27
+    static constexpr int kIndicators = 5; // "Mat 1" .. "Mat 5"
     static constexpr const char* kStartCommand = ";<----- Insert command here !";
 
     TransformMatModel();

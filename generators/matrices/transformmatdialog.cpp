@@ -78,8 +78,8 @@ TTransformMatForm::TTransformMatForm(QWidget* parent) : QDialog(parent)
         Edit[static_cast<std::size_t>(n)] = e;
         ConnectGuarded(e, &QLineEdit::textChanged, this, [this, n](const QString& text) { fieldEdited(n, text); });
     }
-    const char* hints[][2] = {{"Edit4", "in_x"},     {"Edit5", "in_z"},     {"Edit6", "in_y"},
-                              {"Edit7", "scale X"},  {"Edit8", "scale Z"},  {"Edit9", "scale Y"}};
+    const char* hints[][2] = {{"Edit4", "in_x"},    {"Edit5", "in_z"},    {"Edit6", "in_y"},
+                              {"Edit7", "scale X"}, {"Edit8", "scale Z"}, {"Edit9", "scale Y"}};
     for (const auto& [name, hint] : hints)
         findChild<QLineEdit*>(QString::fromLatin1(name))->setToolTip(QString::fromLatin1(hint));
 
@@ -93,18 +93,18 @@ TTransformMatForm::TTransformMatForm(QWidget* parent) : QDialog(parent)
         }
         grid->setRowStretch(2, 1);
     }
-    QGroupBox* scale = SmallMatrix(this, QStringLiteral("Scale: "),
-                                   {{{7, ""}, {22, ""}, {3, ""}, {23, ""}, {8, ""}, {2, ""}, {24, ""}, {1, ""}, {9, ""}}},
-                                   Edit);
-    QGroupBox* rotX = SmallMatrix(this, QStringLiteral("Rotate on X axis:"),
-                                  {{{0, "1"}, {0, "0"}, {0, "0"}, {0, "0"}, {10, ""}, {11, ""}, {0, "0"}, {12, ""}, {13, ""}}},
-                                  Edit, Edit[25]);
-    QGroupBox* rotZ = SmallMatrix(this, QStringLiteral("Rotate on Z axis:"),
-                                  {{{14, ""}, {0, "0"}, {15, ""}, {0, "0"}, {0, "1"}, {0, "0"}, {16, ""}, {0, "0"}, {17, ""}}},
-                                  Edit, Edit[26]);
-    QGroupBox* rotY = SmallMatrix(this, QStringLiteral("Rotate on Y axis:"),
-                                  {{{18, ""}, {19, ""}, {0, "0"}, {20, ""}, {21, ""}, {0, "0"}, {0, "0"}, {0, "0"}, {0, "1"}}},
-                                  Edit, Edit[27]);
+    QGroupBox* scale =
+        SmallMatrix(this, QStringLiteral("Scale: "),
+                    {{{7, ""}, {22, ""}, {3, ""}, {23, ""}, {8, ""}, {2, ""}, {24, ""}, {1, ""}, {9, ""}}}, Edit);
+    QGroupBox* rotX = SmallMatrix(
+        this, QStringLiteral("Rotate on X axis:"),
+        {{{0, "1"}, {0, "0"}, {0, "0"}, {0, "0"}, {10, ""}, {11, ""}, {0, "0"}, {12, ""}, {13, ""}}}, Edit, Edit[25]);
+    QGroupBox* rotZ = SmallMatrix(
+        this, QStringLiteral("Rotate on Z axis:"),
+        {{{14, ""}, {0, "0"}, {15, ""}, {0, "0"}, {0, "1"}, {0, "0"}, {16, ""}, {0, "0"}, {17, ""}}}, Edit, Edit[26]);
+    QGroupBox* rotY = SmallMatrix(
+        this, QStringLiteral("Rotate on Y axis:"),
+        {{{18, ""}, {19, ""}, {0, "0"}, {20, ""}, {21, ""}, {0, "0"}, {0, "0"}, {0, "0"}, {0, "1"}}}, Edit, Edit[27]);
     auto* indicators = new QHBoxLayout;
     for (int i = 0; i < TransformMatModel::kIndicators; ++i) {
         const QByteArray name = "CheckBox" + QByteArray::number(i + 1);
@@ -133,13 +133,14 @@ TTransformMatForm::TTransformMatForm(QWidget* parent) : QDialog(parent)
 
     auto* commands = new QGridLayout;
     commands->addWidget(ComboBox1, 0, 0, 1, 4);
-    commands->addWidget(MakeButton(this, "Button4", QStringLiteral("Add command to list"), [this] { Button4Click(); }), 1, 0);
-    commands->addWidget(MakeButton(this, "Button5", QStringLiteral("Delete command from list"), [this] { Button5Click(); }),
-                        1, 1);
-    commands->addWidget(MakeButton(this, "Button2", QStringLiteral("Save command to drive"), [this] { Button2Click(); }),
-                        1, 2);
-    commands->addWidget(MakeButton(this, "Button3", QStringLiteral("Select color for Light "), [this] { Button3Click(); }),
-                        1, 3);
+    commands->addWidget(MakeButton(this, "Button4", QStringLiteral("Add command to list"), [this] { Button4Click(); }),
+                        1, 0);
+    commands->addWidget(
+        MakeButton(this, "Button5", QStringLiteral("Delete command from list"), [this] { Button5Click(); }), 1, 1);
+    commands->addWidget(
+        MakeButton(this, "Button2", QStringLiteral("Save command to drive"), [this] { Button2Click(); }), 1, 2);
+    commands->addWidget(
+        MakeButton(this, "Button3", QStringLiteral("Select color for Light "), [this] { Button3Click(); }), 1, 3);
 
     // The two experiment buttons share one place; exactly one of them shows.
     Button7 = MakeButton(this, "Button7", QStringLiteral("Open fields for experiments"), [this] { Button7Click(); });
@@ -149,7 +150,9 @@ TTransformMatForm::TTransformMatForm(QWidget* parent) : QDialog(parent)
     RichEdit1 = MakePreview(this);
 
     const ButtonRow bottom = MakeButtonRow(this, RichEdit1,
-                                           {.write = "Button1", .close = "Button6", .followUp = FollowUp::Regenerate,
+                                           {.write = "Button1",
+                                            .close = "Button6",
+                                            .followUp = FollowUp::Regenerate,
                                             .regenerate = [this] { TransFormMatRefreshExecute(); },
                                             .trailing = {Button7, Button8}});
 

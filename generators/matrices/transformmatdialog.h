@@ -53,7 +53,7 @@ private:
     int chosen_ = -1; // the command chosen from the list; typing drops the choice
     QColor lightColor_{Qt::black};
 
-    std::array<QLineEdit*, TransformMatModel::kFields + 1> Edit{}; // Edit[1] .. Edit[27]
+    std::array<QLineEdit*, TransformMatModel::kFields + 1> Edit{};     // Edit[1] .. Edit[27]
     std::array<QCheckBox*, TransformMatModel::kIndicators> CheckBox{}; // "Mat 1" .. "Mat 5"
     QComboBox* ComboBox1;
     QPushButton* Button7;

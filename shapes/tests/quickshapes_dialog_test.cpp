@@ -75,8 +75,8 @@ private slots:
         QStringList captions;
         for (int i = 0; i < pages()->count(); ++i)
             captions << pages()->tabText(i);
-        QCOMPARE(captions, (QStringList{"Quick cube", "Quick plate", "Quick block", "Quick platform",
-                                        "3D bikini girl"}));
+        QCOMPARE(captions,
+                 (QStringList{"Quick cube", "Quick plate", "Quick block", "Quick platform", "3D bikini girl"}));
         QCOMPARE(pages()->currentWidget(), widget("TabSheet5"));
         for (const char* pane : {"RichEdit1", "RichEdit2", "RichEdit3", "RichEdit4", "RichEdit5"})
             QVERIFY2(preview(pane).isEmpty(), pane);
@@ -142,8 +142,18 @@ private slots:
         QTest::addColumn<QString>("shape");
         QTest::addColumn<QString>("preview");
         QTest::addColumn<QString>("bar");
-        QTest::newRow("cube") << "TabSheet1" << "Edit1" << "Edit2" << "cube" << "RichEdit1" << "TrackBar2";
-        QTest::newRow("block") << "TabSheet3" << "Edit8" << "Edit12" << "block" << "RichEdit3" << "TrackBar9";
+        QTest::newRow("cube") << "TabSheet1"
+                              << "Edit1"
+                              << "Edit2"
+                              << "cube"
+                              << "RichEdit1"
+                              << "TrackBar2";
+        QTest::newRow("block") << "TabSheet3"
+                               << "Edit8"
+                               << "Edit12"
+                               << "block"
+                               << "RichEdit3"
+                               << "TrackBar9";
     }
     void aRefPointOutsideTheBoxFallsBackToZero()
     {
@@ -236,10 +246,26 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("preview");
         QTest::addColumn<QString>("standard");
-        QTest::newRow("cube") << "TabSheet1" << "Edit3" << "Button1" << "RichEdit1" << "cube1.bmp";
-        QTest::newRow("plate") << "TabSheet2" << "Edit7" << "Button3" << "RichEdit2" << "standard.bmp";
-        QTest::newRow("block") << "TabSheet3" << "Edit11" << "Button5" << "RichEdit3" << "standard.bmp";
-        QTest::newRow("platform") << "TabSheet4" << "Edit15" << "Button7" << "RichEdit4" << "standard.bmp";
+        QTest::newRow("cube") << "TabSheet1"
+                              << "Edit3"
+                              << "Button1"
+                              << "RichEdit1"
+                              << "cube1.bmp";
+        QTest::newRow("plate") << "TabSheet2"
+                               << "Edit7"
+                               << "Button3"
+                               << "RichEdit2"
+                               << "standard.bmp";
+        QTest::newRow("block") << "TabSheet3"
+                               << "Edit11"
+                               << "Button5"
+                               << "RichEdit3"
+                               << "standard.bmp";
+        QTest::newRow("platform") << "TabSheet4"
+                                  << "Edit15"
+                                  << "Button7"
+                                  << "RichEdit4"
+                                  << "standard.bmp";
     }
     void texturesAreTypedOrTheDefault()
     {
@@ -266,10 +292,26 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("preview");
-        QTest::newRow("cube") << "TabSheet1" << "Edit1" << "Button2" << "Beam me up!" << "RichEdit1";
-        QTest::newRow("plate") << "TabSheet2" << "Edit4" << "Button4" << "Do something" << "RichEdit2";
-        QTest::newRow("block") << "TabSheet3" << "Edit8" << "Button6" << "Take me home" << "RichEdit3";
-        QTest::newRow("platform") << "TabSheet4" << "Edit13" << "Button8" << "Push it..." << "RichEdit4";
+        QTest::newRow("cube") << "TabSheet1"
+                              << "Edit1"
+                              << "Button2"
+                              << "Beam me up!"
+                              << "RichEdit1";
+        QTest::newRow("plate") << "TabSheet2"
+                               << "Edit4"
+                               << "Button4"
+                               << "Do something"
+                               << "RichEdit2";
+        QTest::newRow("block") << "TabSheet3"
+                               << "Edit8"
+                               << "Button6"
+                               << "Take me home"
+                               << "RichEdit3";
+        QTest::newRow("platform") << "TabSheet4"
+                                  << "Edit13"
+                                  << "Button8"
+                                  << "Push it..."
+                                  << "RichEdit4";
     }
     void eachWriteButtonPastesAndCloses()
     {
@@ -338,8 +380,9 @@ private slots:
         paste("Edit20", QStringLiteral("51"));
         QCOMPARE(Prompts().boxes.size(), 1u);
         QCOMPARE(Prompts().boxes.front().title, QStringLiteral("Error1"));
-        QCOMPARE(Prompts().boxes.front().text,
-                 QStringLiteral("Scasmerror #01669\n Stackoverflow \nThis quotient can't be higher \n than your personal"));
+        QCOMPARE(
+            Prompts().boxes.front().text,
+            QStringLiteral("Scasmerror #01669\n Stackoverflow \nThis quotient can't be higher \n than your personal"));
         QCOMPARE(text("Edit20"), QStringLiteral("33"));
 
         Prompts().clear();

@@ -32,12 +32,11 @@ struct TemplateWindow {
 
 const TemplateWindow& Info(const QString& className)
 {
-    static const TemplateWindow normal{"TNormalHeader", "1. Normal object template", kNormalTemplateCaption,
-                                       kNormalTemplateFile, "Template for objects", NormalTemplateLines()};
-    static const TemplateWindow airport{"TAirportHeaderForm", "2. Object template with Airport 2.6 header",
-                                        kAirportTemplateCaption, kAirportTemplateFile,
-                                        "Template with Airport 2.6 header for objects",
-                                        AirportHeaderTemplateLines()};
+    static const TemplateWindow normal{"TNormalHeader",     "1. Normal object template", kNormalTemplateCaption,
+                                       kNormalTemplateFile, "Template for objects",      NormalTemplateLines()};
+    static const TemplateWindow airport{
+        "TAirportHeaderForm", "2. Object template with Airport 2.6 header",   kAirportTemplateCaption,
+        kAirportTemplateFile, "Template with Airport 2.6 header for objects", AirportHeaderTemplateLines()};
     return className == QLatin1String("TNormalHeader") ? normal : airport;
 }
 

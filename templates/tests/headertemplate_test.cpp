@@ -45,16 +45,11 @@ const Line kNormal[] = {
 };
 
 const Line kAirportHeader[] = {
-    {1, ";macrodesk"},
-    {2, ";defaultscale"},
-    {3, ";Author"},
-    {4, ";textures"},
-    {5, ""},
-    {6, ";notes"},
-    {7, ""},
-    {8, "; End of Airport 2.6 header"},
-    {9, ""},
-    {10, ""},
+    {1, ";macrodesk"}, {2, ";defaultscale"},
+    {3, ";Author"},    {4, ";textures"},
+    {5, ""},           {6, ";notes"},
+    {7, ""},           {8, "; End of Airport 2.6 header"},
+    {9, ""},           {10, ""},
 };
 
 class NormalTemplateLine : public testing::TestWithParam<Line> {};

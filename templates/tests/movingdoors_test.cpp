@@ -44,17 +44,16 @@ TEST_P(MovingDoorsPose, TurnsBothParts)
     EXPECT_EQ(lines[at + 2], GetParam().left);
     EXPECT_EQ(lines[at + 3], GetParam().right);
 }
-INSTANTIATE_TEST_SUITE_P(
-    Poses, MovingDoorsPose,
-    testing::Values(PoseCase{":DoorStep0", "IfVarRange( :DoorStep1 30A 0 8191 )",
-                             "RotatedCall( :leftdoor int[0+0]  int[0+0]  int[0+0]  )",
-                             "RotatedCall( :rightdoor int[0+0]  int[0+0]  int[0-0]  )"},
-                    PoseCase{":DoorStep6", "IfVarRange( :DoorStep7 30A 49152 57343 )",
-                             "RotatedCall( :leftdoor int[0+0]  int[0+0]  int[0+90]  )",
-                             "RotatedCall( :rightdoor int[0+0]  int[0+0]  int[0-90]  )"},
-                    PoseCase{":DoorStep7", "IfVarRange( :Endloop 30A 57344 65534 )",
-                             "RotatedCall( :leftdoor int[0+0]  int[0+0]  int[0+90]  )",
-                             "RotatedCall( :rightdoor int[0+0]  int[0+0]  int[0-90]  )"}));
+INSTANTIATE_TEST_SUITE_P(Poses, MovingDoorsPose,
+                         testing::Values(PoseCase{":DoorStep0", "IfVarRange( :DoorStep1 30A 0 8191 )",
+                                                  "RotatedCall( :leftdoor int[0+0]  int[0+0]  int[0+0]  )",
+                                                  "RotatedCall( :rightdoor int[0+0]  int[0+0]  int[0-0]  )"},
+                                         PoseCase{":DoorStep6", "IfVarRange( :DoorStep7 30A 49152 57343 )",
+                                                  "RotatedCall( :leftdoor int[0+0]  int[0+0]  int[0+90]  )",
+                                                  "RotatedCall( :rightdoor int[0+0]  int[0+0]  int[0-90]  )"},
+                                         PoseCase{":DoorStep7", "IfVarRange( :Endloop 30A 57344 65534 )",
+                                                  "RotatedCall( :leftdoor int[0+0]  int[0+0]  int[0+90]  )",
+                                                  "RotatedCall( :rightdoor int[0+0]  int[0+0]  int[0-90]  )"}));
 
 TEST(MovingDoorsTemplate, IsCalledByItsLabelAndEndsWithTheParts)
 {

@@ -70,7 +70,8 @@ private slots:
         QCOMPARE(w->windowTitle(), QStringLiteral("Create Template"));
         QCOMPARE(PaneLines(PaneOf(w)), (QStringList{kHeader, ""}));
         QCOMPARE(Status(w), QStringLiteral(" Filename: "));
-        QCOMPARE(Child<QLabel>(w, "Label1")->text(), QStringLiteral("Note: Use the following extensions for the files:"));
+        QCOMPARE(Child<QLabel>(w, "Label1")->text(),
+                 QStringLiteral("Note: Use the following extensions for the files:"));
         QCOMPARE(Child<QLabel>(w, "Label2")->text(), QStringLiteral("Object templates = *.set"));
         QCOMPARE(Child<QLabel>(w, "Label3")->text(), QStringLiteral("Variblelists = *.ini"));
         QStringList captions;

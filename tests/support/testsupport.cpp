@@ -270,8 +270,8 @@ QWidget* OpenFromMenu(const char* windowClass, const QString& caption)
     if (!action)
         throw std::runtime_error(std::string("no menu entry for ") + windowClass);
     if (!caption.isEmpty() && action->text() != caption)
-        throw std::runtime_error("menu entry for " + std::string(windowClass) + " is '" +
-                                 action->text().toStdString() + "', not '" + caption.toStdString() + "'");
+        throw std::runtime_error("menu entry for " + std::string(windowClass) + " is '" + action->text().toStdString() +
+                                 "', not '" + caption.toStdString() + "'");
     if (!action->isEnabled())
         throw std::runtime_error(std::string("menu entry disabled for ") + windowClass);
     action->trigger();

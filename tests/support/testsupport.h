@@ -114,8 +114,7 @@ T* Child(QWidget* parent, const char* name)
 {
     T* w = parent->findChild<T*>(QString::fromLatin1(name));
     if (!w)
-        throw std::runtime_error(std::string("no child ") + name + " in " +
-                                 parent->objectName().toStdString());
+        throw std::runtime_error(std::string("no child ") + name + " in " + parent->objectName().toStdString());
     return w;
 }
 

@@ -96,9 +96,12 @@ private slots:
     {
         QTest::addColumn<QString>("moved");
         QTest::addColumn<QString>("first");
-        QTest::newRow("TrackBar2") << "TrackBar2" << "Area16( a %1 %2 0.0 0.0 )   ; distance to RefPoint ";
-        QTest::newRow("TrackBar1") << "TrackBar1" << "Area16( a %1 %2 0.0 0 )   ; distance to RefPoint ";
-        QTest::newRow("TrackBar3") << "TrackBar3" << "Area16( a %1 %2 0 0 )   ; distance to RefPoint ";
+        QTest::newRow("TrackBar2") << "TrackBar2"
+                                   << "Area16( a %1 %2 0.0 0.0 )   ; distance to RefPoint ";
+        QTest::newRow("TrackBar1") << "TrackBar1"
+                                   << "Area16( a %1 %2 0.0 0 )   ; distance to RefPoint ";
+        QTest::newRow("TrackBar3") << "TrackBar3"
+                                   << "Area16( a %1 %2 0 0 )   ; distance to RefPoint ";
     }
     void firstMoveFromTheStart()
     {

@@ -80,8 +80,8 @@ struct MoveCase {
     const char* typed1; // texts in Edit1, Edit2, Edit3 before the move
     const char* typed2;
     const char* typed3;
-    const char* first;  // first line after the move
-    const char* edit1;  // fields after the move
+    const char* first; // first line after the move
+    const char* edit1; // fields after the move
     const char* edit2;
     const char* edit3;
     const char* border; // border value in the block
@@ -105,30 +105,29 @@ TEST_P(Area16MoveTest, RefreshesItsFieldsOnly)
 }
 INSTANTIATE_TEST_SUITE_P(
     Moves, Area16MoveTest,
-    testing::Values(
-        MoveCase{"NorthSouthFromStart", Area16Slider::NorthSouth, "0", "0", "0",
-                 "Area16( a %1 %2 1.2 0 )   ; distance to RefPoint ", "1.2", "0", "0", "7"},
-        MoveCase{"EastWestFromStart", Area16Slider::EastWest, "0", "0", "0",
-                 "Area16( a %1 %2 1.2 3.4 )   ; distance to RefPoint ", "1.2", "3.4", "7", "7"},
-        MoveCase{"BorderFromStart", Area16Slider::Border, "0", "0", "0",
-                 "Area16( a %1 %2 0 0 )   ; distance to RefPoint ", "0", "0", "7", "7"},
-        // A typed border never reaches the block: the slider's position does.
-        MoveCase{"TypedBorderIsOverwritten", Area16Slider::Border, "0", "0", "99",
-                 "Area16( a %1 %2 0 0 )   ; distance to RefPoint ", "0", "0", "7", "7"},
-        MoveCase{"TypedBorderIgnoredByNorthSouth", Area16Slider::NorthSouth, "0", "0", "99",
-                 "Area16( a %1 %2 1.2 0 )   ; distance to RefPoint ", "1.2", "0", "99", "7"},
-        // A typed east-west distance survives moves of TrackBar1 and TrackBar3.
-        MoveCase{"TypedEastWestSurvivesNorthSouth", Area16Slider::NorthSouth, "0", "7,5", "0",
-                 "Area16( a %1 %2 1.2 7,5 )   ; distance to RefPoint ", "1.2", "7,5", "0", "7"},
-        MoveCase{"TypedEastWestSurvivesBorder", Area16Slider::Border, "0", "7,5", "0",
-                 "Area16( a %1 %2 0 7,5 )   ; distance to RefPoint ", "0", "7,5", "7", "7"},
-        MoveCase{"TypedEastWestOverwrittenByEastWest", Area16Slider::EastWest, "0", "7,5", "0",
-                 "Area16( a %1 %2 1.2 3.4 )   ; distance to RefPoint ", "1.2", "3.4", "7", "7"},
-        // A typed north-south distance survives moves of TrackBar3 only.
-        MoveCase{"TypedNorthSouthSurvivesBorder", Area16Slider::Border, "x", "0", "0",
-                 "Area16( a %1 %2 x 0 )   ; distance to RefPoint ", "x", "0", "7", "7"},
-        MoveCase{"TypedNorthSouthOverwrittenByEastWest", Area16Slider::EastWest, "x", "0", "0",
-                 "Area16( a %1 %2 1.2 3.4 )   ; distance to RefPoint ", "1.2", "3.4", "7", "7"}),
+    testing::Values(MoveCase{"NorthSouthFromStart", Area16Slider::NorthSouth, "0", "0", "0",
+                             "Area16( a %1 %2 1.2 0 )   ; distance to RefPoint ", "1.2", "0", "0", "7"},
+                    MoveCase{"EastWestFromStart", Area16Slider::EastWest, "0", "0", "0",
+                             "Area16( a %1 %2 1.2 3.4 )   ; distance to RefPoint ", "1.2", "3.4", "7", "7"},
+                    MoveCase{"BorderFromStart", Area16Slider::Border, "0", "0", "0",
+                             "Area16( a %1 %2 0 0 )   ; distance to RefPoint ", "0", "0", "7", "7"},
+                    // A typed border never reaches the block: the slider's position does.
+                    MoveCase{"TypedBorderIsOverwritten", Area16Slider::Border, "0", "0", "99",
+                             "Area16( a %1 %2 0 0 )   ; distance to RefPoint ", "0", "0", "7", "7"},
+                    MoveCase{"TypedBorderIgnoredByNorthSouth", Area16Slider::NorthSouth, "0", "0", "99",
+                             "Area16( a %1 %2 1.2 0 )   ; distance to RefPoint ", "1.2", "0", "99", "7"},
+                    // A typed east-west distance survives moves of TrackBar1 and TrackBar3.
+                    MoveCase{"TypedEastWestSurvivesNorthSouth", Area16Slider::NorthSouth, "0", "7,5", "0",
+                             "Area16( a %1 %2 1.2 7,5 )   ; distance to RefPoint ", "1.2", "7,5", "0", "7"},
+                    MoveCase{"TypedEastWestSurvivesBorder", Area16Slider::Border, "0", "7,5", "0",
+                             "Area16( a %1 %2 0 7,5 )   ; distance to RefPoint ", "0", "7,5", "7", "7"},
+                    MoveCase{"TypedEastWestOverwrittenByEastWest", Area16Slider::EastWest, "0", "7,5", "0",
+                             "Area16( a %1 %2 1.2 3.4 )   ; distance to RefPoint ", "1.2", "3.4", "7", "7"},
+                    // A typed north-south distance survives moves of TrackBar3 only.
+                    MoveCase{"TypedNorthSouthSurvivesBorder", Area16Slider::Border, "x", "0", "0",
+                             "Area16( a %1 %2 x 0 )   ; distance to RefPoint ", "x", "0", "7", "7"},
+                    MoveCase{"TypedNorthSouthOverwrittenByEastWest", Area16Slider::EastWest, "x", "0", "0",
+                             "Area16( a %1 %2 1.2 3.4 )   ; distance to RefPoint ", "1.2", "3.4", "7", "7"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct DistanceCase {
@@ -141,18 +140,19 @@ TEST_P(Area16DistanceTest, IsTenthsInFixedForm)
 {
     EXPECT_EQ(Area16DistanceText(GetParam().position, GetParam().sep), GetParam().text);
 }
-INSTANTIATE_TEST_SUITE_P(
-    Tenths, Area16DistanceTest,
-    testing::Values(DistanceCase{0, ".", "0.0"}, DistanceCase{1, ".", "0.1"}, DistanceCase{3, ".", "0.3"},
-                    DistanceCase{123, ".", "12.3"}, DistanceCase{456, ".", "45.6"},
-                    DistanceCase{4999, ".", "499.9"}, DistanceCase{5000, ".", "500.0"},
-                    // The regional separator.
-                    DistanceCase{123, ",", "12,3"}, DistanceCase{0, ",", "0,0"}, DistanceCase{5000, ",", "500,0"},
-                    // Beyond the slider: four significant digits, then the scientific form.
-                    DistanceCase{12345, ".", "1235.0"}, DistanceCase{99994, ".", "9999.0"},
-                    DistanceCase{99999, ".", "1E+4"}, DistanceCase{123456, ",", "1,235E+4"},
-                    // Below zero (no slider goes there), -0.0 written without a sign.
-                    DistanceCase{-5, ".", "-0.5"}, DistanceCase{-0, ".", "0.0"}));
+INSTANTIATE_TEST_SUITE_P(Tenths, Area16DistanceTest,
+                         testing::Values(DistanceCase{0, ".", "0.0"}, DistanceCase{1, ".", "0.1"},
+                                         DistanceCase{3, ".", "0.3"}, DistanceCase{123, ".", "12.3"},
+                                         DistanceCase{456, ".", "45.6"}, DistanceCase{4999, ".", "499.9"},
+                                         DistanceCase{5000, ".", "500.0"},
+                                         // The regional separator.
+                                         DistanceCase{123, ",", "12,3"}, DistanceCase{0, ",", "0,0"},
+                                         DistanceCase{5000, ",", "500,0"},
+                                         // Beyond the slider: four significant digits, then the scientific form.
+                                         DistanceCase{12345, ".", "1235.0"}, DistanceCase{99994, ".", "9999.0"},
+                                         DistanceCase{99999, ".", "1E+4"}, DistanceCase{123456, ",", "1,235E+4"},
+                                         // Below zero (no slider goes there), -0.0 written without a sign.
+                                         DistanceCase{-5, ".", "-0.5"}, DistanceCase{-0, ".", "0.0"}));
 
 } // namespace
 } // namespace brelmont

@@ -19,7 +19,8 @@ Lines Block(const std::string& declaration, const std::string& x, const std::str
             " ",
             "Uvar( $dist2 int[ %4*" + y + " ] ) ; scal\xC3\xADng for  Y axis",
             " ",
-            "Elevation ( " + e + " d -$dist1 -$dist2 d -$dist1 $dist2 d $dist1 $dist2 d $dist1 -$dist2  ) ; elevation command",
+            "Elevation ( " + e +
+                " d -$dist1 -$dist2 d -$dist1 $dist2 d $dist1 $dist2 d $dist1 -$dist2  ) ; elevation command",
             " ",
             "End16     ; End of Area16N"};
 }
@@ -49,23 +50,27 @@ TEST_P(Area16NTest, Builds)
 }
 INSTANTIATE_TEST_SUITE_P(
     Blocks, Area16NTest,
-    testing::Values(
-        Area16NCase{"Uvar", {"Uvar", "$h", "int[ 5 ]", "1", "1"},
-                    Block("Uvar( $h int[ 5 ] ) ; Uservariable for elevation ", "1", "1", "$h")},
-        Area16NCase{"UvarDefaults", {"Uvar", "$uvarname", "int[     ]", "3", "4"},
-                    Block("Uvar( $uvarname int[     ] ) ; Uservariable for elevation ", "3", "4", "$uvarname")},
-        Area16NCase{"UvarEmptyNameAndExpression", {"Uvar", "", "", "1", "1"},
-                    Block("Uvar(   ) ; Uservariable for elevation ", "1", "1", "")},
-        Area16NCase{"UvarEmptyName", {"Uvar", "", "int[ 5 ]", "1", "1"},
-                    Block("Uvar(  int[ 5 ] ) ; Uservariable for elevation ", "1", "1", "")},
-        // Any other text, even one near "Uvar", is the elevation reference as it stands.
-        Area16NCase{"OtherParameter", {"%9", "$h", "int[ 5 ]", "1", "1"}, Block("; ", "1", "1", "%9")},
-        Area16NCase{"TypedReference", {"%12", "$h", "", "1", "1"}, Block("; ", "1", "1", "%12")},
-        Area16NCase{"TypedZero", {"0", "$h", "", "1", "1"}, Block("; ", "1", "1", "0")},
-        Area16NCase{"LowerCaseUvar", {"uvar", "$h", "int[ 5 ]", "1", "1"}, Block("; ", "1", "1", "uvar")},
-        Area16NCase{"UvarWithBlank", {"Uvar ", "$h", "int[ 5 ]", "1", "1"}, Block("; ", "1", "1", "Uvar ")},
-        Area16NCase{"EmptyReference", {"", "$h", "", "1", "1"}, Block("; ", "1", "1", "")},
-        Area16NCase{"SliderExtremes", {"%6", "", "", "10000", "1"}, Block("; ", "10000", "1", "%6")}),
+    testing::Values(Area16NCase{"Uvar",
+                                {"Uvar", "$h", "int[ 5 ]", "1", "1"},
+                                Block("Uvar( $h int[ 5 ] ) ; Uservariable for elevation ", "1", "1", "$h")},
+                    Area16NCase{
+                        "UvarDefaults",
+                        {"Uvar", "$uvarname", "int[     ]", "3", "4"},
+                        Block("Uvar( $uvarname int[     ] ) ; Uservariable for elevation ", "3", "4", "$uvarname")},
+                    Area16NCase{"UvarEmptyNameAndExpression",
+                                {"Uvar", "", "", "1", "1"},
+                                Block("Uvar(   ) ; Uservariable for elevation ", "1", "1", "")},
+                    Area16NCase{"UvarEmptyName",
+                                {"Uvar", "", "int[ 5 ]", "1", "1"},
+                                Block("Uvar(  int[ 5 ] ) ; Uservariable for elevation ", "1", "1", "")},
+                    // Any other text, even one near "Uvar", is the elevation reference as it stands.
+                    Area16NCase{"OtherParameter", {"%9", "$h", "int[ 5 ]", "1", "1"}, Block("; ", "1", "1", "%9")},
+                    Area16NCase{"TypedReference", {"%12", "$h", "", "1", "1"}, Block("; ", "1", "1", "%12")},
+                    Area16NCase{"TypedZero", {"0", "$h", "", "1", "1"}, Block("; ", "1", "1", "0")},
+                    Area16NCase{"LowerCaseUvar", {"uvar", "$h", "int[ 5 ]", "1", "1"}, Block("; ", "1", "1", "uvar")},
+                    Area16NCase{"UvarWithBlank", {"Uvar ", "$h", "int[ 5 ]", "1", "1"}, Block("; ", "1", "1", "Uvar ")},
+                    Area16NCase{"EmptyReference", {"", "$h", "", "1", "1"}, Block("; ", "1", "1", "")},
+                    Area16NCase{"SliderExtremes", {"%6", "", "", "10000", "1"}, Block("; ", "10000", "1", "%6")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Area16N, OnlyTheExactTextUvarSwitchesMode)

@@ -24,10 +24,7 @@ class PointListDialogTest : public QObject {
         return brelmont::QList(BuildPointList({first, firstValue, count}));
     }
     // Something the user collected in the window before.
-    void collect()
-    {
-        SimulatedCoding()->pane()->setUtf8Text("; collected\nPoints( 7\n");
-    }
+    void collect() { SimulatedCoding()->pane()->setUtf8Text("; collected\nPoints( 7\n"); }
 
 private slots:
     void initTestCase()
@@ -72,11 +69,16 @@ private slots:
         QTest::addColumn<QString>("number");
         QTest::addColumn<int>("firstValue");
         QTest::addColumn<int>("count");
-        QTest::newRow("3 to 5") << "3" << "5" << 3 << 5;
-        QTest::newRow("first equals number") << "5" << "5" << 5 << 5;
-        QTest::newRow("first above number") << "9" << "5" << 9 << 5;
-        QTest::newRow("first as typed") << "+02" << "4" << 2 << 4;
-        QTest::newRow("below zero") << "-2" << "2" << -2 << 2;
+        QTest::newRow("3 to 5") << "3"
+                                << "5" << 3 << 5;
+        QTest::newRow("first equals number") << "5"
+                                             << "5" << 5 << 5;
+        QTest::newRow("first above number") << "9"
+                                            << "5" << 9 << 5;
+        QTest::newRow("first as typed") << "+02"
+                                        << "4" << 2 << 4;
+        QTest::newRow("below zero") << "-2"
+                                    << "2" << -2 << 2;
     }
     void pointsRunFromTheFirstNumberBelowTheCount()
     {
@@ -139,13 +141,20 @@ private slots:
     {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
-        QTest::newRow("first number with letters") << "Edit1" << "x";
-        QTest::newRow("first number decimal") << "Edit1" << "1.5";
-        QTest::newRow("first number empty") << "Edit1" << "";
-        QTest::newRow("first number too large") << "Edit1" << "99999999999";
-        QTest::newRow("number of points decimal") << "Edit2" << "1.5";
-        QTest::newRow("number of points sign only") << "Edit2" << "-";
-        QTest::newRow("number of points empty") << "Edit2" << "";
+        QTest::newRow("first number with letters") << "Edit1"
+                                                   << "x";
+        QTest::newRow("first number decimal") << "Edit1"
+                                              << "1.5";
+        QTest::newRow("first number empty") << "Edit1"
+                                            << "";
+        QTest::newRow("first number too large") << "Edit1"
+                                                << "99999999999";
+        QTest::newRow("number of points decimal") << "Edit2"
+                                                  << "1.5";
+        QTest::newRow("number of points sign only") << "Edit2"
+                                                    << "-";
+        QTest::newRow("number of points empty") << "Edit2"
+                                                << "";
     }
     void badNumbersLeaveTheWindowAsItWas()
     {

@@ -24,8 +24,9 @@ INSTANTIATE_TEST_SUITE_P(
                       {"0", 0, 3},
                       {"Points( 0    ; Start of pointlist ", "    0   0   0  ;  point 0", "    0   0   0  ;  point 1",
                        "    0   0   0  ;  point 2", " ) ; End of pointlist"}},
-        PointListCase{"Default", {"0", 0, 1}, {"Points( 0    ; Start of pointlist ", "    0   0   0  ;  point 0",
-                                               " ) ; End of pointlist"}},
+        PointListCase{"Default",
+                      {"0", 0, 1},
+                      {"Points( 0    ; Start of pointlist ", "    0   0   0  ;  point 0", " ) ; End of pointlist"}},
         // The points run from F up to n - 1.
         PointListCase{"FromThreeToFive",
                       {"3", 3, 5},

@@ -44,8 +44,7 @@ private slots:
     {
         QCOMPARE(form->windowTitle(), QStringLiteral("SetScaleX with RefPoint 3"));
         QCOMPARE(Child<QLabel>(form, "Label1")->text(), QStringLiteral("binary scale"));
-        QCOMPARE(ComboItems(combo()),
-                 (QStringList{"16", "15", "14", "13", "12", "11", "10", " 9", " 8", " 7", " 6"}));
+        QCOMPARE(ComboItems(combo()), (QStringList{"16", "15", "14", "13", "12", "11", "10", " 9", " 8", " 7", " 6"}));
         QVERIFY(Child<QRadioButton>(form, "RadioButton1")->isChecked());
         QCOMPARE(realScale(), QStringLiteral("real scale: 1.0  ( 1.0 )"));
         QCOMPARE(lines(), Expected("16", "real scale: 1.0  ( 1.0 )", ScaleShape::WithArea));

@@ -11,12 +11,11 @@ TEST(SetScaleX, ItemsAndTheirRealScales)
 {
     const Lines items = {"16", "15", "14", "13", "12", "11", "10", " 9", " 8", " 7", " 6"};
     EXPECT_EQ(BinaryScaleItems(), items);
-    const Lines texts = {"real scale: 1.0  ( 1.0 )",          "real scale: 0.5  ( 0.5 )",
-                         "real scale: 0.25  ( 0.25 )",        "real scale: 0.125000  ( 0.125 )",
-                         "real scale: 0.062500  ( ~0.063 )",  "real scale: 0.031250  ( ~0.032 )",
-                         "real scale: 0.015625  ( ~0.016 )",  "real scale: 0.007813  ( ~0.008 )",
-                         "real scale: 0.003906  ( ~0.004 )",  "real scale: 0.001953  ( ~0.002 )",
-                         "real scale: 0.000977  ( ~0.001 )"};
+    const Lines texts = {
+        "real scale: 1.0  ( 1.0 )",         "real scale: 0.5  ( 0.5 )",         "real scale: 0.25  ( 0.25 )",
+        "real scale: 0.125000  ( 0.125 )",  "real scale: 0.062500  ( ~0.063 )", "real scale: 0.031250  ( ~0.032 )",
+        "real scale: 0.015625  ( ~0.016 )", "real scale: 0.007813  ( ~0.008 )", "real scale: 0.003906  ( ~0.004 )",
+        "real scale: 0.001953  ( ~0.002 )", "real scale: 0.000977  ( ~0.001 )"};
     for (std::size_t i = 0; i < items.size(); ++i)
         EXPECT_EQ(RealScaleText(items[i]), texts[i]) << items[i];
 }
@@ -63,22 +62,14 @@ TEST(SetScaleX, WithAreaWholeBlock)
 TEST(SetScaleX, WithRefPointWholeBlock)
 {
     const Lines expected = {
-        "  ",
-        "RefPoint( abs :h3 %4 %1 %2 E= %11 v1= %10 %13 %14 )",
-        "  ",
-        "SetScaleX( :h2 0 0 16 )  ; set binary scale factor to 16 -> real scale: 1.0  ( 1.0 )",
-        "  ",
-        "RotatedCall( :h2 0 0 %5 ) ; rotates object to user preset ",
-        ":h3  ",
-        "Return  ",
-        "  ",
-        ":h2  ",
-        "  ",
-        "; !!! Insert your points and polys below !!!  ",
-        "  ",
-        "  ",
-        "  ",
-        "; !!! End of user code !!! ",
+        "  ",       "RefPoint( abs :h3 %4 %1 %2 E= %11 v1= %10 %13 %14 )",
+        "  ",       "SetScaleX( :h2 0 0 16 )  ; set binary scale factor to 16 -> real scale: 1.0  ( 1.0 )",
+        "  ",       "RotatedCall( :h2 0 0 %5 ) ; rotates object to user preset ",
+        ":h3  ",    "Return  ",
+        "  ",       ":h2  ",
+        "  ",       "; !!! Insert your points and polys below !!!  ",
+        "  ",       "  ",
+        "  ",       "; !!! End of user code !!! ",
         "Return  ",
     };
     EXPECT_EQ(BuildSetScaleX({"16", "real scale: 1.0  ( 1.0 )", ScaleShape::WithRefPoint}), expected);
@@ -116,17 +107,25 @@ TEST_P(SetScaleXLineTest, ScaleLine)
 INSTANTIATE_TEST_SUITE_P(
     Lines, SetScaleXLineTest,
     testing::Values(
-        ScaleLineCase{"NineWithItsBlank", {" 9", "real scale: 0.007813  ( ~0.008 )", ScaleShape::WithArea}, 10,
+        ScaleLineCase{"NineWithItsBlank",
+                      {" 9", "real scale: 0.007813  ( ~0.008 )", ScaleShape::WithArea},
+                      10,
                       "SetScaleX( :h2 0 0  9 )  ; set binary scale factor to  9 -> real scale: 0.007813  ( ~0.008 )"},
-        ScaleLineCase{"NineRefPoint", {" 9", "real scale: 0.007813  ( ~0.008 )", ScaleShape::WithRefPoint}, 3,
+        ScaleLineCase{"NineRefPoint",
+                      {" 9", "real scale: 0.007813  ( ~0.008 )", ScaleShape::WithRefPoint},
+                      3,
                       "SetScaleX( :h2 0 0  9 )  ; set binary scale factor to  9 -> real scale: 0.007813  ( ~0.008 )"},
-        ScaleLineCase{"NineAlone", {" 9", "real scale: 0.007813  ( ~0.008 )", ScaleShape::Alone}, 1,
+        ScaleLineCase{"NineAlone",
+                      {" 9", "real scale: 0.007813  ( ~0.008 )", ScaleShape::Alone},
+                      1,
                       "SetScaleX( :h2  0 0  9 )  ; set binary scale factor to  9 -> real scale: 0.007813  ( ~0.008 )"},
         // A typed scale is emitted as typed, beside the real-scale text left from before.
-        ScaleLineCase{"Typed17", {"17", "real scale: 1.0  ( 1.0 )", ScaleShape::WithArea}, 10,
+        ScaleLineCase{"Typed17",
+                      {"17", "real scale: 1.0  ( 1.0 )", ScaleShape::WithArea},
+                      10,
                       "SetScaleX( :h2 0 0 17 )  ; set binary scale factor to 17 -> real scale: 1.0  ( 1.0 )"},
-        ScaleLineCase{"EmptyTexts", {"", "", ScaleShape::Alone}, 1,
-                      "SetScaleX( :h2  0 0  )  ; set binary scale factor to  -> "}),
+        ScaleLineCase{
+            "EmptyTexts", {"", "", ScaleShape::Alone}, 1, "SetScaleX( :h2  0 0  )  ; set binary scale factor to  -> "}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -118,8 +118,8 @@ std::vector<LineCase> LineCases()
         p.green = "0";
         p.blue = "0";
         p.bitmap = "";
-        cases.push_back(Case("EmptyTexts", p,
-                             "LoadBitmap( 0   0x0 0x0 0x0  ) ; used bitmap:  additional bitmaps:    ", ""));
+        cases.push_back(
+            Case("EmptyTexts", p, "LoadBitmap( 0   0x0 0x0 0x0  ) ; used bitmap:  additional bitmaps:    ", ""));
     }
     return cases;
 }
@@ -166,16 +166,15 @@ TEST_P(LoadBitmapClassTest, LooksTheNameUpExactly)
 {
     EXPECT_EQ(LoadBitmapClassNumber(GetParam().name), GetParam().number);
 }
-INSTANTIATE_TEST_SUITE_P(
-    Classes, LoadBitmapClassTest,
-    testing::Values(ClassCase{"Aircraft", "aircraft", "1"}, ClassCase{"Unknown", "unknown", "2"},
-                    ClassCase{"Water", "water", "3"}, ClassCase{"Sky", "sky", "4"},
-                    ClassCase{"Ground", "ground", "6"}, ClassCase{"Building", "building", "6"},
-                    ClassCase{"EmptyEntry", "", std::nullopt},
-                    ClassCase{"OtherCase", "Building", std::nullopt},
-                    ClassCase{"TrailingBlank", "building ", std::nullopt},
-                    ClassCase{"Number", "5", std::nullopt}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Classes, LoadBitmapClassTest,
+                         testing::Values(ClassCase{"Aircraft", "aircraft", "1"}, ClassCase{"Unknown", "unknown", "2"},
+                                         ClassCase{"Water", "water", "3"}, ClassCase{"Sky", "sky", "4"},
+                                         ClassCase{"Ground", "ground", "6"}, ClassCase{"Building", "building", "6"},
+                                         ClassCase{"EmptyEntry", "", std::nullopt},
+                                         ClassCase{"OtherCase", "Building", std::nullopt},
+                                         ClassCase{"TrailingBlank", "building ", std::nullopt},
+                                         ClassCase{"Number", "5", std::nullopt}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST(LoadBitmapListsTest, ClassListEndsInAnEmptyEntryAndEveryOtherNameHasANumber)
 {
@@ -188,9 +187,8 @@ TEST(LoadBitmapListsTest, ClassListEndsInAnEmptyEntryAndEveryOtherNameHasANumber
 
 TEST(LoadBitmapListsTest, TransparenciesLackE9)
 {
-    EXPECT_EQ(LoadBitmapTransparencies(),
-              (std::vector<std::string>{"E0", "E1", "E2", "E3", "E4", "E5", "E6", "E7", "E8", "EA", "EB", "EC", "ED",
-                                        "EE", "EF"}));
+    EXPECT_EQ(LoadBitmapTransparencies(), (std::vector<std::string>{"E0", "E1", "E2", "E3", "E4", "E5", "E6", "E7",
+                                                                    "E8", "EA", "EB", "EC", "ED", "EE", "EF"}));
 }
 
 TEST(LoadBitmapHexTest, TwoUpperCaseDigits)
@@ -218,14 +216,13 @@ TEST_P(SplitBitmapPathTest, GivesFolderFileBaseAndExtension)
 }
 INSTANTIATE_TEST_SUITE_P(
     Paths, SplitBitmapPathTest,
-    testing::Values(
-        PathCase{"Plain", "/home/me/scenery/stone.bmp", {"/home/me/scenery", "stone.bmp", "stone", ".bmp"}},
-        PathCase{"LastDot", "/scenery/roof.tile.BMP", {"/scenery", "roof.tile.BMP", "roof.tile", ".BMP"}},
-        PathCase{"NoDot", "/scenery/noextension", {"/scenery", "noextension", "noextension", ""}},
-        PathCase{"Root", "/stone.bmp", {"/", "stone.bmp", "stone", ".bmp"}},
-        PathCase{"DotInFolderOnly", "/my.folder/stone", {"/my.folder", "stone", "stone", ""}},
-        PathCase{"LeadingDot", "/scenery/.hidden", {"/scenery", ".hidden", "", ".hidden"}},
-        PathCase{"NoFolder", "stone.bmp", {"", "stone.bmp", "stone", ".bmp"}}),
+    testing::Values(PathCase{"Plain", "/home/me/scenery/stone.bmp", {"/home/me/scenery", "stone.bmp", "stone", ".bmp"}},
+                    PathCase{"LastDot", "/scenery/roof.tile.BMP", {"/scenery", "roof.tile.BMP", "roof.tile", ".BMP"}},
+                    PathCase{"NoDot", "/scenery/noextension", {"/scenery", "noextension", "noextension", ""}},
+                    PathCase{"Root", "/stone.bmp", {"/", "stone.bmp", "stone", ".bmp"}},
+                    PathCase{"DotInFolderOnly", "/my.folder/stone", {"/my.folder", "stone", "stone", ""}},
+                    PathCase{"LeadingDot", "/scenery/.hidden", {"/scenery", ".hidden", "", ".hidden"}},
+                    PathCase{"NoFolder", "stone.bmp", {"", "stone.bmp", "stone", ".bmp"}}),
     [](const auto& info) { return std::string(info.param.label); });
 
 } // namespace

@@ -159,10 +159,18 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("replaceWith");
         QTest::addColumn<QString>("result");
-        QTest::newRow("replace") << "Button3" << ";deleted command" << "a\n;deleted command\nb\n";
-        QTest::newRow("replace with own text") << "Button3" << "; was a bitmap" << "a\n; was a bitmap\nb\n";
-        QTest::newRow("replace with nothing") << "Button3" << "" << "a\n\nb\n";
-        QTest::newRow("delete") << "Button2" << ";deleted command" << "a\n\nb\n";
+        QTest::newRow("replace") << "Button3"
+                                 << ";deleted command"
+                                 << "a\n;deleted command\nb\n";
+        QTest::newRow("replace with own text") << "Button3"
+                                               << "; was a bitmap"
+                                               << "a\n; was a bitmap\nb\n";
+        QTest::newRow("replace with nothing") << "Button3"
+                                              << ""
+                                              << "a\n\nb\n";
+        QTest::newRow("delete") << "Button2"
+                                << ";deleted command"
+                                << "a\n\nb\n";
     }
     void replaceAndDeleteButtons()
     {

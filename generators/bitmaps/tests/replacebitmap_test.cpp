@@ -58,14 +58,13 @@ TEST_P(AsReplacementLineTest, EndsInALineFeed)
 {
     EXPECT_EQ(AsReplacementLine(GetParam().given), GetParam().taken);
 }
-INSTANTIATE_TEST_SUITE_P(Texts, AsReplacementLineTest,
-                         testing::Values(ReplacementCase{"Kept", "LoadBitmap( x )\n", "LoadBitmap( x )\n"},
-                                         ReplacementCase{"LostItsLineFeed", "LoadBitmap( x )", "LoadBitmap( x )\n"},
-                                         ReplacementCase{"Empty", "", "\n"},
-                                         ReplacementCase{"LineFeedAlone", "\n", "\n"},
-                                         ReplacementCase{"TrailingBlanksKept", ";deleted command  ",
-                                                         ";deleted command  \n"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Texts, AsReplacementLineTest,
+    testing::Values(ReplacementCase{"Kept", "LoadBitmap( x )\n", "LoadBitmap( x )\n"},
+                    ReplacementCase{"LostItsLineFeed", "LoadBitmap( x )", "LoadBitmap( x )\n"},
+                    ReplacementCase{"Empty", "", "\n"}, ReplacementCase{"LineFeedAlone", "\n", "\n"},
+                    ReplacementCase{"TrailingBlanksKept", ";deleted command  ", ";deleted command  \n"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace brelmont

@@ -59,8 +59,8 @@ private slots:
         open();
         QVERIFY(preview()->lines().empty());
         QCOMPARE(attribute()->currentText(), QStringLiteral("EF"));
-        QCOMPARE(ComboItems(attribute()), (QStringList{"E0", "E1", "E2", "E3", "E4", "E5", "E6", "E7", "E8", "EA",
-                                                       "EB", "EC", "ED", "EE", "EF"}));
+        QCOMPARE(ComboItems(attribute()), (QStringList{"E0", "E1", "E2", "E3", "E4", "E5", "E6", "E7", "E8", "EA", "EB",
+                                                       "EC", "ED", "EE", "EF"}));
         QVERIFY(Child<QRadioButton>(dialog, "RadioButton1")->isChecked());
     }
 
@@ -84,15 +84,17 @@ private slots:
         QTest::addColumn<QString>("attr");
         QTest::addColumn<QColor>("colour");
         QTest::addColumn<QString>("line");
-        QTest::newRow("surface") << "RadioButton1" << "EF" << QColor(255, 128, 0)
-                                 << "RGBSColor( EF 255 128 0 ) ; set surface color ";
-        QTest::newRow("line") << "RadioButton2" << "E8" << QColor(0, 0, 255) << "RGBLColor( E8 0 0 255 ) ; set line color ";
-        QTest::newRow("white") << "RadioButton1" << "EF" << QColor(255, 255, 255)
-                               << "RGBSColor( EF 255 255 255 ) ; set surface color ";
-        QTest::newRow("attribute not in the list") << "RadioButton1" << "E9" << QColor(1, 2, 3)
-                                                   << "RGBSColor( E9 1 2 3 ) ; set surface color ";
-        QTest::newRow("empty attribute") << "RadioButton2" << "" << QColor(0, 0, 0)
-                                         << "RGBLColor(  0 0 0 ) ; set line color ";
+        QTest::newRow("surface") << "RadioButton1"
+                                 << "EF" << QColor(255, 128, 0) << "RGBSColor( EF 255 128 0 ) ; set surface color ";
+        QTest::newRow("line") << "RadioButton2"
+                              << "E8" << QColor(0, 0, 255) << "RGBLColor( E8 0 0 255 ) ; set line color ";
+        QTest::newRow("white") << "RadioButton1"
+                               << "EF" << QColor(255, 255, 255) << "RGBSColor( EF 255 255 255 ) ; set surface color ";
+        QTest::newRow("attribute not in the list")
+            << "RadioButton1"
+            << "E9" << QColor(1, 2, 3) << "RGBSColor( E9 1 2 3 ) ; set surface color ";
+        QTest::newRow("empty attribute") << "RadioButton2"
+                                         << "" << QColor(0, 0, 0) << "RGBLColor(  0 0 0 ) ; set line color ";
     }
     void workedExamples()
     {

@@ -103,8 +103,7 @@ private slots:
     void startsWithItsDefaults()
     {
         QCOMPARE(Child<QComboBox>(dialog, "ComboBox1")->currentText(), QStringLiteral("a"));
-        QCOMPARE(ComboItems(Child<QComboBox>(dialog, "ComboBox1")),
-                 (QStringList{"a", "at", "au", "ai"}));
+        QCOMPARE(ComboItems(Child<QComboBox>(dialog, "ComboBox1")), (QStringList{"a", "at", "au", "ai"}));
         QCOMPARE(text("Edit12") + text("Edit13") + text("Edit14") + text("Edit15"), QStringLiteral("0123"));
         QCOMPARE(text("Edit10"), QStringLiteral("Edit10"));
         QCOMPARE(text("Edit11"), QStringLiteral("Edit11"));

@@ -23,26 +23,27 @@ TEST_P(BuildTexPolyTest, WritesTheSevenLines)
 }
 INSTANTIATE_TEST_SUITE_P(
     Commands, BuildTexPolyTest,
-    testing::Values(
-        TexPolyCase{"FasthackWithTheDefaults",
-                    {},
-                    true,
-                    {" ", "TexPoly( a", "0   0   0  ; point 0", "1   255   0  ; point 1", "2   255   255  ; point 2",
-                     "3   0   255  ; point 3", " )  ; End of TexPoly "}},
-        TexPolyCase{"SimulateRightAfterOpening",
-                    {},
-                    false,
-                    {" ", "TexPoly( a", "0   0   0  ; point 0", "1   0   0  ; point 1", "2   0   0  ; point 2",
-                     "3   0   0  ; point 3", " )  ; End of TexPoly "}},
-        // Type, point numbers and coordinates are copied as typed, numbers or not.
-        TexPolyCase{"TextsAsTyped",
-                    {"at", {"12", "x", "", "%3"}, {"10", "300", "0", " 7"}, {"20", "-1", "abc", "255"}},
-                    false,
-                    {" ", "TexPoly( at", "12   10   20  ; point 12", "x   300   -1  ; point x", "   0   abc  ; point ",
-                     "%3    7   255  ; point %3", " )  ; End of TexPoly "}},
-        TexPolyCase{"EmptyType", {"", {"4", "5", "6", "7"}, {"1", "2", "3", "4"}, {"5", "6", "7", "8"}}, false,
-                    {" ", "TexPoly( ", "4   1   5  ; point 4", "5   2   6  ; point 5", "6   3   7  ; point 6",
-                     "7   4   8  ; point 7", " )  ; End of TexPoly "}}),
+    testing::Values(TexPolyCase{"FasthackWithTheDefaults",
+                                {},
+                                true,
+                                {" ", "TexPoly( a", "0   0   0  ; point 0", "1   255   0  ; point 1",
+                                 "2   255   255  ; point 2", "3   0   255  ; point 3", " )  ; End of TexPoly "}},
+                    TexPolyCase{"SimulateRightAfterOpening",
+                                {},
+                                false,
+                                {" ", "TexPoly( a", "0   0   0  ; point 0", "1   0   0  ; point 1",
+                                 "2   0   0  ; point 2", "3   0   0  ; point 3", " )  ; End of TexPoly "}},
+                    // Type, point numbers and coordinates are copied as typed, numbers or not.
+                    TexPolyCase{"TextsAsTyped",
+                                {"at", {"12", "x", "", "%3"}, {"10", "300", "0", " 7"}, {"20", "-1", "abc", "255"}},
+                                false,
+                                {" ", "TexPoly( at", "12   10   20  ; point 12", "x   300   -1  ; point x",
+                                 "   0   abc  ; point ", "%3    7   255  ; point %3", " )  ; End of TexPoly "}},
+                    TexPolyCase{"EmptyType",
+                                {"", {"4", "5", "6", "7"}, {"1", "2", "3", "4"}, {"5", "6", "7", "8"}},
+                                false,
+                                {" ", "TexPoly( ", "4   1   5  ; point 4", "5   2   6  ; point 5",
+                                 "6   3   7  ; point 6", "7   4   8  ; point 7", " )  ; End of TexPoly "}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct PointCase {
@@ -56,25 +57,24 @@ TEST_P(TexturePointAtTest, CountsOnlyInsideTheShownPicture)
     const PointCase& c = GetParam();
     EXPECT_EQ(TexturePointAt(c.x, c.y, c.width, c.height), c.point);
 }
-INSTANTIATE_TEST_SUITE_P(
-    Clicks, TexturePointAtTest,
-    testing::Values(PointCase{"NoPictureTopLeft", 0, 0, 0, 0, TexturePoint{0, 0}},
-                    PointCase{"NoPictureBottomRight", 255, 255, 0, 0, TexturePoint{255, 255}},
-                    PointCase{"NoPictureOutside", 256, 10, 0, 0, std::nullopt},
-                    PointCase{"Negative", -1, 10, 256, 256, std::nullopt},
-                    PointCase{"FullPicture", 200, 100, 256, 256, TexturePoint{200, 100}},
-                    // A larger picture shows only its first 256 x 256 pixels.
-                    PointCase{"LargePictureEdge", 255, 255, 512, 400, TexturePoint{255, 255}},
-                    PointCase{"LargePictureBeyond", 300, 10, 512, 400, std::nullopt},
-                    // A smaller picture: clicks beside it are not on the picture.
-                    PointCase{"SmallPictureInside", 63, 31, 64, 32, TexturePoint{63, 31}},
-                    PointCase{"SmallPictureRight", 64, 10, 64, 32, std::nullopt},
-                    PointCase{"SmallPictureBelow", 10, 32, 64, 32, std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Clicks, TexturePointAtTest,
+                         testing::Values(PointCase{"NoPictureTopLeft", 0, 0, 0, 0, TexturePoint{0, 0}},
+                                         PointCase{"NoPictureBottomRight", 255, 255, 0, 0, TexturePoint{255, 255}},
+                                         PointCase{"NoPictureOutside", 256, 10, 0, 0, std::nullopt},
+                                         PointCase{"Negative", -1, 10, 256, 256, std::nullopt},
+                                         PointCase{"FullPicture", 200, 100, 256, 256, TexturePoint{200, 100}},
+                                         // A larger picture shows only its first 256 x 256 pixels.
+                                         PointCase{"LargePictureEdge", 255, 255, 512, 400, TexturePoint{255, 255}},
+                                         PointCase{"LargePictureBeyond", 300, 10, 512, 400, std::nullopt},
+                                         // A smaller picture: clicks beside it are not on the picture.
+                                         PointCase{"SmallPictureInside", 63, 31, 64, 32, TexturePoint{63, 31}},
+                                         PointCase{"SmallPictureRight", 64, 10, 64, 32, std::nullopt},
+                                         PointCase{"SmallPictureBelow", 10, 32, 64, 32, std::nullopt}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // One step of a click sequence and what it must do.
 struct Step {
-    char button; // 'L' left, 'R' right
+    char button;              // 'L' left, 'R' right
     std::optional<int> index; // the point placed or removed, none when nothing changes
     int countAfter;
     bool flagAfter;
@@ -105,18 +105,31 @@ TEST_P(TexturePointPickerTest, FollowsTheClicks)
 }
 INSTANTIATE_TEST_SUITE_P(
     Sequences, TexturePointPickerTest,
-    testing::Values(
-        PickerCase{"FourLeftClicks", {{'L', 0, 1, false}, {'L', 1, 2, false}, {'L', 2, 3, false}, {'L', 3, 4, true}}},
-        PickerCase{"RightClickRemovesOnlyTheFourthThenItComesBack",
-                   {{'L', 0, 1, false}, {'L', 1, 2, false}, {'L', 2, 3, false}, {'L', 3, 4, true},
-                    {'R', 3, 3, false}, {'L', 3, 4, true}}},
-        PickerCase{"ClicksBeyondTheFourthOnlyCount",
-                   {{'L', 0, 1, false}, {'L', 1, 2, false}, {'L', 2, 3, false}, {'L', 3, 4, true},
-                    {'L', std::nullopt, 5, true}, {'L', std::nullopt, 6, true}, {'R', 3, 3, false},
-                    {'R', 2, 2, false}}},
-        PickerCase{"RemovingAllAndMore",
-                   {{'L', 0, 1, false}, {'L', 1, 2, false}, {'R', 1, 1, false}, {'R', 0, 0, false},
-                    {'R', std::nullopt, 0, false}, {'L', 0, 1, false}}}),
+    testing::Values(PickerCase{"FourLeftClicks",
+                               {{'L', 0, 1, false}, {'L', 1, 2, false}, {'L', 2, 3, false}, {'L', 3, 4, true}}},
+                    PickerCase{"RightClickRemovesOnlyTheFourthThenItComesBack",
+                               {{'L', 0, 1, false},
+                                {'L', 1, 2, false},
+                                {'L', 2, 3, false},
+                                {'L', 3, 4, true},
+                                {'R', 3, 3, false},
+                                {'L', 3, 4, true}}},
+                    PickerCase{"ClicksBeyondTheFourthOnlyCount",
+                               {{'L', 0, 1, false},
+                                {'L', 1, 2, false},
+                                {'L', 2, 3, false},
+                                {'L', 3, 4, true},
+                                {'L', std::nullopt, 5, true},
+                                {'L', std::nullopt, 6, true},
+                                {'R', 3, 3, false},
+                                {'R', 2, 2, false}}},
+                    PickerCase{"RemovingAllAndMore",
+                               {{'L', 0, 1, false},
+                                {'L', 1, 2, false},
+                                {'R', 1, 1, false},
+                                {'R', 0, 0, false},
+                                {'R', std::nullopt, 0, false},
+                                {'L', 0, 1, false}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TexturePointPicker, PlacedPointsAreTheMarksToDraw)
@@ -132,7 +145,8 @@ TEST(TexturePointPicker, PlacedPointsAreTheMarksToDraw)
     EXPECT_EQ(picker.placedPoints(),
               (Placed{TexturePoint{1, 2}, TexturePoint{3, 4}, TexturePoint{5, 6}, TexturePoint{7, 8}}));
     picker.rightClick();
-    EXPECT_EQ(picker.placedPoints(), (Placed{TexturePoint{1, 2}, TexturePoint{3, 4}, TexturePoint{5, 6}, std::nullopt}));
+    EXPECT_EQ(picker.placedPoints(),
+              (Placed{TexturePoint{1, 2}, TexturePoint{3, 4}, TexturePoint{5, 6}, std::nullopt}));
     picker.reset();
     EXPECT_EQ(picker.placedPoints(), Placed{});
     EXPECT_EQ(picker.count(), 0);

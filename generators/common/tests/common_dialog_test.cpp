@@ -88,19 +88,32 @@ private slots:
         QTest::addColumn<int>("position");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("error");
-        QTest::newRow("empty") << QStringList{""} << 10 << "" << "";
-        QTest::newRow("lone minus") << QStringList{"-"} << 10 << "-" << "";
-        QTest::newRow("lone plus") << QStringList{"+"} << 10 << "+" << "";
-        QTest::newRow("minus then five") << QStringList{"-", "-5"} << -5 << "-5" << "";
-        QTest::newRow("in range") << QStringList{"42"} << 42 << "42" << "";
-        QTest::newRow("plus sign") << QStringList{"+42"} << 42 << "42" << "";
-        QTest::newRow("below") << QStringList{"-400"} << -360 << "-360" << "";
-        QTest::newRow("above") << QStringList{"999"} << 360 << "360" << "";
-        QTest::newRow("same limited value twice") << QStringList{"999", "999"} << 360 << "999" << "";
-        QTest::newRow("old value typed again") << QStringList{"010"} << 10 << "010" << "";
-        QTest::newRow("decimal") << QStringList{"1.5"} << 10 << "1.5" << "'1.5' is not a valid integer value";
-        QTest::newRow("letters") << QStringList{"abc"} << 10 << "abc" << "'abc' is not a valid integer value";
-        QTest::newRow("two signs") << QStringList{"--1"} << 10 << "--1" << "'--1' is not a valid integer value";
+        QTest::newRow("empty") << QStringList{""} << 10 << ""
+                               << "";
+        QTest::newRow("lone minus") << QStringList{"-"} << 10 << "-"
+                                    << "";
+        QTest::newRow("lone plus") << QStringList{"+"} << 10 << "+"
+                                   << "";
+        QTest::newRow("minus then five") << QStringList{"-", "-5"} << -5 << "-5"
+                                         << "";
+        QTest::newRow("in range") << QStringList{"42"} << 42 << "42"
+                                  << "";
+        QTest::newRow("plus sign") << QStringList{"+42"} << 42 << "42"
+                                   << "";
+        QTest::newRow("below") << QStringList{"-400"} << -360 << "-360"
+                               << "";
+        QTest::newRow("above") << QStringList{"999"} << 360 << "360"
+                               << "";
+        QTest::newRow("same limited value twice") << QStringList{"999", "999"} << 360 << "999"
+                                                  << "";
+        QTest::newRow("old value typed again") << QStringList{"010"} << 10 << "010"
+                                               << "";
+        QTest::newRow("decimal") << QStringList{"1.5"} << 10 << "1.5"
+                                 << "'1.5' is not a valid integer value";
+        QTest::newRow("letters") << QStringList{"abc"} << 10 << "abc"
+                                 << "'abc' is not a valid integer value";
+        QTest::newRow("two signs") << QStringList{"--1"} << 10 << "--1"
+                                   << "'--1' is not a valid integer value";
     }
     void editTextDrivesTheSlider()
     {
@@ -350,7 +363,8 @@ private slots:
 
     void sideFileSaveShowsTheMessageOnlyWhenWritten()
     {
-        SaveEntries(host, QStringLiteral("list.ini"), {"30A", "\u00E4 x", ""}, QStringLiteral("List saved to harddrive!"));
+        SaveEntries(host, QStringLiteral("list.ini"), {"30A", "\u00E4 x", ""},
+                    QStringLiteral("List saved to harddrive!"));
         QCOMPARE(FileBytes("list.ini"), QByteArray("30A\r\n\xE4 x\r\n\r\n"));
         QCOMPARE(Prompts().boxes.size(), size_t(1));
         QCOMPARE(Prompts().boxes[0].title, QStringLiteral("Test host"));
@@ -369,10 +383,18 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("fixed");
         QTest::addColumn<QString>("general");
-        QTest::newRow("German") << "de_DE" << "2,5" << "1,25";
-        QTest::newRow("English") << "en_US" << "2.5" << "1.25";
-        QTest::newRow("French") << "fr_FR" << "2,5" << "1,25";
-        QTest::newRow("C") << "C" << "2.5" << "1.25";
+        QTest::newRow("German") << "de_DE"
+                                << "2,5"
+                                << "1,25";
+        QTest::newRow("English") << "en_US"
+                                 << "2.5"
+                                 << "1.25";
+        QTest::newRow("French") << "fr_FR"
+                                << "2,5"
+                                << "1,25";
+        QTest::newRow("C") << "C"
+                           << "2.5"
+                           << "1.25";
     }
     void floatingFormsUseTheSeparatorOfTheLocale()
     {

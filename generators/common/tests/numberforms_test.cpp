@@ -51,12 +51,12 @@ INSTANTIATE_TEST_SUITE_P(
                     FloatCase{0.0, ".", "0.0"}, FloatCase{25 * 0.1f, ".", "2.5"}, // single precision noise
                     FloatCase{3 * 0.1f, ".", "0.3"}, FloatCase{0.25, ".", "0.3"}, // half away from zero
                     FloatCase{-0.25, ".", "-0.3"}, FloatCase{0.04, ".", "0.0"}, FloatCase{-0.04, ".", "0.0"},
-                    FloatCase{123.45, ".", "123.5"},  // four significant digits are worked out
-                    FloatCase{1.24996, ".", "1.2"},   // rounded once, not first to 1.250
-                    FloatCase{0.96, ".", "1.0"}, FloatCase{-0.05, ".", "-0.1"},
-                    FloatCase{1234.56, ".", "1235.0"}, FloatCase{9999.9, ".", "1E+4"},
-                    FloatCase{12345.0, ".", "1.235E+4"}, FloatCase{-98765.0, ".", "-9.877E+4"},
-                    FloatCase{2.5, ",", "2,5"}, FloatCase{12345.0, ",", "1,235E+4"}));
+                    FloatCase{123.45, ".", "123.5"}, // four significant digits are worked out
+                    FloatCase{1.24996, ".", "1.2"},  // rounded once, not first to 1.250
+                    FloatCase{0.96, ".", "1.0"}, FloatCase{-0.05, ".", "-0.1"}, FloatCase{1234.56, ".", "1235.0"},
+                    FloatCase{9999.9, ".", "1E+4"}, FloatCase{12345.0, ".", "1.235E+4"},
+                    FloatCase{-98765.0, ".", "-9.877E+4"}, FloatCase{2.5, ",", "2,5"},
+                    FloatCase{12345.0, ",", "1,235E+4"}));
 
 struct GeneralCase {
     double value;
@@ -77,18 +77,18 @@ INSTANTIATE_TEST_SUITE_P(
                     GeneralCase{1.25, 4, 4, ".", "1.25"}, GeneralCase{0.0, 4, 4, ".", "0"},
                     GeneralCase{-2.5, 4, 4, ".", "-2.5"}, GeneralCase{1.23456, 4, 4, ".", "1.235"},
                     GeneralCase{0.00012345, 4, 4, ".", "0.0001235"}, GeneralCase{9999.0, 4, 4, ".", "9999"},
-                    GeneralCase{9999.5, 4, 4, ".", "1E+0004"},   // rounding adds a fifth digit
+                    GeneralCase{9999.5, 4, 4, ".", "1E+0004"}, // rounding adds a fifth digit
                     GeneralCase{12345.0, 4, 4, ".", "1.235E+0004"}, GeneralCase{-12345.0, 4, 4, ".", "-1.235E+0004"},
                     GeneralCase{0.000001, 4, 4, ".", "1E-0006"}, GeneralCase{0.00001, 4, 4, ".", "0.00001"},
                     GeneralCase{0.0000099999, 4, 4, ".", "0.00001"}, GeneralCase{0.0000099, 4, 4, ".", "9.9E-0006"},
                     GeneralCase{1.25, 4, 4, ",", "1,25"}));
-INSTANTIATE_TEST_SUITE_P(
-    General15, FormatGeneralTest,
-    testing::Values(GeneralCase{0.1, 15, 0, ".", "0.1"}, GeneralCase{1.0 / 3.0, 15, 0, ".", "0.333333333333333"},
-                    GeneralCase{123456789012345.0, 15, 0, ".", "123456789012345"},
-                    GeneralCase{1234567890123456.0, 15, 0, ".", "1.23456789012346E+15"},
-                    GeneralCase{-0.75, 15, 0, ".", "-0.75"}, GeneralCase{1e-7, 15, 0, ".", "1E-7"},
-                    GeneralCase{0.75, 15, 0, ",", "0,75"}));
+INSTANTIATE_TEST_SUITE_P(General15, FormatGeneralTest,
+                         testing::Values(GeneralCase{0.1, 15, 0, ".", "0.1"},
+                                         GeneralCase{1.0 / 3.0, 15, 0, ".", "0.333333333333333"},
+                                         GeneralCase{123456789012345.0, 15, 0, ".", "123456789012345"},
+                                         GeneralCase{1234567890123456.0, 15, 0, ".", "1.23456789012346E+15"},
+                                         GeneralCase{-0.75, 15, 0, ".", "-0.75"}, GeneralCase{1e-7, 15, 0, ".", "1E-7"},
+                                         GeneralCase{0.75, 15, 0, ",", "0,75"}));
 
 struct ParseCase {
     const char* text;
@@ -101,8 +101,7 @@ TEST_P(ParseIntegerTest, Reads)
 }
 INSTANTIATE_TEST_SUITE_P(Accepted, ParseIntegerTest,
                          testing::Values(ParseCase{"0", 0}, ParseCase{"15", 15}, ParseCase{"-90", -90},
-                                         ParseCase{"+7", 7}, ParseCase{"007", 7},
-                                         ParseCase{"2147483647", 2147483647},
+                                         ParseCase{"+7", 7}, ParseCase{"007", 7}, ParseCase{"2147483647", 2147483647},
                                          ParseCase{"-2147483648", -2147483647 - 1}));
 
 class ParseIntegerRejectTest : public testing::TestWithParam<const char*> {};

@@ -33,8 +33,9 @@ protected:
 TEST_F(SideFileTest, ParallelSideFilesKeepTheirOldEntriesWhenOneCannotBeEncoded)
 {
     SaveSideFiles({{Path("offsets.ini"), {"0", "33A"}}, {Path("texts.ini"), {"zero", "A"}}});
-    EXPECT_THROW(SaveSideFiles({{Path("offsets.ini"), {"99", "0", "33A"}}, {Path("texts.ini"), {"\u03B1", "zero", "A"}}}),
-                 UserError);
+    EXPECT_THROW(
+        SaveSideFiles({{Path("offsets.ini"), {"99", "0", "33A"}}, {Path("texts.ini"), {"\u03B1", "zero", "A"}}}),
+        UserError);
     EXPECT_EQ(LoadSideFile(Path("offsets.ini")), (std::vector<std::string>{"0", "33A"}));
     EXPECT_EQ(LoadSideFile(Path("texts.ini")), (std::vector<std::string>{"zero", "A"}));
 }

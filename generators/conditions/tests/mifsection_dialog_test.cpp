@@ -18,31 +18,23 @@ const QStringList kPlainBody = {" ", "Jump ( :label1 )", " ", "mifend", " "};
 const QStringList kMelseBody = {" ", "Jump ( :label1 )", " ", "melse", " ", "Jump ( :label2 )", " ", "mifend", " "};
 QStringList NestedBody(const QString& nestedCondition, const QString& finalLabel = QStringLiteral("label3"))
 {
-    return {" ",
-            "Jump ( :label1 )",
-            " ",
-            "melse",
-            " ",
-            "     mif( " + nestedCondition + " )",
-            " ",
-            "     Jump ( :label2 )",
-            " ",
-            "     melse",
-            " ",
-            "     Jump ( :" + finalLabel + " )",
-            " ",
-            "     mifend                  ; end of melse / mif",
-            " ",
-            "mifend                       ; end of mif",
+    return {" ", "Jump ( :label1 )",
+            " ", "melse",
+            " ", "     mif( " + nestedCondition + " )",
+            " ", "     Jump ( :label2 )",
+            " ", "     melse",
+            " ", "     Jump ( :" + finalLabel + " )",
+            " ", "     mifend                  ; end of melse / mif",
+            " ", "mifend                       ; end of mif",
             " "};
 }
 
 // Name fields, labels and rows that come and go with the dialog's state.
-const QStringList kOptional = {"Label9",  "Edit5",     "Label13",    "Edit1",   "Label6",  "Label7",
-                               "Label8",  "ComboBox4", "ComboBox5",  "ComboBox7", "Label12", "Edit6",
-                               "Label14", "Edit2",     "Label11",    "Edit4",   "Label15", "Label16",
-                               "Label18", "Label19",   "ComboBox8",  "ComboBox9", "ComboBox10", "Label21",
-                               "Edit9",   "Label17",   "Edit8",      "Label20", "Edit7"};
+const QStringList kOptional = {"Label9",  "Edit5",     "Label13",   "Edit1",     "Label6",     "Label7",
+                               "Label8",  "ComboBox4", "ComboBox5", "ComboBox7", "Label12",    "Edit6",
+                               "Label14", "Edit2",     "Label11",   "Edit4",     "Label15",    "Label16",
+                               "Label18", "Label19",   "ComboBox8", "ComboBox9", "ComboBox10", "Label21",
+                               "Edit9",   "Label17",   "Edit8",     "Label20",   "Edit7"};
 
 } // namespace
 
@@ -98,8 +90,8 @@ private slots:
         for (QComboBox* c : w->findChildren<QComboBox*>())
             c->setCurrentIndex(0);
         const char* names[] = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9"};
-        const char* texts[] = {"$name2", "$name4", "label1", "label2", "$name1", "$name3", "$name6", "$name5",
-                               "label3"};
+        const char* texts[] = {"$name2", "$name4", "label1", "label2", "$name1",
+                               "$name3", "$name6", "$name5", "label3"};
         for (int i = 0; i < 9; ++i)
             Child<QLineEdit>(w, names[i])->setText(QString::fromLatin1(texts[i]));
         Click(w, "Button1");
@@ -153,14 +145,13 @@ private slots:
             << QStringList{"mif( $H1>=%14 )"} + kPlainBody;
         QTest::newRow("typed uvar is kept") << QStringList{"ComboBox1:uvar", "ComboBox2===", "ComboBox6=%2"}
                                             << QStringList{"mif( uvar==%2 )"} + kPlainBody;
-        QTest::newRow("typed texts untrimmed") << QStringList{"ComboBox1: %5 ", "ComboBox2:!="}
-                                               << QStringList{"mif(  %5 != )"} + kPlainBody;
+        QTest::newRow("typed texts untrimmed")
+            << QStringList{"ComboBox1: %5 ", "ComboBox2:!="} << QStringList{"mif(  %5 != )"} + kPlainBody;
         QTest::newRow("and with empty second")
             << QStringList{"ComboBox1=%1", "ComboBox2===", "ComboBox6=%2", "ComboBox3=&"}
             << QStringList{"mif( [%1==%2] & [] )"} + kPlainBody;
         QTest::newRow("or with Uvar in second")
-            << QStringList{"ComboBox1=%1", "ComboBox3=|", "ComboBox4=%3", "ComboBox5=!=", "ComboBox7=Uvar",
-                           "Edit2:$v"}
+            << QStringList{"ComboBox1=%1", "ComboBox3=|", "ComboBox4=%3", "ComboBox5=!=", "ComboBox7=Uvar", "Edit2:$v"}
             << QStringList{"mif( [%1] | [%3!=$v] )"} + kPlainBody;
         QTest::newRow("second condition dropped again")
             << QStringList{"ComboBox1=%1", "ComboBox3=^", "ComboBox4=%3", "ComboBox3="}
@@ -169,17 +160,17 @@ private slots:
                                     << QStringList{"mif(  )", " ", "Jump ( :Start )", " ", "mifend", " "};
         QTest::newRow("melse") << QStringList{"CheckBox2"} << QStringList{"mif(  )"} + kMelseBody;
         QTest::newRow("melse label") << QStringList{"CheckBox2", "Edit4:Persp"}
-                                     << QStringList{"mif(  )", " ", "Jump ( :label1 )", " ", "melse", " ",
-                                                    "Jump ( :Persp )", " ", "mifend", " "};
+                                     << QStringList{"mif(  )",         " ", "Jump ( :label1 )", " ", "melse", " ",
+                                                    "Jump ( :Persp )", " ", "mifend",           " "};
         QTest::newRow("nested") << QStringList{"CheckBox1"} << QStringList{"mif(  )"} + NestedBody("");
         QTest::newRow("nested condition with Uvar")
             << QStringList{"ComboBox1=%1", "CheckBox1", "ComboBox8=Uvar", "ComboBox9=<=", "ComboBox10=%7"}
             << QStringList{"mif( %1 )"} + NestedBody("$name5<=%7");
-        QTest::newRow("nested unchecked leaves melse") << QStringList{"CheckBox1", "CheckBox1"}
-                                                       << QStringList{"mif(  )"} + kMelseBody;
+        QTest::newRow("nested unchecked leaves melse")
+            << QStringList{"CheckBox1", "CheckBox1"} << QStringList{"mif(  )"} + kMelseBody;
         // The final jump label regenerates like every other field.
-        QTest::newRow("final label typed last") << QStringList{"CheckBox1", "Edit9:End"}
-                                                << QStringList{"mif(  )"} + NestedBody("", "End");
+        QTest::newRow("final label typed last")
+            << QStringList{"CheckBox1", "Edit9:End"} << QStringList{"mif(  )"} + NestedBody("", "End");
     }
     void controlsGiveSection()
     {
@@ -214,18 +205,17 @@ private slots:
         QTest::newRow("typed uvar shows no name") << QStringList{"ComboBox1:uvar"} << QStringList{};
         QTest::newRow("Uvar chosen then left") << QStringList{"ComboBox1=Uvar", "ComboBox1=%2"} << QStringList{};
         QTest::newRow("second row") << QStringList{"ComboBox3=&"}
-                                    << QStringList{"Label6", "Label7", "Label8", "ComboBox4", "ComboBox5",
-                                                   "ComboBox7"};
+                                    << QStringList{"Label6", "Label7", "Label8", "ComboBox4", "ComboBox5", "ComboBox7"};
         QTest::newRow("second Uvars") << QStringList{"ComboBox3=|", "ComboBox4=Uvar", "ComboBox7=Uvar"}
-                                      << QStringList{"Label6", "Label7", "Label8", "ComboBox4", "ComboBox5",
-                                                     "ComboBox7", "Label12", "Edit6", "Label14", "Edit2"};
+                                      << QStringList{"Label6",    "Label7",  "Label8", "ComboBox4", "ComboBox5",
+                                                     "ComboBox7", "Label12", "Edit6",  "Label14",   "Edit2"};
         QTest::newRow("second Uvars hidden with the row")
             << QStringList{"ComboBox3=|", "ComboBox4=Uvar", "ComboBox7=Uvar", "ComboBox3="} << QStringList{};
         QTest::newRow("melse") << QStringList{"CheckBox2"} << QStringList{"Label11", "Edit4"};
         QTest::newRow("nested") << QStringList{"CheckBox1", "ComboBox8=Uvar", "ComboBox10=Uvar"}
-                                << QStringList{"Label11", "Edit4", "Label15", "Label16", "Label18", "Label19",
-                                               "ComboBox8", "ComboBox9", "ComboBox10", "Label21", "Edit9",
-                                               "Label17", "Edit8", "Label20", "Edit7"};
+                                << QStringList{"Label11", "Edit4",     "Label15",   "Label16",    "Label18",
+                                               "Label19", "ComboBox8", "ComboBox9", "ComboBox10", "Label21",
+                                               "Edit9",   "Label17",   "Edit8",     "Label20",    "Edit7"};
         QTest::newRow("nested Uvars hidden with the row")
             << QStringList{"CheckBox1", "ComboBox8=Uvar", "ComboBox10=Uvar", "CheckBox1"}
             << QStringList{"Label11", "Edit4"};
@@ -256,8 +246,10 @@ private slots:
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("after");
         const QString section = "mif( %1==%2 )\n \nJump ( :label1 )\n \nmifend\n \n";
-        QTest::newRow("at the caret") << -1 << 1 << "ab\n" << "a" + section + "b\n";
-        QTest::newRow("replaces the selection") << 1 << 3 << "abcd\n" << "a" + section + "d\n";
+        QTest::newRow("at the caret") << -1 << 1 << "ab\n"
+                                      << "a" + section + "b\n";
+        QTest::newRow("replaces the selection") << 1 << 3 << "abcd\n"
+                                                << "a" + section + "d\n";
     }
     void writeToSource()
     {
@@ -275,8 +267,10 @@ private slots:
             main->setCaretOffset(selectTo);
         Click(w, "Button2");
         QCOMPARE(QString::fromStdString(main->utf8Text()), after);
-        QCOMPARE(main->caretOffset(), 1 + int(after.size() - before.size()) + (selectFrom >= 0 ? selectTo - selectFrom : 0));
-        QCOMPARE(QApplication::clipboard()->text().replace("\r\n", "\n"), QString("mif( %1==%2 )\n \nJump ( :label1 )\n \nmifend\n \n"));
+        QCOMPARE(main->caretOffset(),
+                 1 + int(after.size() - before.size()) + (selectFrom >= 0 ? selectTo - selectFrom : 0));
+        QCOMPARE(QApplication::clipboard()->text().replace("\r\n", "\n"),
+                 QString("mif( %1==%2 )\n \nJump ( :label1 )\n \nmifend\n \n"));
         // The dialog stays open with its preview, the caret after its first character.
         QVERIFY(w->isVisible());
         QCOMPARE(PaneLines(preview), previewLines);

@@ -34,7 +34,10 @@ struct HeadCase {
     MifSectionParams params;
     std::string head;
 };
-void PrintTo(const HeadCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const HeadCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class MifHeadLineTest : public testing::TestWithParam<HeadCase> {};
 
@@ -53,36 +56,50 @@ std::vector<HeadCase> HeadCases()
         change(p);
         cases.push_back({name, p, std::move(head)});
     };
-    add("AllEmpty", [](MifSectionParams&) {}, "mif(  )");
-    add("Simple", [](MifSectionParams& p) { p.first = Cond("%1", "==", "%2"); }, "mif( %1==%2 )");
-    add("UvarValue", [](MifSectionParams& p) { p.first = Cond("%1", "<", "Uvar"); }, "mif( %1<$name2 )");
-    add("UvarParameter", [](MifSectionParams& p) { p.first = Cond("Uvar", ">=", "%3"); }, "mif( $name1>=%3 )");
-    add("UvarBoth", [](MifSectionParams& p) { p.first = Cond("Uvar", "!=", "Uvar", "$a", "$b"); },
-        "mif( $a!=$b )");
-    add("LowerCaseUvarKept", [](MifSectionParams& p) { p.first = Cond("uvar", "==", "%2"); }, "mif( uvar==%2 )");
-    add("UvarWithBlankKept", [](MifSectionParams& p) { p.first = Cond("Uvar ", "==", " Uvar"); },
+    add(
+        "AllEmpty", [](MifSectionParams&) {}, "mif(  )");
+    add(
+        "Simple", [](MifSectionParams& p) { p.first = Cond("%1", "==", "%2"); }, "mif( %1==%2 )");
+    add(
+        "UvarValue", [](MifSectionParams& p) { p.first = Cond("%1", "<", "Uvar"); }, "mif( %1<$name2 )");
+    add(
+        "UvarParameter", [](MifSectionParams& p) { p.first = Cond("Uvar", ">=", "%3"); }, "mif( $name1>=%3 )");
+    add(
+        "UvarBoth", [](MifSectionParams& p) { p.first = Cond("Uvar", "!=", "Uvar", "$a", "$b"); }, "mif( $a!=$b )");
+    add(
+        "LowerCaseUvarKept", [](MifSectionParams& p) { p.first = Cond("uvar", "==", "%2"); }, "mif( uvar==%2 )");
+    add(
+        "UvarWithBlankKept", [](MifSectionParams& p) { p.first = Cond("Uvar ", "==", " Uvar"); },
         "mif( Uvar == Uvar )");
-    add("EmptyNameGivesEmptyPart", [](MifSectionParams& p) { p.first = Cond("Uvar", "==", "%2", ""); },
-        "mif( ==%2 )");
-    add("TypedTextsUntrimmed", [](MifSectionParams& p) { p.first = Cond(" %1", "== ", "7 "); },
-        "mif(  %1== 7  )");
-    add("AndWithEmptySecond", [](MifSectionParams& p) {
+    add(
+        "EmptyNameGivesEmptyPart", [](MifSectionParams& p) { p.first = Cond("Uvar", "==", "%2", ""); }, "mif( ==%2 )");
+    add(
+        "TypedTextsUntrimmed", [](MifSectionParams& p) { p.first = Cond(" %1", "== ", "7 "); }, "mif(  %1== 7  )");
+    add(
+        "AndWithEmptySecond",
+        [](MifSectionParams& p) {
             p.first = Cond("%1", "==", "%2");
             p.logicalOp = "&";
         },
         "mif( [%1==%2] & [] )");
-    add("OrWithUvarInSecond", [](MifSectionParams& p) {
+    add(
+        "OrWithUvarInSecond",
+        [](MifSectionParams& p) {
             p.first = Cond("Uvar", ">=", "%3");
             p.logicalOp = "|";
             p.second = Cond("%4", "!=", "Uvar", "$name3", "$name4");
         },
         "mif( [$name1>=%3] | [%4!=$name4] )");
-    add("SecondIgnoredWithoutLogicalOperator", [](MifSectionParams& p) {
+    add(
+        "SecondIgnoredWithoutLogicalOperator",
+        [](MifSectionParams& p) {
             p.first = Cond("%1", "==", "%2");
             p.second = Cond("%5", ">", "%6");
         },
         "mif( %1==%2 )");
-    add("NestedConditionNotInHead", [](MifSectionParams& p) {
+    add(
+        "NestedConditionNotInHead",
+        [](MifSectionParams& p) {
             p.first = Cond("%1", "^", "%2");
             p.nested = true;
             p.nestedCondition = Cond("%3", "<=", "%4");
@@ -100,7 +117,10 @@ struct VariantCase {
     bool nested;
     std::vector<std::string> lines;
 };
-void PrintTo(const VariantCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const VariantCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class MifVariantTest : public testing::TestWithParam<VariantCase> {};
 
@@ -141,16 +161,15 @@ const std::vector<std::string> kNestedLines = {
 
 INSTANTIATE_TEST_SUITE_P(
     Variants, MifVariantTest,
-    testing::Values(
-        VariantCase{"Plain", false, false, {"mif( %1==%2 )", " ", "Jump ( :Start )", " ", "mifend", " "}},
-        VariantCase{"Melse",
-                    true,
-                    false,
-                    {"mif( %1==%2 )", " ", "Jump ( :Start )", " ", "melse", " ", "Jump ( :Persp )", " ", "mifend",
-                     " "}},
-        VariantCase{"NestedWithMelseSet", true, true, kNestedLines},
-        // The nested flag alone gives the nested variant: it forces the melse branch.
-        VariantCase{"NestedWithMelseClear", false, true, kNestedLines}),
+    testing::Values(VariantCase{"Plain", false, false, {"mif( %1==%2 )", " ", "Jump ( :Start )", " ", "mifend", " "}},
+                    VariantCase{"Melse",
+                                true,
+                                false,
+                                {"mif( %1==%2 )", " ", "Jump ( :Start )", " ", "melse", " ", "Jump ( :Persp )", " ",
+                                 "mifend", " "}},
+                    VariantCase{"NestedWithMelseSet", true, true, kNestedLines},
+                    // The nested flag alone gives the nested variant: it forces the melse branch.
+                    VariantCase{"NestedWithMelseClear", false, true, kNestedLines}),
     [](const testing::TestParamInfo<VariantCase>& i) { return std::string(i.param.name); });
 
 TEST(MifSectionTest, NestedCommentsStandAtTheirColumns)
@@ -169,7 +188,10 @@ struct VisibilityCase {
     MifSectionParams params;
     MifVisibility expected;
 };
-void PrintTo(const VisibilityCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const VisibilityCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class MifVisibilityTest : public testing::TestWithParam<VisibilityCase> {};
 
@@ -188,29 +210,38 @@ std::vector<VisibilityCase> VisibilityCases()
         expect(v);
         cases.push_back({name, p, v});
     };
-    add("Start", [](MifSectionParams&) {}, [](MifVisibility&) {});
-    add("FirstUvars", [](MifSectionParams& p) { p.first = Cond("Uvar", "==", "Uvar"); },
+    add(
+        "Start", [](MifSectionParams&) {}, [](MifVisibility&) {});
+    add(
+        "FirstUvars", [](MifSectionParams& p) { p.first = Cond("Uvar", "==", "Uvar"); },
         [](MifVisibility& v) { v.firstParameterName = v.firstValueName = true; });
-    add("LowerCaseUvarShowsNoName", [](MifSectionParams& p) { p.first = Cond("uvar", "==", "UVAR"); },
+    add(
+        "LowerCaseUvarShowsNoName", [](MifSectionParams& p) { p.first = Cond("uvar", "==", "UVAR"); },
         [](MifVisibility&) {});
-    add("SecondUvarsHiddenWithoutLogicalOperator",
-        [](MifSectionParams& p) { p.second = Cond("Uvar", "==", "Uvar"); }, [](MifVisibility&) {});
-    add("SecondRowWithLogicalOperator",
+    add(
+        "SecondUvarsHiddenWithoutLogicalOperator", [](MifSectionParams& p) { p.second = Cond("Uvar", "==", "Uvar"); },
+        [](MifVisibility&) {});
+    add(
+        "SecondRowWithLogicalOperator",
         [](MifSectionParams& p) {
             p.logicalOp = "&";
             p.second = Cond("Uvar", "==", "%2");
         },
         [](MifVisibility& v) { v.secondRow = v.secondParameterName = true; });
-    add("SecondValueName",
+    add(
+        "SecondValueName",
         [](MifSectionParams& p) {
             p.logicalOp = "|";
             p.second = Cond("%1", "==", "Uvar");
         },
         [](MifVisibility& v) { v.secondRow = v.secondValueName = true; });
-    add("Melse", [](MifSectionParams& p) { p.melse = true; }, [](MifVisibility& v) { v.secondLabel = true; });
-    add("NestedUvarsHiddenWithoutNested",
-        [](MifSectionParams& p) { p.nestedCondition = Cond("Uvar", "==", "Uvar"); }, [](MifVisibility&) {});
-    add("NestedForcesMelse",
+    add(
+        "Melse", [](MifSectionParams& p) { p.melse = true; }, [](MifVisibility& v) { v.secondLabel = true; });
+    add(
+        "NestedUvarsHiddenWithoutNested", [](MifSectionParams& p) { p.nestedCondition = Cond("Uvar", "==", "Uvar"); },
+        [](MifVisibility&) {});
+    add(
+        "NestedForcesMelse",
         [](MifSectionParams& p) {
             p.nested = true;
             p.nestedCondition = Cond("Uvar", "==", "Uvar");

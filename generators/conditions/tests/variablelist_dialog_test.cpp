@@ -89,8 +89,10 @@ private slots:
     {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("className");
-        QTest::newRow("Low64k2var") << "11. Low64k2var" << "TLow64k2varForm";
-        QTest::newRow("Var2Low64k") << "12. Var2Low64k" << "TVar2Low64kForm";
+        QTest::newRow("Low64k2var") << "11. Low64k2var"
+                                    << "TLow64k2varForm";
+        QTest::newRow("Var2Low64k") << "12. Var2Low64k"
+                                    << "TVar2Low64kForm";
     }
     void missingFilesAtStartAreReported()
     {
@@ -105,9 +107,8 @@ private slots:
         QCOMPARE(combo(w, "ComboBox2")->currentText(), QStringLiteral("0"));
         QCOMPARE(combo(w, "ComboBox1")->currentText(), QStringLiteral("0"));
         // Showing TLow64k2varForm loads again and reports again; TVar2Low64kForm does not load.
-        QCOMPARE(Prompts().errors(), className == "TLow64k2varForm"
-                                         ? QStringList{"Cannot open file varlist1.ini"}
-                                         : QStringList{});
+        QCOMPARE(Prompts().errors(),
+                 className == "TLow64k2varForm" ? QStringList{"Cannot open file varlist1.ini"} : QStringList{});
         Click(w, "Button2");
         QVERIFY(!w->isVisible());
     }
@@ -120,9 +121,13 @@ private slots:
         QTest::addColumn<QString>("className");
         QTest::addColumn<QString>("offset");
         QTest::addColumn<QString>("line");
-        QTest::newRow("Low64k2var") << "11. Low64k2var" << "TLow64k2varForm" << "33A"
+        QTest::newRow("Low64k2var") << "11. Low64k2var"
+                                    << "TLow64k2varForm"
+                                    << "33A"
                                     << "Low64k2var( 0 33A ) ;   imports global 33A into local 0";
-        QTest::newRow("Var2Low64k") << "12. Var2Low64k" << "TVar2Low64kForm" << "33B"
+        QTest::newRow("Var2Low64k") << "12. Var2Low64k"
+                                    << "TVar2Low64kForm"
+                                    << "33B"
                                     << "Var2Low64k( 33B 0 ) ;   exports local variable 0 into global variable 33B";
     }
     void workedExamplesFromTheMenu()
@@ -148,9 +153,11 @@ private slots:
         QTest::addColumn<QString>("className");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("line");
-        QTest::newRow("Low64k2var") << "TLow64k2varForm" << "Low64k2var"
+        QTest::newRow("Low64k2var") << "TLow64k2varForm"
+                                    << "Low64k2var"
                                     << "Low64k2var( 0 0 ) ;   imports global 0 into local 0";
-        QTest::newRow("Var2Low64k") << "TVar2Low64kForm" << "Var2Low64k"
+        QTest::newRow("Var2Low64k") << "TVar2Low64kForm"
+                                    << "Var2Low64k"
                                     << "Var2Low64k( 0 0 ) ;   exports local variable 0 into global variable 0";
     }
     void startLines()
@@ -182,24 +189,39 @@ private slots:
         QTest::addColumn<QString>("partnerText");
         QTest::addColumn<QString>("line");
         const QString low = "TLow64k2varForm", var = "TVar2Low64kForm";
-        QTest::newRow("Low global offset") << low << "ComboBox2=28C" << "ComboBox3" << "time of day"
+        QTest::newRow("Low global offset") << low << "ComboBox2=28C"
+                                           << "ComboBox3"
+                                           << "time of day"
                                            << "Low64k2var( 0 28C ) ;   imports global 28C into local 0";
-        QTest::newRow("Low global explanation")
-            << low << "ComboBox3=scenery Z\u00e4hler" << "ComboBox2" << "346"
-            << "Low64k2var( 0 346 ) ;   imports global 346 into local 0";
-        QTest::newRow("Low local offset") << low << "ComboBox1=282" << "ComboBox4" << "running-bit timer"
+        QTest::newRow("Low global explanation") << low << "ComboBox3=scenery Z\u00e4hler"
+                                                << "ComboBox2"
+                                                << "346"
+                                                << "Low64k2var( 0 346 ) ;   imports global 346 into local 0";
+        QTest::newRow("Low local offset") << low << "ComboBox1=282"
+                                          << "ComboBox4"
+                                          << "running-bit timer"
                                           << "Low64k2var( 282 0 ) ;   imports global 0 into local 282";
-        QTest::newRow("Low local explanation") << low << "ComboBox4=time of day" << "ComboBox1" << "28C"
+        QTest::newRow("Low local explanation") << low << "ComboBox4=time of day"
+                                               << "ComboBox1"
+                                               << "28C"
                                                << "Low64k2var( 28C 0 ) ;   imports global 0 into local 28C";
-        QTest::newRow("Low typed known offset") << low << "ComboBox2:282" << "ComboBox3" << "running-bit timer"
+        QTest::newRow("Low typed known offset") << low << "ComboBox2:282"
+                                                << "ComboBox3"
+                                                << "running-bit timer"
                                                 << "Low64k2var( 0 282 ) ;   imports global 282 into local 0";
-        QTest::newRow("Low typed unknown offset") << low << "ComboBox2:33B" << "ComboBox3" << ""
+        QTest::newRow("Low typed unknown offset") << low << "ComboBox2:33B"
+                                                  << "ComboBox3"
+                                                  << ""
                                                   << "Low64k2var( 0 33B ) ;   imports global 33B into local 0";
         QTest::newRow("Var local offset")
-            << var << "ComboBox2=28C" << "ComboBox3" << "time of day"
+            << var << "ComboBox2=28C"
+            << "ComboBox3"
+            << "time of day"
             << "Var2Low64k( 28C 0 ) ;   exports local variable 0 into global variable 28C";
         QTest::newRow("Var global explanation")
-            << var << "ComboBox4=scenery Z\u00e4hler" << "ComboBox1" << "346"
+            << var << "ComboBox4=scenery Z\u00e4hler"
+            << "ComboBox1"
+            << "346"
             << "Var2Low64k( 0 346 ) ;   exports local variable 346 into global variable 0";
     }
     void choosingMovesItsPartner()
@@ -402,7 +424,8 @@ private slots:
     {
         QTest::addColumn<QString>("className");
         QTest::addColumn<QString>("line");
-        QTest::newRow("Low64k2var") << "TLow64k2varForm" << "Low64k2var( 0 28C ) ;   imports global 28C into local 0";
+        QTest::newRow("Low64k2var") << "TLow64k2varForm"
+                                    << "Low64k2var( 0 28C ) ;   imports global 28C into local 0";
         QTest::newRow("Var2Low64k") << "TVar2Low64kForm"
                                     << "Var2Low64k( 28C 0 ) ;   exports local variable 0 into global variable 28C";
     }
@@ -427,11 +450,16 @@ private slots:
         QTest::addColumn<QString>("blocked");     // side file replaced by a folder, or none
         QTest::addColumn<QString>("explanation"); // explanation of the added entry
         QTest::addColumn<QString>("error");
-        QTest::newRow("offsets cannot be written") << "varlist1.ini" << "ok" << "Cannot create file varlist1.ini";
-        QTest::newRow("explanations cannot be written") << "varlist2.ini" << "ok" << "Cannot create file varlist2.ini";
+        QTest::newRow("offsets cannot be written") << "varlist1.ini"
+                                                   << "ok"
+                                                   << "Cannot create file varlist1.ini";
+        QTest::newRow("explanations cannot be written") << "varlist2.ini"
+                                                        << "ok"
+                                                        << "Cannot create file varlist2.ini";
         QTest::newRow("explanation 8-bit text cannot hold")
             << "" << QString::fromUtf8("angle \u03B1")
-            << QString::fromUtf8("Line 1 holds the character \"\u03B1\", which 8-bit text cannot hold. Nothing was saved.");
+            << QString::fromUtf8(
+                   "Line 1 holds the character \"\u03B1\", which 8-bit text cannot hold. Nothing was saved.");
     }
     void failedSaveKeepsBothFilesAsTheyWere()
     {

@@ -14,7 +14,10 @@ struct LineCase {
     std::string global;
     std::string line;
 };
-void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LineCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class TransferLineTest : public testing::TestWithParam<LineCase> {};
 
@@ -50,7 +53,10 @@ struct AddCase {
     std::string explanation;
     std::string storedExplanation;
 };
-void PrintTo(const AddCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const AddCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class AddVariableTest : public testing::TestWithParam<AddCase> {};
 
@@ -84,7 +90,10 @@ struct DeleteCase {
     bool removed;
     VariableList after;
 };
-void PrintTo(const DeleteCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DeleteCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class DeleteVariableTest : public testing::TestWithParam<DeleteCase> {};
 
@@ -98,15 +107,14 @@ TEST_P(DeleteVariableTest, RemovesThePositionFromBothLists)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DeleteVariableTest,
-    testing::Values(
-        DeleteCase{"First", {{"a", "b", "c"}, {"A", "B", "C"}}, 0, true, {{"b", "c"}, {"B", "C"}}},
-        DeleteCase{"Last", {{"a", "b", "c"}, {"A", "B", "C"}}, 2, true, {{"a", "b"}, {"A", "B"}}},
-        DeleteCase{"OnlyEntry", {{"a"}, {"A"}}, 0, true, {}},
-        DeleteCase{"PastTheEnd", {{"a"}, {"A"}}, 1, false, {{"a"}, {"A"}}},
-        DeleteCase{"EmptyList", {}, 0, false, {}},
-        // Files of different lengths: the position goes from the list that has it.
-        DeleteCase{"ShortExplanations", {{"a", "b"}, {"A"}}, 1, true, {{"a"}, {"A"}}},
-        DeleteCase{"ShortOffsets", {{"a"}, {"A", "B"}}, 1, true, {{"a"}, {"A"}}}),
+    testing::Values(DeleteCase{"First", {{"a", "b", "c"}, {"A", "B", "C"}}, 0, true, {{"b", "c"}, {"B", "C"}}},
+                    DeleteCase{"Last", {{"a", "b", "c"}, {"A", "B", "C"}}, 2, true, {{"a", "b"}, {"A", "B"}}},
+                    DeleteCase{"OnlyEntry", {{"a"}, {"A"}}, 0, true, {}},
+                    DeleteCase{"PastTheEnd", {{"a"}, {"A"}}, 1, false, {{"a"}, {"A"}}},
+                    DeleteCase{"EmptyList", {}, 0, false, {}},
+                    // Files of different lengths: the position goes from the list that has it.
+                    DeleteCase{"ShortExplanations", {{"a", "b"}, {"A"}}, 1, true, {{"a"}, {"A"}}},
+                    DeleteCase{"ShortOffsets", {{"a"}, {"A", "B"}}, 1, true, {{"a"}, {"A"}}}),
     [](const testing::TestParamInfo<DeleteCase>& i) { return std::string(i.param.name); });
 
 } // namespace

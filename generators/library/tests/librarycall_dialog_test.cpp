@@ -85,11 +85,21 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("offset"); // what the lines must be made of
         QTest::addColumn<QStringList>("id");
-        QTest::newRow("offset") << "Edit1" << "12" << "12" << kZeros;
-        QTest::newRow("empty offset") << "Edit1" << "" << "" << kZeros;
-        QTest::newRow("part 1") << "Edit4" << "0165EC16" << "0" << QStringList{"0165EC16", "0", "0", "0"};
-        QTest::newRow("part 3 empty") << "Edit6" << "" << "0" << QStringList{"0", "0", "", "0"};
-        QTest::newRow("part 4") << "Edit7" << "03625C99" << "0" << QStringList{"0", "0", "0", "03625C99"};
+        QTest::newRow("offset") << "Edit1"
+                                << "12"
+                                << "12" << kZeros;
+        QTest::newRow("empty offset") << "Edit1"
+                                      << ""
+                                      << "" << kZeros;
+        QTest::newRow("part 1") << "Edit4"
+                                << "0165EC16"
+                                << "0" << QStringList{"0165EC16", "0", "0", "0"};
+        QTest::newRow("part 3 empty") << "Edit6"
+                                      << ""
+                                      << "0" << QStringList{"0", "0", "", "0"};
+        QTest::newRow("part 4") << "Edit7"
+                                << "03625C99"
+                                << "0" << QStringList{"0", "0", "0", "03625C99"};
     }
     void fieldsReachTheCallLine()
     {

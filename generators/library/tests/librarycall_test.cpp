@@ -69,12 +69,12 @@ TEST_P(CallLineTest, LineAloneAndInTheTemplate)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CallLineTest,
-    ::testing::Values(
-        CallLineCase{"0", {"0", "0", "0", "0"}, "   CallLibObj( 0 0 0 0 0 ) ; call library object "},
-        CallLineCase{"0", {"0165EC16", "0034BF15", "0184BF80", "03625C99"},
-                     "   CallLibObj( 0 0165EC16 0034BF15 0184BF80 03625C99 ) ; call library object "},
-        CallLineCase{"", {"A", "", "C", "D"}, "   CallLibObj(  A  C D ) ; call library object "},
-        CallLineCase{"%6", {"1", "2", "3", "4"}, "   CallLibObj( %6 1 2 3 4 ) ; call library object "}));
+    ::testing::Values(CallLineCase{"0", {"0", "0", "0", "0"}, "   CallLibObj( 0 0 0 0 0 ) ; call library object "},
+                      CallLineCase{"0",
+                                   {"0165EC16", "0034BF15", "0184BF80", "03625C99"},
+                                   "   CallLibObj( 0 0165EC16 0034BF15 0184BF80 03625C99 ) ; call library object "},
+                      CallLineCase{"", {"A", "", "C", "D"}, "   CallLibObj(  A  C D ) ; call library object "},
+                      CallLineCase{"%6", {"1", "2", "3", "4"}, "   CallLibObj( %6 1 2 3 4 ) ; call library object "}));
 
 } // namespace
 } // namespace brelmont

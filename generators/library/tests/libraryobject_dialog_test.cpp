@@ -138,9 +138,17 @@ private slots:
         QCOMPARE(combo("ComboBox2")->toolTip(), QStringLiteral("object type, purpose unknown"));
         QCOMPARE(Child<QLineEdit>(w, "Edit3")->toolTip(),
                  QStringLiteral("Up to 45 characters. Use \"\" if name contains spaces!"));
-        const QStringList labels = {"Create library", "Default values are taken from the scasm docs!", "PWR",
-                                    "Size in meters:", "Scale:", "Type:", "Use \" \" if name contains spaces!",
-                                    "Object ID :", "Fix last byte", "as \"personal ID\"", "Delete personal ID",
+        const QStringList labels = {"Create library",
+                                    "Default values are taken from the scasm docs!",
+                                    "PWR",
+                                    "Size in meters:",
+                                    "Scale:",
+                                    "Type:",
+                                    "Use \" \" if name contains spaces!",
+                                    "Object ID :",
+                                    "Fix last byte",
+                                    "as \"personal ID\"",
+                                    "Delete personal ID",
                                     "Personal ID exists!"};
         for (int i = 0; i < labels.size(); ++i)
             QCOMPARE(Child<QLabel>(w, QByteArray("Label" + QByteArray::number(i + 1)).constData())->text(), labels[i]);
@@ -164,37 +172,103 @@ private slots:
         QTest::addColumn<QStringList>("errors");
         const QStringList none;
         const QStringList sign{"Please use unsigned values!"};
-        QTest::newRow("power chosen") << "ComboBox3" << "choose" << "100" << 100 << 0 << "1.0" << "0x401" << "MyObject" << "100"
-                             << none << none;
-        QTest::newRow("power typed") << "ComboBox3" << "type" << "42" << 42 << 0 << "1.0" << "0x401" << "MyObject" << "42" << none
-                            << none;
-        QTest::newRow("power above 255") << "ComboBox3" << "paste" << "300" << 255 << 0 << "1.0" << "0x401" << "MyObject" << "255"
-                                << none << none;
-        QTest::newRow("power negative") << "ComboBox3" << "type" << "-5" << 0 << 0 << "1.0" << "0x401" << "MyObject" << "-5"
-                               << sign << none;
-        QTest::newRow("power lone plus") << "ComboBox3" << "type" << "+" << 0 << 0 << "1.0" << "0x401" << "MyObject" << "+"
-                                << sign << none;
-        QTest::newRow("power decimal") << "ComboBox3" << "paste" << "1.5" << 0 << 0 << "1.0" << "0x401" << "MyObject" << "1.5"
-                              << none << QStringList{"'1.5' is not a valid integer value"};
-        QTest::newRow("power canonical") << "ComboBox3" << "paste" << "007" << 7 << 0 << "1.0" << "0x401" << "MyObject" << "7"
-                                << none << none;
-        QTest::newRow("size") << "Edit2" << "paste" << "120" << 0 << 120 << "1.0" << "0x401" << "MyObject" << "120" << none
-                     << none;
-        QTest::newRow("size canonical") << "Edit2" << "paste" << "007" << 0 << 7 << "1.0" << "0x401" << "MyObject" << "007"
-                               << none << none;
-        QTest::newRow("size not an integer") << "Edit2" << "paste" << "12a" << 0 << 0 << "1.0" << "0x401" << "MyObject" << "12a"
-                                    << none << QStringList{"'12a' is not a valid integer value"};
-        QTest::newRow("scale chosen") << "ComboBox1" << "choose" << "0.001" << 0 << 0 << "0.001" << "0x401" << "MyObject"
-                             << "0.001" << none << none;
-        QTest::newRow("scale typed") << "ComboBox1" << "paste" << "0.10" << 0 << 0 << "0.10" << "0x401" << "MyObject" << "0.10"
-                            << none << none;
-        QTest::newRow("scale not a number") << "ComboBox1" << "paste" << "half" << 0 << 0 << "1.0" << "0x401" << "MyObject"
-                                   << "half" << none << QStringList{"'half' is not a valid floating point value"};
-        QTest::newRow("type chosen") << "ComboBox2" << "choose" << "0x101" << 0 << 0 << "1.0" << "0x101" << "MyObject" << "0x101"
-                            << none << none;
-        QTest::newRow("name with blanks") << "Edit3" << "type" << "\"My Hangar\"" << 0 << 0 << "1.0" << "0x401"
-                                 << "\"My Hangar\"" << "\"My Hangar\"" << none << none;
-        QTest::newRow("empty name") << "Edit3" << "type" << "" << 0 << 0 << "1.0" << "0x401" << "" << "" << none << none;
+        QTest::newRow("power chosen") << "ComboBox3"
+                                      << "choose"
+                                      << "100" << 100 << 0 << "1.0"
+                                      << "0x401"
+                                      << "MyObject"
+                                      << "100" << none << none;
+        QTest::newRow("power typed") << "ComboBox3"
+                                     << "type"
+                                     << "42" << 42 << 0 << "1.0"
+                                     << "0x401"
+                                     << "MyObject"
+                                     << "42" << none << none;
+        QTest::newRow("power above 255") << "ComboBox3"
+                                         << "paste"
+                                         << "300" << 255 << 0 << "1.0"
+                                         << "0x401"
+                                         << "MyObject"
+                                         << "255" << none << none;
+        QTest::newRow("power negative") << "ComboBox3"
+                                        << "type"
+                                        << "-5" << 0 << 0 << "1.0"
+                                        << "0x401"
+                                        << "MyObject"
+                                        << "-5" << sign << none;
+        QTest::newRow("power lone plus") << "ComboBox3"
+                                         << "type"
+                                         << "+" << 0 << 0 << "1.0"
+                                         << "0x401"
+                                         << "MyObject"
+                                         << "+" << sign << none;
+        QTest::newRow("power decimal") << "ComboBox3"
+                                       << "paste"
+                                       << "1.5" << 0 << 0 << "1.0"
+                                       << "0x401"
+                                       << "MyObject"
+                                       << "1.5" << none << QStringList{"'1.5' is not a valid integer value"};
+        QTest::newRow("power canonical") << "ComboBox3"
+                                         << "paste"
+                                         << "007" << 7 << 0 << "1.0"
+                                         << "0x401"
+                                         << "MyObject"
+                                         << "7" << none << none;
+        QTest::newRow("size") << "Edit2"
+                              << "paste"
+                              << "120" << 0 << 120 << "1.0"
+                              << "0x401"
+                              << "MyObject"
+                              << "120" << none << none;
+        QTest::newRow("size canonical") << "Edit2"
+                                        << "paste"
+                                        << "007" << 0 << 7 << "1.0"
+                                        << "0x401"
+                                        << "MyObject"
+                                        << "007" << none << none;
+        QTest::newRow("size not an integer") << "Edit2"
+                                             << "paste"
+                                             << "12a" << 0 << 0 << "1.0"
+                                             << "0x401"
+                                             << "MyObject"
+                                             << "12a" << none << QStringList{"'12a' is not a valid integer value"};
+        QTest::newRow("scale chosen") << "ComboBox1"
+                                      << "choose"
+                                      << "0.001" << 0 << 0 << "0.001"
+                                      << "0x401"
+                                      << "MyObject"
+                                      << "0.001" << none << none;
+        QTest::newRow("scale typed") << "ComboBox1"
+                                     << "paste"
+                                     << "0.10" << 0 << 0 << "0.10"
+                                     << "0x401"
+                                     << "MyObject"
+                                     << "0.10" << none << none;
+        QTest::newRow("scale not a number")
+            << "ComboBox1"
+            << "paste"
+            << "half" << 0 << 0 << "1.0"
+            << "0x401"
+            << "MyObject"
+            << "half" << none << QStringList{"'half' is not a valid floating point value"};
+        QTest::newRow("type chosen") << "ComboBox2"
+                                     << "choose"
+                                     << "0x101" << 0 << 0 << "1.0"
+                                     << "0x101"
+                                     << "MyObject"
+                                     << "0x101" << none << none;
+        QTest::newRow("name with blanks") << "Edit3"
+                                          << "type"
+                                          << "\"My Hangar\"" << 0 << 0 << "1.0"
+                                          << "0x401"
+                                          << "\"My Hangar\""
+                                          << "\"My Hangar\"" << none << none;
+        QTest::newRow("empty name") << "Edit3"
+                                    << "type"
+                                    << "" << 0 << 0 << "1.0"
+                                    << "0x401"
+                                    << ""
+                                    << "" << none << none;
     }
     void fieldsReachTheLibObjLine()
     {

@@ -106,26 +106,27 @@ TEST_P(LibObjLineTest, LineAndDefaults)
     p.name = c.name;
     p.decimalSeparator = c.separator;
     EXPECT_EQ(LibraryObjectLines(p)[6], c.line);
-    const std::vector<std::string> defaults = {std::to_string(c.power), std::to_string(c.size), c.storedScale,
-                                               c.type, c.name};
+    const std::vector<std::string> defaults = {std::to_string(c.power), std::to_string(c.size), c.storedScale, c.type,
+                                               c.name};
     EXPECT_EQ(LibraryDefaultLines(p), defaults);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LibObjLineTest,
-    ::testing::Values(
-        LibObjCase{0, 0, "1.0", ".", "0x401", "MyObject", "LibObj( PWR 0 SIZE 0 SCALE 1 TYPE 0x401 NAME MyObject ) ", "1"},
-        LibObjCase{100, 7, "0.5", ".", "0x101", "Tower", "LibObj( PWR 100 SIZE 7 SCALE 0.5 TYPE 0x101 NAME Tower ) ",
-                   "0.5"},
-        LibObjCase{255, 120, "0.1", ".", "0x203", "\"My Hangar\"",
-                   "LibObj( PWR 255 SIZE 120 SCALE 0.1 TYPE 0x203 NAME \"My Hangar\" ) ", "0.100000001490116"},
-        LibObjCase{0, 0, "0.10", ".", "0x401", "A", "LibObj( PWR 0 SIZE 0 SCALE 0.1 TYPE 0x401 NAME A ) ",
-                   "0.100000001490116"},
-        LibObjCase{0, 0, "0.01", ".", "0x401", "A", "LibObj( PWR 0 SIZE 0 SCALE 0.01 TYPE 0x401 NAME A ) ",
-                   "0.00999999977648258"},
-        LibObjCase{0, 0, "0.001", ".", "0x401", "A", "LibObj( PWR 0 SIZE 0 SCALE 0.001 TYPE 0x401 NAME A ) ",
-                   "0.00100000004749745"},
-        LibObjCase{0, -3, "0,5", ",", "", "", "LibObj( PWR 0 SIZE -3 SCALE 0,5 TYPE  NAME  ) ", "0,5"}));
+    ::testing::Values(LibObjCase{0, 0, "1.0", ".", "0x401", "MyObject",
+                                 "LibObj( PWR 0 SIZE 0 SCALE 1 TYPE 0x401 NAME MyObject ) ", "1"},
+                      LibObjCase{100, 7, "0.5", ".", "0x101", "Tower",
+                                 "LibObj( PWR 100 SIZE 7 SCALE 0.5 TYPE 0x101 NAME Tower ) ", "0.5"},
+                      LibObjCase{255, 120, "0.1", ".", "0x203", "\"My Hangar\"",
+                                 "LibObj( PWR 255 SIZE 120 SCALE 0.1 TYPE 0x203 NAME \"My Hangar\" ) ",
+                                 "0.100000001490116"},
+                      LibObjCase{0, 0, "0.10", ".", "0x401", "A", "LibObj( PWR 0 SIZE 0 SCALE 0.1 TYPE 0x401 NAME A ) ",
+                                 "0.100000001490116"},
+                      LibObjCase{0, 0, "0.01", ".", "0x401", "A",
+                                 "LibObj( PWR 0 SIZE 0 SCALE 0.01 TYPE 0x401 NAME A ) ", "0.00999999977648258"},
+                      LibObjCase{0, 0, "0.001", ".", "0x401", "A",
+                                 "LibObj( PWR 0 SIZE 0 SCALE 0.001 TYPE 0x401 NAME A ) ", "0.00100000004749745"},
+                      LibObjCase{0, -3, "0,5", ",", "", "", "LibObj( PWR 0 SIZE -3 SCALE 0,5 TYPE  NAME  ) ", "0,5"}));
 
 TEST(LibraryObjectTest, ScaleThatIsNoSinglePrecisionNumberIsRefused)
 {
@@ -158,12 +159,11 @@ TEST_P(ObjectIdFromDrawsTest, EachPartIsItsDrawModuloItsNumber)
     EXPECT_EQ(ObjectIdFromDraws({r, r, r, r}), GetParam().id);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ObjectIdFromDrawsTest,
-    ::testing::Values(DrawCase{123456789u, kExampleId},
-                      DrawCase{0u, {"00000000", "00000000", "00000000", "00000000"}},
-                      DrawCase{0x7FFFFFFFu, {"02D48B14", "007230FF", "055BE2C6", "00D1F07F"}},
-                      DrawCase{99999999u, {"00000000", "0098967F", "001ED36A", "01FC7083"}}));
+INSTANTIATE_TEST_SUITE_P(Cases, ObjectIdFromDrawsTest,
+                         ::testing::Values(DrawCase{123456789u, kExampleId},
+                                           DrawCase{0u, {"00000000", "00000000", "00000000", "00000000"}},
+                                           DrawCase{0x7FFFFFFFu, {"02D48B14", "007230FF", "055BE2C6", "00D1F07F"}},
+                                           DrawCase{99999999u, {"00000000", "0098967F", "001ED36A", "01FC7083"}}));
 
 TEST(LibraryObjectTest, PersonalIdentifierTakesTheFourthPlace)
 {

@@ -166,7 +166,8 @@ private slots:
         QTest::newRow("file cannot be written") << kLine << true << "Cannot create file objectlist1.ini";
         QTest::newRow("character 8-bit text cannot hold")
             << QString::fromUtf8(" 1 2 3 4 name: \u03B1") << false
-            << QString::fromUtf8("Line 2 holds the character \"\u03B1\", which 8-bit text cannot hold. Nothing was saved.");
+            << QString::fromUtf8(
+                   "Line 2 holds the character \"\u03B1\", which 8-bit text cannot hold. Nothing was saved.");
     }
     void saveThatFailsLeavesTheOldFileWhole()
     {

@@ -9,17 +9,17 @@ using namespace brelmont;
 
 namespace {
 
-const char* const kPanel1[] = {"Edit7",  "TrackBar5",  "Edit14", "TrackBar11", "CheckBox1", "Edit8",
-                               "TrackBar6", "Edit15", "TrackBar12", "CheckBox2", "Edit9", "TrackBar7",
-                               "Edit16", "TrackBar13", "CheckBox3"};
-const char* const kPanel2[] = {"Edit26", "TrackBar23", "Edit10", "TrackBar8", "CheckBox7", "Edit27",
-                               "TrackBar24", "Edit11", "TrackBar9", "CheckBox8", "Edit28", "TrackBar25",
-                               "Edit12", "TrackBar10", "CheckBox9"};
+const char* const kPanel1[] = {"Edit7", "TrackBar5", "Edit14", "TrackBar11", "CheckBox1",
+                               "Edit8", "TrackBar6", "Edit15", "TrackBar12", "CheckBox2",
+                               "Edit9", "TrackBar7", "Edit16", "TrackBar13", "CheckBox3"};
+const char* const kPanel2[] = {"Edit26", "TrackBar23", "Edit10", "TrackBar8",  "CheckBox7",
+                               "Edit27", "TrackBar24", "Edit11", "TrackBar9",  "CheckBox8",
+                               "Edit28", "TrackBar25", "Edit12", "TrackBar10", "CheckBox9"};
 // The rotation controls of both panels, never disabled.
-const char* const kRotations[] = {"Edit4",  "TrackBar2",  "Edit17", "TrackBar14", "CheckBox4",  "Edit23",
-                                  "TrackBar20", "Edit20", "TrackBar17", "CheckBox10", "Edit6", "TrackBar4",
-                                  "Edit19", "TrackBar16", "CheckBox6", "Edit25", "TrackBar22", "Edit22",
-                                  "TrackBar19", "CheckBox12"};
+const char* const kRotations[] = {"Edit4",  "TrackBar2",  "Edit17", "TrackBar14", "CheckBox4",
+                                  "Edit23", "TrackBar20", "Edit20", "TrackBar17", "CheckBox10",
+                                  "Edit6",  "TrackBar4",  "Edit19", "TrackBar16", "CheckBox6",
+                                  "Edit25", "TrackBar22", "Edit22", "TrackBar19", "CheckBox12"};
 
 const QString kNote = QStringLiteral("Note: \n\n The type of both commands \n has to be equal in this type\n of loop! "
                                      "\n\n You can substitute \n every RotatedCall with \n a TransformCall! ");
@@ -97,9 +97,12 @@ private slots:
     {
         QTest::addColumn<QString>("command1");
         QTest::addColumn<QString>("command2");
-        QTest::newRow("transform, rotated") << "TransformCall" << "RotatedCall";
-        QTest::newRow("rotated, transform") << "RotatedCall" << "TransformCall";
-        QTest::newRow("unknown, rotated") << "Rotated" << "RotatedCall";
+        QTest::newRow("transform, rotated") << "TransformCall"
+                                            << "RotatedCall";
+        QTest::newRow("rotated, transform") << "RotatedCall"
+                                            << "TransformCall";
+        QTest::newRow("unknown, rotated") << "Rotated"
+                                          << "RotatedCall";
     }
     void mismatchedCommandsShowTheNote()
     {
@@ -135,9 +138,9 @@ private slots:
         ChooseItem(form, "ComboBox1", QStringLiteral("TransformCall"));
         ChooseItem(form, "ComboBox3", QStringLiteral("TransformCall"));
         TypeInto(form, "Edit3", "3");
-        TypeInto(form, "Edit15", "5");  // command 1, displacement Z step
-        TypeInto(form, "Edit11", "5");  // command 2, displacement Z step
-        Click(form, "CheckBox8");        // command 2, displacement Z reversed
+        TypeInto(form, "Edit15", "5"); // command 1, displacement Z step
+        TypeInto(form, "Edit11", "5"); // command 2, displacement Z step
+        Click(form, "CheckBox8");      // command 2, displacement Z reversed
         TypeInto(form, "Edit30", "");
         TypeInto(form, "Edit31", "");
         Click(form, "Button1");

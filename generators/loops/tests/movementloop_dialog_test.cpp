@@ -42,8 +42,8 @@ class MovementLoopDialogTest : public QObject {
     {
         for (int a = 0; a < 6; ++a) {
             const bool expected = a >= 3 || displacements;
-            for (const char* name : {kAxes[a].startEdit, kAxes[a].startBar, kAxes[a].stepEdit, kAxes[a].stepBar,
-                                     kAxes[a].box})
+            for (const char* name :
+                 {kAxes[a].startEdit, kAxes[a].startBar, kAxes[a].stepEdit, kAxes[a].stepBar, kAxes[a].box})
                 QVERIFY2(form->findChild<QWidget*>(QString::fromLatin1(name))->isEnabled() == expected, name);
         }
     }
@@ -170,17 +170,29 @@ private slots:
         QTest::addColumn<QString>("steps");
         QTest::addColumn<QString>("firstTest");
         QTest::addColumn<QString>("finalTest");
-        QTest::newRow("N 1") << "30A" << "1" << "IfVarRange( :Step1 30A 0 32767 )"
+        QTest::newRow("N 1") << "30A"
+                             << "1"
+                             << "IfVarRange( :Step1 30A 0 32767 )"
                              << "IfVarRange( :Endloop 30A 32768 65534 )";
-        QTest::newRow("282, N 4") << "282" << "4" << "IfVarRange( :Step1 282 0 6553 )"
+        QTest::newRow("282, N 4") << "282"
+                                  << "4"
+                                  << "IfVarRange( :Step1 282 0 6553 )"
                                   << "IfVarRange( :Endloop 282 26216 32767 )";
-        QTest::newRow("282 with a blank") << "282 " << "4" << "IfVarRange( :Step1 282  0 13106 )"
+        QTest::newRow("282 with a blank") << "282 "
+                                          << "4"
+                                          << "IfVarRange( :Step1 282  0 13106 )"
                                           << "IfVarRange( :Endloop 282  52428 65534 )";
-        QTest::newRow("282, N 1000 spread") << "282" << "1000" << "IfVarRange( :Step1 282 0 31 )"
+        QTest::newRow("282, N 1000 spread") << "282"
+                                            << "1000"
+                                            << "IfVarRange( :Step1 282 0 31 )"
                                             << "IfVarRange( :Endloop 282 32000 32767 )";
-        QTest::newRow("steps limited to 1000") << "30B" << "5000" << "IfVarRange( :Step1 30B 0 64 )"
+        QTest::newRow("steps limited to 1000") << "30B"
+                                               << "5000"
+                                               << "IfVarRange( :Step1 30B 0 64 )"
                                                << "IfVarRange( :Endloop 30B 65000 65534 )";
-        QTest::newRow("steps limited to 1") << "30C" << "0" << "IfVarRange( :Step1 30C 0 32767 )"
+        QTest::newRow("steps limited to 1") << "30C"
+                                            << "0"
+                                            << "IfVarRange( :Step1 30C 0 32767 )"
                                             << "IfVarRange( :Endloop 30C 32768 65534 )";
     }
     void slicesFollowTheVariable()

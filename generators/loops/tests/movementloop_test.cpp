@@ -128,20 +128,20 @@ constexpr LoopCommand kRot = LoopCommand::RotatedCall;
 constexpr LoopCommand kTrans = LoopCommand::TransformCall;
 INSTANTIATE_TEST_SUITE_P(
     Table, OffsetRules,
-    testing::Values(
-        OffsetCase{"ReversedN1StaysEmpty", {0, 10, true}, kRot, 1, {""}},
-        OffsetCase{"ReversedN2", {0, 10, true}, kRot, 2, {"+0", "+0"}},
-        OffsetCase{"ReversedN3", {0, 10, true}, kRot, 3, {"+0", "+0", "-10"}},
-        OffsetCase{"ReversedN6", {0, 10, true}, kRot, 6, {"+0", "+10", "+20", "+20", "+10", "+0"}},
-        OffsetCase{"ReversedN7", {0, 10, true}, kRot, 7, {"+0", "+10", "+20", "+20", "+10", "+0", "-10"}},
-        OffsetCase{"ReversedNegativeStep", {5, -20, true}, kTrans, 6, {"+0", "-20", "-40", "-40", "-20", "+0"}},
-        OffsetCase{"ReversedZeroStepTransformCall", {30, 0, true}, kTrans, 3, {"+0", "+0", "+0"}},
-        OffsetCase{"RotatedNegativeStep", {45, -5, false}, kRot, 3, {"-0", "-5", "-10"}},
-        OffsetCase{"RotatedZeroStep", {0, 0, false}, kRot, 2, {"+0", "+0"}},
-        OffsetCase{"RotatedPositiveStep", {0, 360, false}, kRot, 3, {"+0", "+360", "+720"}},
-        OffsetCase{"TransformZeroStepIsEmpty", {100, 0, false}, kTrans, 3, {"", "", ""}},
-        OffsetCase{"TransformPositiveStep", {0, 50, false}, kTrans, 3, {"+0", "+50", "+100"}},
-        OffsetCase{"TransformNegativeStep", {0, -1000, false}, kTrans, 3, {"-0", "-1000", "-2000"}}),
+    testing::Values(OffsetCase{"ReversedN1StaysEmpty", {0, 10, true}, kRot, 1, {""}},
+                    OffsetCase{"ReversedN2", {0, 10, true}, kRot, 2, {"+0", "+0"}},
+                    OffsetCase{"ReversedN3", {0, 10, true}, kRot, 3, {"+0", "+0", "-10"}},
+                    OffsetCase{"ReversedN6", {0, 10, true}, kRot, 6, {"+0", "+10", "+20", "+20", "+10", "+0"}},
+                    OffsetCase{"ReversedN7", {0, 10, true}, kRot, 7, {"+0", "+10", "+20", "+20", "+10", "+0", "-10"}},
+                    OffsetCase{
+                        "ReversedNegativeStep", {5, -20, true}, kTrans, 6, {"+0", "-20", "-40", "-40", "-20", "+0"}},
+                    OffsetCase{"ReversedZeroStepTransformCall", {30, 0, true}, kTrans, 3, {"+0", "+0", "+0"}},
+                    OffsetCase{"RotatedNegativeStep", {45, -5, false}, kRot, 3, {"-0", "-5", "-10"}},
+                    OffsetCase{"RotatedZeroStep", {0, 0, false}, kRot, 2, {"+0", "+0"}},
+                    OffsetCase{"RotatedPositiveStep", {0, 360, false}, kRot, 3, {"+0", "+360", "+720"}},
+                    OffsetCase{"TransformZeroStepIsEmpty", {100, 0, false}, kTrans, 3, {"", "", ""}},
+                    OffsetCase{"TransformPositiveStep", {0, 50, false}, kTrans, 3, {"+0", "+50", "+100"}},
+                    OffsetCase{"TransformNegativeStep", {0, -1000, false}, kTrans, 3, {"-0", "-1000", "-2000"}}),
     [](const testing::TestParamInfo<OffsetCase>& info) { return std::string(info.param.name); });
 
 // How the offsets read in the call lines, final step included.
@@ -167,35 +167,50 @@ MovementLoopParams Loop(const char* command, int steps, void (*set)(LoopAxes&))
     return p;
 }
 // Items of step k: label 2+4k, test 3+4k, call 4+4k.
-constexpr std::size_t CallOf(std::size_t step) { return 4 + 4 * step; }
-INSTANTIATE_TEST_SUITE_P(
-    Table, CallLines,
-    testing::Values(
-        CallCase{"ReversedN1WritesStartAlone",
-                 Loop("RotatedCall", 1, [](LoopAxes& a) { a.rotationX = {0, 10, true}; }), CallOf(1),
-                 "RotatedCall( :object int[0]  int[0+0]  int[0+0]  )"},
-        CallCase{"ReversedN3FinalStep",
-                 Loop("RotatedCall", 3, [](LoopAxes& a) { a.rotationZ = {0, 10, true}; }), CallOf(3),
-                 "RotatedCall( :object int[0+0]  int[0+0]  int[0-10]  )"},
-        CallCase{"RotatedNegativeStepWritesMinusZero",
-                 Loop("RotatedCall", 2, [](LoopAxes& a) { a.rotationY = {45, -5, false}; }), CallOf(0),
-                 "RotatedCall( :object int[0+0]  int[45-0]  int[0+0]  )"},
-        CallCase{"TransformAllZeroWritesStartsAlone", Loop("TransformCall", 3, [](LoopAxes&) {}), CallOf(2),
-                 "TransformCall( :object 0 0 0 0 0 0 0 0 0 )"},
-        CallCase{"TransformReversedRotationWritesPlusZero",
-                 Loop("TransformCall", 2, [](LoopAxes& a) { a.rotationX = {30, 0, true}; }), CallOf(1),
-                 "TransformCall( :object 0 0 0 30+0 0 0 0 0 0 )"},
-        CallCase{"TransformAxesInOperandOrder", Loop("TransformCall", 1,
-                                                     [](LoopAxes& a) {
-                                                         a.displacementX = {1, 0, false};
-                                                         a.displacementZ = {2, 0, false};
-                                                         a.displacementY = {3, 0, false};
-                                                         a.rotationX = {4, 0, false};
-                                                         a.rotationY = {5, 0, false};
-                                                         a.rotationZ = {-6, -1, false};
-                                                     }),
-                 CallOf(0), "TransformCall( :object 1 2 3 4 0 5 0 -6-0 0 )"}),
-    [](const testing::TestParamInfo<CallCase>& info) { return std::string(info.param.name); });
+constexpr std::size_t CallOf(std::size_t step)
+{
+    return 4 + 4 * step;
+}
+INSTANTIATE_TEST_SUITE_P(Table, CallLines,
+                         testing::Values(CallCase{"ReversedN1WritesStartAlone",
+                                                  Loop("RotatedCall", 1,
+                                                       [](LoopAxes& a) {
+                                                           a.rotationX = {0, 10, true};
+                                                       }),
+                                                  CallOf(1), "RotatedCall( :object int[0]  int[0+0]  int[0+0]  )"},
+                                         CallCase{"ReversedN3FinalStep",
+                                                  Loop("RotatedCall", 3,
+                                                       [](LoopAxes& a) {
+                                                           a.rotationZ = {0, 10, true};
+                                                       }),
+                                                  CallOf(3), "RotatedCall( :object int[0+0]  int[0+0]  int[0-10]  )"},
+                                         CallCase{"RotatedNegativeStepWritesMinusZero",
+                                                  Loop("RotatedCall", 2,
+                                                       [](LoopAxes& a) {
+                                                           a.rotationY = {45, -5, false};
+                                                       }),
+                                                  CallOf(0), "RotatedCall( :object int[0+0]  int[45-0]  int[0+0]  )"},
+                                         CallCase{"TransformAllZeroWritesStartsAlone",
+                                                  Loop("TransformCall", 3, [](LoopAxes&) {}), CallOf(2),
+                                                  "TransformCall( :object 0 0 0 0 0 0 0 0 0 )"},
+                                         CallCase{"TransformReversedRotationWritesPlusZero",
+                                                  Loop("TransformCall", 2,
+                                                       [](LoopAxes& a) {
+                                                           a.rotationX = {30, 0, true};
+                                                       }),
+                                                  CallOf(1), "TransformCall( :object 0 0 0 30+0 0 0 0 0 0 )"},
+                                         CallCase{"TransformAxesInOperandOrder",
+                                                  Loop("TransformCall", 1,
+                                                       [](LoopAxes& a) {
+                                                           a.displacementX = {1, 0, false};
+                                                           a.displacementZ = {2, 0, false};
+                                                           a.displacementY = {3, 0, false};
+                                                           a.rotationX = {4, 0, false};
+                                                           a.rotationY = {5, 0, false};
+                                                           a.rotationZ = {-6, -1, false};
+                                                       }),
+                                                  CallOf(0), "TransformCall( :object 1 2 3 4 0 5 0 -6-0 0 )"}),
+                         [](const testing::TestParamInfo<CallCase>& info) { return std::string(info.param.name); });
 
 // ---- Variable range slices -------------------------------------------------------------
 
@@ -226,17 +241,16 @@ TEST_P(Slices, Bounds)
 }
 INSTANTIATE_TEST_SUITE_P(
     Table, Slices,
-    testing::Values(
-        SliceCase{"N1", 65534, 1, {0, 32767}, {0, 32767}, {32768, 65534}},
-        SliceCase{"N1Var282", 32767, 1, {0, 16383}, {0, 16383}, {16384, 32767}},
-        SliceCase{"N4", 65534, 4, {0, 13106}, {39321, 52427}, {52428, 65534}},
-        SliceCase{"N4Var282", 32767, 4, {0, 6553}, {19662, 26215}, {26216, 32767}},
-        // Largest N whose slices still fit: kept as they are.
-        SliceCase{"N256StillFits", 65534, 256, {0, 254}, {65025, 65279}, {65280, 65534}},
-        // From here the spacing w+1 would overshoot: even spacing (top+1)/(N+1).
-        SliceCase{"N257Spread", 65534, 257, {0, 253}, {65024, 65277}, {65278, 65534}},
-        SliceCase{"N1000Spread", 65534, 1000, {0, 64}, {64935, 64999}, {65000, 65534}},
-        SliceCase{"N1000Var282Spread", 32767, 1000, {0, 31}, {31968, 31999}, {32000, 32767}}),
+    testing::Values(SliceCase{"N1", 65534, 1, {0, 32767}, {0, 32767}, {32768, 65534}},
+                    SliceCase{"N1Var282", 32767, 1, {0, 16383}, {0, 16383}, {16384, 32767}},
+                    SliceCase{"N4", 65534, 4, {0, 13106}, {39321, 52427}, {52428, 65534}},
+                    SliceCase{"N4Var282", 32767, 4, {0, 6553}, {19662, 26215}, {26216, 32767}},
+                    // Largest N whose slices still fit: kept as they are.
+                    SliceCase{"N256StillFits", 65534, 256, {0, 254}, {65025, 65279}, {65280, 65534}},
+                    // From here the spacing w+1 would overshoot: even spacing (top+1)/(N+1).
+                    SliceCase{"N257Spread", 65534, 257, {0, 253}, {65024, 65277}, {65278, 65534}},
+                    SliceCase{"N1000Spread", 65534, 1000, {0, 64}, {64935, 64999}, {65000, 65534}},
+                    SliceCase{"N1000Var282Spread", 32767, 1000, {0, 31}, {31968, 31999}, {32000, 32767}}),
     [](const testing::TestParamInfo<SliceCase>& info) { return std::string(info.param.name); });
 
 // Every step count the dialog allows: N+1 adjoining slices from 0 to the top, each non-empty,

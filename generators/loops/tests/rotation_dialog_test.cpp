@@ -44,8 +44,9 @@ private slots:
         Click(form, "Button3");
         QVERIFY(SimulatedCoding()->isVisible());
         QCOMPARE(SimulatedLines(),
-                 (QStringList{"", "", "", ":Label", "TransformCall( :objekt 0 0 0 0 0 0 0 0 0 )    ; Rotated object = :objekt",
-                              "", "", "Return", "", ""}));
+                 (QStringList{"", "", "", ":Label",
+                              "TransformCall( :objekt 0 0 0 0 0 0 0 0 0 )    ; Rotated object = :objekt", "", "",
+                              "Return", "", ""}));
         QVERIFY(form->isVisible());
     }
 
@@ -60,15 +61,19 @@ private slots:
             << QStringList{"Edit1", "1", "Edit2", "2", "Edit3", "3", "Edit4", "4", "Edit6", "6"}
             << "TransformCall( :objekt 1 2 3 4 0 0 0 6 0 )    ; Rotated object = :objekt";
         QTest::newRow("delta limited to 1000")
-            << QStringList{"Edit1", "5000"} << "TransformCall( :objekt 1000 0 0 0 0 0 0 0 0 )    ; Rotated object = :objekt";
+            << QStringList{"Edit1", "5000"}
+            << "TransformCall( :objekt 1000 0 0 0 0 0 0 0 0 )    ; Rotated object = :objekt";
         QTest::newRow("angle limited to -360")
-            << QStringList{"Edit4", "-400"} << "TransformCall( :objekt 0 0 0 -360 0 0 0 0 0 )    ; Rotated object = :objekt";
+            << QStringList{"Edit4", "-400"}
+            << "TransformCall( :objekt 0 0 0 -360 0 0 0 0 0 )    ; Rotated object = :objekt";
         QTest::newRow("emptied variable box")
-            << QStringList{"ComboBox2", ""} << "TransformCall( :objekt 0 0 0 0 0 0  0 0 )    ; Rotated object = :objekt";
+            << QStringList{"ComboBox2", ""}
+            << "TransformCall( :objekt 0 0 0 0 0 0  0 0 )    ; Rotated object = :objekt";
         QTest::newRow("empty object name")
             << QStringList{"Edit8", ""} << "TransformCall( : 0 0 0 0 0 0 0 0 0 )    ; Rotated object = :";
         QTest::newRow("lone sign keeps the value")
-            << QStringList{"Edit2", "7", "Edit2", "-"} << "TransformCall( :objekt 0 7 0 0 0 0 0 0 0 )    ; Rotated object = :objekt";
+            << QStringList{"Edit2", "7", "Edit2", "-"}
+            << "TransformCall( :objekt 0 7 0 0 0 0 0 0 0 )    ; Rotated object = :objekt";
     }
     void typedValuesReachTheCallLine()
     {
@@ -104,7 +109,8 @@ private slots:
         QTest::keyClick(bar, Qt::Key_Left);
         QCOMPARE(Child<QLineEdit>(form, "Edit5")->text(), QStringLiteral("-2"));
         Click(form, "Button3");
-        QCOMPARE(CallLine(), QStringLiteral("TransformCall( :objekt 0 0 0 0 0 -2 0 0 0 )    ; Rotated object = :objekt"));
+        QCOMPARE(CallLine(),
+                 QStringLiteral("TransformCall( :objekt 0 0 0 0 0 -2 0 0 0 )    ; Rotated object = :objekt"));
     }
 
     void notAnIntegerShowsTheErrorAndKeepsTheValue()
@@ -120,7 +126,8 @@ private slots:
         QCOMPARE(Prompts().errors(), QStringList{"'1.5' is not a valid integer value"});
         QCOMPARE(SliderValue(form, "TrackBar3"), 12);
         Click(form, "Button3");
-        QCOMPARE(CallLine(), QStringLiteral("TransformCall( :objekt 0 0 12 0 0 0 0 0 0 )    ; Rotated object = :objekt"));
+        QCOMPARE(CallLine(),
+                 QStringLiteral("TransformCall( :objekt 0 0 12 0 0 0 0 0 0 )    ; Rotated object = :objekt"));
     }
 
     void simulateTwiceLeavesOnlyTheSecondText()
@@ -159,7 +166,8 @@ private slots:
         OpenFromMenu("TForm2");
         QCOMPARE(SliderValue(form, "TrackBar2"), -33);
         Click(form, "Button3");
-        QCOMPARE(CallLine(), QStringLiteral("TransformCall( :objekt 0 -33 0 0 0 0 0 0 $turn )    ; Rotated object = :objekt"));
+        QCOMPARE(CallLine(),
+                 QStringLiteral("TransformCall( :objekt 0 -33 0 0 0 0 0 0 $turn )    ; Rotated object = :objekt"));
     }
 };
 

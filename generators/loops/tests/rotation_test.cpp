@@ -9,12 +9,8 @@ namespace {
 TEST(BuildRotation, DefaultsGiveTheWholeText)
 {
     const std::vector<std::string> expected{
-        "\n\n",
-        ":Label",
-        "TransformCall( :objekt 0 0 0 0 0 0 0 0 0 )    ; Rotated object = :objekt",
-        "\n",
-        "Return",
-        "\n",
+        "\n\n", ":Label", "TransformCall( :objekt 0 0 0 0 0 0 0 0 0 )    ; Rotated object = :objekt",
+        "\n",   "Return", "\n",
     };
     EXPECT_EQ(BuildRotation({}), expected);
 }
@@ -72,14 +68,14 @@ RotationParams Distinct()
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RotationCallLine,
-    testing::Values(
-        CallCase{"Turned", Turned(),
-                 "TransformCall( :objekt 250 0 0 0 30A -90 30B 0 30C )    ; Rotated object = :objekt"},
-        CallCase{"EmptyObject", EmptyObject(), "TransformCall( : 0 0 0 0 0 0 0 0 0 )    ; Rotated object = :"},
-        CallCase{"EmptiedVariable", EmptiedVariable(),
-                 "TransformCall( :objekt 0 0 0 0 0 0  0 0 )    ; Rotated object = :objekt"},
-        CallCase{"Distinct", Distinct(),
-                 "TransformCall( :objekt 1 -2 3 4 %1 5 $v -360 Uvar )    ; Rotated object = :objekt"}),
+    testing::Values(CallCase{"Turned", Turned(),
+                             "TransformCall( :objekt 250 0 0 0 30A -90 30B 0 30C )    ; Rotated object = :objekt"},
+                    CallCase{"EmptyObject", EmptyObject(),
+                             "TransformCall( : 0 0 0 0 0 0 0 0 0 )    ; Rotated object = :"},
+                    CallCase{"EmptiedVariable", EmptiedVariable(),
+                             "TransformCall( :objekt 0 0 0 0 0 0  0 0 )    ; Rotated object = :objekt"},
+                    CallCase{"Distinct", Distinct(),
+                             "TransformCall( :objekt 1 -2 3 4 %1 5 $v -360 Uvar )    ; Rotated object = :objekt"}),
     [](const testing::TestParamInfo<CallCase>& info) { return std::string(info.param.name); });
 
 TEST(BuildRotation, EmptyLabelGivesALoneColon)

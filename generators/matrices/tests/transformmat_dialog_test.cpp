@@ -38,15 +38,12 @@ class TransformMatDialogTest : public QObject {
     QStringList startErrors;
     QWidget* form = nullptr;
     QWidget* fresh = nullptr;
-    QStringList createErrors; // what the last fresh window reported while it was created
+    QStringList createErrors;   // what the last fresh window reported while it was created
     TransformMatModel expected; // fed the same edits as the window
 
     TextPane* preview() const { return Child<TextPane>(form, "RichEdit1"); }
     QComboBox* combo() const { return Child<QComboBox>(form, "ComboBox1"); }
-    QLineEdit* edit(int n) const
-    {
-        return Child<QLineEdit>(form, ("Edit" + QByteArray::number(n)).constData());
-    }
+    QLineEdit* edit(int n) const { return Child<QLineEdit>(form, ("Edit" + QByteArray::number(n)).constData()); }
     QStringList lines() const { return PaneLines(preview()); }
     QString indicators() const
     {
@@ -291,7 +288,8 @@ private slots:
         QCOMPARE(ComboItems(combo()), (QStringList{"Call( :lamp )", "Call( :object )", "ShadowCall( :object )"}));
         QCOMPARE(combo()->currentIndex(), 0);
         QVERIFY(Prompts().boxes.empty());
-        QCOMPARE(FileBytes(QStringLiteral("transmatcom.ini")), QByteArray("Call( :object )\r\nShadowCall( :object )\r\n"));
+        QCOMPARE(FileBytes(QStringLiteral("transmatcom.ini")),
+                 QByteArray("Call( :object )\r\nShadowCall( :object )\r\n"));
         // The added command is the chosen one: Delete removes it and the first item follows.
         Click(form, "Button5");
         QCOMPARE(Prompts().messages(), QStringList{"Item deleted from list!"});
@@ -416,7 +414,8 @@ private slots:
         QVERIFY(!own->isVisible());
         OpenFromMenu("TTransformMatForm");
         QCOMPARE(Child<QLineEdit>(own, "Edit5")->text(), QStringLiteral("3"));
-        QCOMPARE(PaneLines(Child<TextPane>(own, "RichEdit1")).value(2), QStringLiteral("Transform_Mat( 0 3 0 ; move to x, z, y"));
+        QCOMPARE(PaneLines(Child<TextPane>(own, "RichEdit1")).value(2),
+                 QStringLiteral("Transform_Mat( 0 3 0 ; move to x, z, y"));
         QCOMPARE(Child<QCheckBox>(own, "CheckBox1")->isChecked(), true);
     }
 

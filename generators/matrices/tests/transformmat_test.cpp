@@ -77,10 +77,10 @@ TEST(TransformMat, WorkedExample)
     Type(m, 8, "1");
     Type(m, 9, "1");
     Type(m, 25, "30");
-    EXPECT_EQ(m.lines(), (Lines{"; Start of Transform_Mat ", " ", "Transform_Mat( 0 0 10 ; move to x, z, y",
-                                "        1 0 0", "        0 1*cos[ 30 ] sin[ 30 ]", "        0 -sin[ 30 ] 1*cos[ 30 ]",
-                                "           ) ", " ", ";<----- Insert command here !", " ",
-                                "TransformEnd ; End of Transform_Mat "}));
+    EXPECT_EQ(m.lines(),
+              (Lines{"; Start of Transform_Mat ", " ", "Transform_Mat( 0 0 10 ; move to x, z, y", "        1 0 0",
+                     "        0 1*cos[ 30 ] sin[ 30 ]", "        0 -sin[ 30 ] 1*cos[ 30 ]", "           ) ", " ",
+                     ";<----- Insert command here !", " ", "TransformEnd ; End of Transform_Mat "}));
     EXPECT_EQ(Indicators(m), (std::vector<bool>{true, true, true, false, false}));
     EXPECT_TRUE(Open(m, Rotation::X));
     EXPECT_TRUE(Closed(m, Rotation::Z));
@@ -105,7 +105,7 @@ struct RotationCase {
     const char* scaleX; // Edit7, Edit8, Edit9
     const char* scaleZ;
     const char* scaleY;
-    int fill;           // fill field typed "30"
+    int fill; // fill field typed "30"
     const char* row1;
     const char* row2;
     const char* row3;
@@ -225,8 +225,8 @@ TEST(TransformMat, TwoRotationsWithoutScaleLaterOneWinsTheSharedCell)
     // is the one written for Z.
     Type(m, 9, "2");
     EXPECT_TRUE(Closed(m, Rotation::X) && Closed(m, Rotation::Z) && Closed(m, Rotation::Y));
-    EXPECT_EQ(m.lines(), Block("0 0 0", "cos[ 45 ] 0 -sin[ 45 ]", "0 cos[ 30 ] sin[ 30 ]",
-                               "sin[ 45 ] -sin[ 30 ] 2*cos[ 45 ]"));
+    EXPECT_EQ(m.lines(),
+              Block("0 0 0", "cos[ 45 ] 0 -sin[ 45 ]", "0 cos[ 30 ] sin[ 30 ]", "sin[ 45 ] -sin[ 30 ] 2*cos[ 45 ]"));
     // Taking the scale away again opens nothing.
     Type(m, 9, "0");
     EXPECT_TRUE(Closed(m, Rotation::X));
