@@ -85,7 +85,7 @@ private slots:
         picture.fill(Qt::darkGreen);
         QVERIFY(picture.save(QStringLiteral("pictures/stone.bmp"), "BMP"));
         QVERIFY(picture.save(QStringLiteral("pictures/roof"), "PNG")); // a picture without a dot
-        PutFile(QStringLiteral("pictures/house.r8"), QByteArray("\x01\x02\x03 not a picture", 20));
+        PutFile(QStringLiteral("pictures/house.r8"), QByteArray("\x01\x02\x03 not a picture"));
         dialog = Window("TForm8");
     }
     void init() { Prompts().clear(); }
