@@ -12,7 +12,10 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
 #include <QProcess>
+#include <QTimer>
 #include <QRegularExpression>
 
 using namespace brelmont;
@@ -190,6 +193,50 @@ private slots:
         trigger("PrintDialog2Execute");
         QCOMPARE(Prompts().errors(), QStringList{"Cannot print to " + pdf("missing-folder/out.pdf")});
         QCOMPARE(main->editor()->utf8Text(), Numbered(200));
+    }
+
+    // The real print dialog offers the selection only when there is one, with the range the
+    // printer was preset to; the real set-up dialog opens on the same printer. Both are
+    // cancelled here.
+    void realDialogsShowThePrinterAndItsChoices_data()
+    {
+        QTest::addColumn<bool>("selection");
+        QTest::newRow("no selection") << false;
+        QTest::newRow("selection") << true;
+    }
+    void realDialogsShowThePrinterAndItsChoices()
+    {
+        QFETCH(bool, selection);
+        main->editor()->setSelection(0, 0, selection ? 2 : 0, 0);
+        Prompter::install(nullptr);
+        bool offered = !selection;
+        QPrinter::PrintRange preset = QPrinter::PageRange;
+        QPrinter* shownOn = nullptr;
+        QTimer driver;
+        connect(&driver, &QTimer::timeout, this, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* dialog = qobject_cast<QPrintDialog*>(modal)) {
+                offered = dialog->testOption(QAbstractPrintDialog::PrintSelection);
+                preset = dialog->printer()->printRange();
+                shownOn = dialog->printer();
+                QTimer::singleShot(0, dialog, [dialog] { dialog->reject(); });
+            } else if (auto* setup = qobject_cast<QPageSetupDialog*>(modal)) {
+                shownOn = setup->printer();
+                QTimer::singleShot(0, setup, [setup] { setup->reject(); });
+            }
+        });
+        driver.start(20);
+        trigger("PrintDialog2Execute");
+        QCOMPARE(offered, selection);
+        QCOMPARE(preset, selection ? QPrinter::Selection : QPrinter::AllPages);
+        QPrinter* printedOn = shownOn;
+        shownOn = nullptr;
+        trigger("SetUpPrinter");
+        driver.stop();
+        Prompter::install(&Prompts());
+        QVERIFY(printedOn);
+        QCOMPARE(shownOn, printedOn);
+        QVERIFY(Prompts().boxes.empty());
     }
 
     // "Setup Printer" works on the printer that "Print" then uses, so its choice applies.

@@ -16,16 +16,16 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent)
     RichEdit1 = MakePreview(this);
     RichEdit1->addLine("");
 
-    StandardButtons buttons;
-    buttons.write = "Button2";
-    buttons.clear = "Button3";
-    buttons.clearCaption = QStringLiteral("Clear ");
-    buttons.close = "Button1";
-    buttons.followUp = FollowUp::CaretToStartClearAndClose;
+    const ButtonRow buttons = MakeButtonRow(this, RichEdit1,
+                                            {.write = "Button2",
+                                             .clear = "Button3",
+                                             .close = "Button1",
+                                             .followUp = FollowUp::CaretToStartClearAndClose,
+                                             .clearCaption = QStringLiteral("Clear ")});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(RichEdit1, 1);
-    layout->addLayout(MakeButtonRow(this, RichEdit1, buttons).layout);
+    layout->addLayout(buttons.layout);
     resize(560, 480);
 }
 

@@ -18,15 +18,11 @@ TLocalVarbase1Form::TLocalVarbase1Form(QWidget* parent) : QDialog(parent)
     // The preview starts with one empty line; the skeletons are added below it.
     RichEdit1->setUtf8Text("\n");
 
-    StandardButtons buttons;
-    buttons.leading = {
-        MakeButton(this, "Button1", QStringLiteral("Generate Local Varbase"), [this] { Button1Click(); })};
-    buttons.write = "Button3";
-    buttons.close = "Button2";
-    buttons.followUp = FollowUp::Nothing;
+    auto* generate = MakeButton(this, "Button1", QStringLiteral("Generate Local Varbase"), [this] { Button1Click(); });
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(MakeButtonRow(this, RichEdit1, buttons).layout);
+    layout->addLayout(
+        MakeButtonRow(this, RichEdit1, {.write = "Button3", .close = "Button2", .leading = {generate}}).layout);
     layout->addWidget(RichEdit1, 1);
     resize(640, 520);
 }

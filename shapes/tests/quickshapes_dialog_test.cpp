@@ -7,7 +7,9 @@
 #include "shapes/quickshapes.h"
 #include "tests/support/testsupport.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
@@ -332,6 +334,7 @@ private slots:
         QVERIFY(!dialog->isVisible());
         QCOMPARE(QString::fromUtf8(MainPane()->utf8Text()), "first\n" + joined(lines) + "last\n");
         QCOMPARE(MainPane()->caretOffset(), 6 + joined(lines).size());
+        QCOMPARE(QApplication::clipboard()->text(), joined(lines)); // the text went through the clipboard
         // Opened again, the page still holds its values and its preview.
         open();
         QCOMPARE(pages()->currentWidget(), widget(page.toLatin1().constData()));
