@@ -29,7 +29,8 @@ for f in ./usr/bin/brelmont ./usr/share/applications/org.brelmont.Brelmont.deskt
          ./usr/share/metainfo/org.brelmont.Brelmont.metainfo.xml \
          ./usr/share/mime/packages/org.brelmont.Brelmont.xml \
          ./usr/share/icons/hicolor/scalable/apps/org.brelmont.Brelmont.svg \
-         ./usr/share/brelmont/sidefiles/varlist1.ini; do
+         ./usr/share/brelmont/sidefiles/varlist1.ini \
+         ./usr/share/brelmont/help/brelmont.qhc ./usr/share/brelmont/help/brelmont.qch; do
   grep -q " $f\$" <<<"$contents" || fail "the package lacks $f"
 done
 # Unpacked, the program runs and knows its version.

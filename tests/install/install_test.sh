@@ -23,7 +23,9 @@ for f in bin/brelmont \
          share/icons/hicolor/128x128/apps/$app_id.png \
          share/icons/hicolor/256x256/apps/$app_id.png \
          share/brelmont/sidefiles/varlist1.ini \
-         share/brelmont/sidefiles/varlist2.ini; do
+         share/brelmont/sidefiles/varlist2.ini \
+         share/brelmont/help/brelmont.qhc \
+         share/brelmont/help/brelmont.qch; do
   [ -f "$prefix/$f" ] || fail "not installed: $f"
 done
 [ -x "$prefix/bin/brelmont" ] || fail "the program is not executable"
@@ -58,8 +60,9 @@ start() {
 }
 start || fail "the first start from the menu reported a problem"
 data="$home/.local/share/brelmont"
-for f in varlist1.ini varlist2.ini; do
-  cmp -s "$prefix/share/brelmont/sidefiles/$f" "$data/$f" || fail "$f was not seeded"
+for seed in "$prefix"/share/brelmont/sidefiles/*; do
+  f="$(basename "$seed")"
+  cmp -s "$seed" "$data/$f" || fail "$f was not seeded"
 done
 # A file the user changed survives the next start.
 printf 'mine\r\n' >"$data/varlist1.ini"
