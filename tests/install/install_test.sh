@@ -34,7 +34,7 @@ for size in 48 128 256; do
     || fail "the ${size}x${size} icon has another size"
 done
 
-# The validators of the freedesktop and AppStream specifications.
+# The freedesktop and AppStream validators.
 desktop-file-validate "$prefix/share/applications/$app_id.desktop" \
   || fail "desktop-file-validate"
 appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml" >/dev/null \
