@@ -45,7 +45,7 @@ struct SliderSpec {
 };
 
 struct SliderRow {
-    QLabel* caption = nullptr; // nullptr when the spec has no caption
+    QLabel* caption = nullptr; // nullptr when the row has no caption
     QLineEdit* edit = nullptr;
     QSlider* slider = nullptr;
 };
