@@ -1,6 +1,7 @@
 // Measures the editor's heavy paths on a large source, through the real document and pane
 // code, beside iconv on the same file in the same run. Run by hand:
 //   build/bench/brelmont_bench [size in MB, default 20]
+#include "benchkit.h"
 #include "app/mainwindow.h"
 #include "app/startup.h"
 #include "editor/sourcedocument.h"
@@ -26,6 +27,10 @@
 #include <vector>
 
 using namespace brelmont;
+
+using brelmont::bench::Median;
+using brelmont::bench::Row;
+using brelmont::bench::Seconds;
 
 namespace {
 
@@ -72,22 +77,6 @@ std::string MakeSource(std::size_t bytes)
     return out;
 }
 
-double Seconds(QElapsedTimer& t)
-{
-    return static_cast<double>(t.nsecsElapsed()) / 1e9;
-}
-
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-void Row(const char* what, double value, const char* unit, double target, const char* targetText)
-{
-    std::printf("%-34s %10.3f %-3s  target %-28s %s\n", what, value, unit, targetText,
-                value <= target ? "ok" : "MISSED");
-}
 
 } // namespace
 

@@ -2,6 +2,7 @@
 // Replace dialog, beside sed doing the same replacement on the same file in the same run.
 // Run by hand:
 //   build/bench/bench_search [size in MB, default 20]
+#include "benchkit.h"
 #include "app/mainwindow.h"
 #include "app/startup.h"
 #include "editor/sourcedocument.h"
@@ -27,6 +28,10 @@
 #include <vector>
 
 using namespace brelmont;
+
+using brelmont::bench::Median;
+using brelmont::bench::Row;
+using brelmont::bench::Seconds;
 
 namespace {
 
@@ -63,22 +68,6 @@ std::string MakeSource(std::size_t bytes, std::size_t matches)
     return out;
 }
 
-double Seconds(QElapsedTimer& t)
-{
-    return static_cast<double>(t.nsecsElapsed()) / 1e9;
-}
-
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-void Row(const char* what, double value, const char* unit, double target, const char* targetText)
-{
-    std::printf("%-44s %10.3f %-3s  target %-22s %s\n", what, value, unit, targetText,
-                value <= target ? "ok" : "MISSED");
-}
 
 template <class T>
 T* Control(QWidget* dialog, const char* name)
@@ -165,8 +154,8 @@ int main(int argc, char** argv)
     std::printf("source: %.1f MB, %zu matches replaced (median of %d runs)\n", QFileInfo(path).size() / 1048576.0,
                 replaced, runs);
     std::printf("%-44s %10.3f s\n", "sed s/Return/Ret/g", sedTime);
-    Row("Replace All (any case, one undo step)", Median(replaceTimes), "s", 3 * sedTime, "<= 3 x sed");
-    Row("Find Next to the last line (any case)", Median(findTimes) * 1000, "ms", 50, "< 50 ms");
-    Row("Find Next to the last line (match case)", Median(findCaseTimes) * 1000, "ms", 50, "< 50 ms");
+    Row("Replace All (any case, one undo step)", Median(replaceTimes), "s", 3 * sedTime, "<= 3 x sed", 44, 22);
+    Row("Find Next to the last line (any case)", Median(findTimes) * 1000, "ms", 50, "< 50 ms", 44, 22);
+    Row("Find Next to the last line (match case)", Median(findCaseTimes) * 1000, "ms", 50, "< 50 ms", 44, 22);
     return replaced == matches ? 0 : 1;
 }
