@@ -5,6 +5,9 @@
 
 #include <Qsci/qsciscintillabase.h>
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
 #include <QEvent>
 #include <QFont>
 
@@ -12,9 +15,165 @@
 
 namespace brelmont {
 
+namespace {
+
+// QScintilla's accessibility bridge tells assistive technology about every edit and caret
+// move with its character offset, and for that counts the characters from the start of the
+// document: in a large source, a pass over the whole text for each key typed and each
+// repaint after it. While no assistive technology listens nobody asks for those offsets, so
+// the panes get a plain accessible instead. When one starts listening the plain ones are
+// dropped and QScintilla's full interface takes their place; when it stops, the other way
+// round.
+class PlainPaneAccessible : public QAccessibleWidget {
+public:
+    explicit PlainPaneAccessible(QWidget* pane) : QAccessibleWidget(pane, QAccessible::EditableText) {}
+};
+
+// Set as the platform reports that assistive technology starts or stops listening.
+bool gAssistiveTechnology = false;
+
+bool AssistiveTechnologyListens()
+{
+    return gAssistiveTechnology || QAccessible::isActive();
+}
+
+QAccessibleInterface* PaneAccessibleFactory(const QString& className, QObject* object)
+{
+    // Asked for each class from the most derived up, so this answers before QScintilla's
+    // factory sees its base class.
+    if (AssistiveTechnologyListens() || className != QLatin1String(TextPane::staticMetaObject.className()))
+        return nullptr;
+    auto* pane = qobject_cast<TextPane*>(object);
+    return pane ? new PlainPaneAccessible(pane) : nullptr;
+}
+
+class PaneAccessibilityObserver : public QAccessible::ActivationObserver {
+public:
+    void accessibilityActiveChanged(bool active) override
+    {
+        gAssistiveTechnology = active;
+        const QWidgetList widgets = QApplication::allWidgets();
+        for (QWidget* widget : widgets) {
+            if (!qobject_cast<TextPane*>(widget))
+                continue;
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+            const bool plain = dynamic_cast<PlainPaneAccessible*>(iface) != nullptr;
+            if (iface && plain == active)
+                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+        }
+    }
+};
+
+void InstallPaneAccessibility()
+{
+    static PaneAccessibilityObserver observer;
+    static const bool installed = [] {
+        QAccessible::installFactory(PaneAccessibleFactory);
+        QAccessible::installActivationObserver(&observer);
+        return true;
+    }();
+    (void)installed;
+}
+
+// The notification bits that come with an insertion or a deletion; the notifications sent
+// just before one (SC_MOD_BEFOREINSERT, SC_MOD_BEFOREDELETE) stay.
+constexpr unsigned long HeldEditBits =
+    QsciScintillaBase::SC_MOD_INSERTTEXT | QsciScintillaBase::SC_MOD_DELETETEXT |
+    QsciScintillaBase::SC_PERFORMED_USER | QsciScintillaBase::SC_PERFORMED_UNDO |
+    QsciScintillaBase::SC_PERFORMED_REDO | QsciScintillaBase::SC_MULTISTEPUNDOREDO |
+    QsciScintillaBase::SC_LASTSTEPINUNDOREDO | QsciScintillaBase::SC_MULTILINEUNDOREDO |
+    QsciScintillaBase::SC_STARTACTION;
+constexpr unsigned long EditAheadBits = QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE;
+
+bool EditsFromInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Drop:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+// The same bridge is also told about each insertion and deletion, counting again, whatever
+// accessible the pane has. While no assistive technology listens, a key, click or drop on the
+// pane is handled with those notifications held back: the pane notes from the notification
+// sent just before an edit that one happened, and once the event is handled it emits
+// textChanged() and, if the line count changed, linesChanged(), as an edit through the
+// pane's functions does at once.
+class TextPane::QuietEdits {
+public:
+    QuietEdits(TextPane* pane, QEvent::Type type) : pane_(pane)
+    {
+        if (pane_->quietDepth_ > 0) {
+            ++pane_->quietDepth_;
+            nested_ = true;
+            return;
+        }
+        if (!EditsFromInput(type) || AssistiveTechnologyListens())
+            return;
+        const auto mask = static_cast<unsigned long>(pane_->SendScintilla(SCI_GETMODEVENTMASK));
+        if (!(mask & SC_MOD_INSERTTEXT))
+            return;
+        pane_->quietSavedMask_ = mask;
+        pane_->quietLinesBefore_ = pane_->SendScintilla(SCI_GETLINECOUNT);
+        pane_->quietEdited_ = false;
+        pane_->quietDepth_ = 1;
+        pane_->SendScintilla(SCI_SETMODEVENTMASK, (mask & ~HeldEditBits) | EditAheadBits);
+        quiet_ = true;
+    }
+    QuietEdits(const QuietEdits&) = delete;
+    QuietEdits& operator=(const QuietEdits&) = delete;
+    ~QuietEdits() { restore(); }
+
+    // After the event: the mask as it was, then the notices the held notifications owed.
+    void finish()
+    {
+        if (!restore())
+            return;
+        if (pane_->quietEdited_)
+            emit pane_->textChanged();
+        if (pane_->SendScintilla(SCI_GETLINECOUNT) != pane_->quietLinesBefore_)
+            emit pane_->linesChanged();
+    }
+
+private:
+    bool restore()
+    {
+        if (nested_) {
+            nested_ = false;
+            --pane_->quietDepth_;
+            return false;
+        }
+        if (!quiet_)
+            return false;
+        quiet_ = false;
+        pane_->quietDepth_ = 0;
+        pane_->SendScintilla(SCI_SETMODEVENTMASK, pane_->quietSavedMask_);
+        return true;
+    }
+
+    TextPane* pane_;
+    bool nested_ = false;
+    bool quiet_ = false;
+};
+
 TextPane::TextPane(QWidget* parent, const QString& objectName) : QsciScintilla(parent)
 {
+    InstallPaneAccessibility();
     setObjectName(objectName);
+    connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
+            [this](int, int type, const char*, int, int, int, int, int, int, int) {
+                if (quietDepth_ > 0 && (static_cast<unsigned long>(type) & EditAheadBits))
+                    quietEdited_ = true;
+            });
     setUtf8(true);
     setEolMode(QsciScintilla::EolUnix);
     setEolVisibility(false);
@@ -100,6 +259,22 @@ void TextPane::changeEvent(QEvent* event)
         if (highlighting())
             recolor();
     }
+}
+
+bool TextPane::event(QEvent* event)
+{
+    QuietEdits quiet(this, event->type());
+    const bool handled = QsciScintilla::event(event);
+    quiet.finish();
+    return handled;
+}
+
+bool TextPane::viewportEvent(QEvent* event)
+{
+    QuietEdits quiet(this, event->type());
+    const bool handled = QsciScintilla::viewportEvent(event);
+    quiet.finish();
+    return handled;
 }
 
 std::string TextPane::utf8Text() const

@@ -62,12 +62,20 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
+    class QuietEdits;
     void applyBaseFont();
     void applyPaletteColours();
 
     ScasmLexer* lexer_ = nullptr;
+    // Keys, clicks and drops on the pane itself: see QuietEdits.
+    int quietDepth_ = 0;
+    unsigned long quietSavedMask_ = 0;
+    long quietLinesBefore_ = 0;
+    bool quietEdited_ = false;
 };
 
 } // namespace brelmont
