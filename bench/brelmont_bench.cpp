@@ -179,8 +179,9 @@ int main(int argc, char** argv)
     std::printf("%-34s %10.3f s\n", "go to the end (styles it all)", Seconds(t));
     // A key typed there: styled (one line) and painted, with highlighting and folding on and
     // off. QScintilla's accessibility bridge counts the characters from the start of the
-    // document on every edit and caret move (SCI_COUNTCHARACTERS), highlighting or not;
-    // that count is measured on its own below.
+    // document for every edit and caret move (SCI_COUNTCHARACTERS); the pane spares it that
+    // while no assistive technology listens. The count is measured on its own below: what a
+    // key costs with a screen reader running.
     auto typeKeys = [&](bool highlighting) {
         pane->setHighlighting(highlighting);
         pane->SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
