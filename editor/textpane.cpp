@@ -77,12 +77,11 @@ void InstallPaneAccessibility()
 
 // The notification bits that come with an insertion or a deletion; the notifications sent
 // just before one (SC_MOD_BEFOREINSERT, SC_MOD_BEFOREDELETE) stay.
-constexpr unsigned long HeldEditBits =
-    QsciScintillaBase::SC_MOD_INSERTTEXT | QsciScintillaBase::SC_MOD_DELETETEXT |
-    QsciScintillaBase::SC_PERFORMED_USER | QsciScintillaBase::SC_PERFORMED_UNDO |
-    QsciScintillaBase::SC_PERFORMED_REDO | QsciScintillaBase::SC_MULTISTEPUNDOREDO |
-    QsciScintillaBase::SC_LASTSTEPINUNDOREDO | QsciScintillaBase::SC_MULTILINEUNDOREDO |
-    QsciScintillaBase::SC_STARTACTION;
+constexpr unsigned long HeldEditBits = QsciScintillaBase::SC_MOD_INSERTTEXT | QsciScintillaBase::SC_MOD_DELETETEXT |
+                                       QsciScintillaBase::SC_PERFORMED_USER | QsciScintillaBase::SC_PERFORMED_UNDO |
+                                       QsciScintillaBase::SC_PERFORMED_REDO | QsciScintillaBase::SC_MULTISTEPUNDOREDO |
+                                       QsciScintillaBase::SC_LASTSTEPINUNDOREDO |
+                                       QsciScintillaBase::SC_MULTILINEUNDOREDO | QsciScintillaBase::SC_STARTACTION;
 constexpr unsigned long EditAheadBits = QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE;
 
 bool EditsFromInput(QEvent::Type type)
@@ -112,22 +111,17 @@ class TextPane::QuietEdits {
 public:
     QuietEdits(TextPane* pane, QEvent::Type type) : pane_(pane)
     {
-        if (pane_->quietDepth_ > 0) {
-            ++pane_->quietDepth_;
-            nested_ = true;
+        // An event nested in one already held back changes nothing.
+        if (pane_->quieting_ || !EditsFromInput(type) || AssistiveTechnologyListens())
             return;
-        }
-        if (!EditsFromInput(type) || AssistiveTechnologyListens())
+        savedMask_ = static_cast<unsigned long>(pane_->SendScintilla(SCI_GETMODEVENTMASK));
+        if (!(savedMask_ & SC_MOD_INSERTTEXT))
             return;
-        const auto mask = static_cast<unsigned long>(pane_->SendScintilla(SCI_GETMODEVENTMASK));
-        if (!(mask & SC_MOD_INSERTTEXT))
-            return;
-        pane_->quietSavedMask_ = mask;
-        pane_->quietLinesBefore_ = pane_->SendScintilla(SCI_GETLINECOUNT);
+        linesBefore_ = pane_->SendScintilla(SCI_GETLINECOUNT);
         pane_->quietEdited_ = false;
-        pane_->quietDepth_ = 1;
-        pane_->SendScintilla(SCI_SETMODEVENTMASK, (mask & ~HeldEditBits) | EditAheadBits);
-        quiet_ = true;
+        pane_->quieting_ = true;
+        pane_->SendScintilla(SCI_SETMODEVENTMASK, (savedMask_ & ~HeldEditBits) | EditAheadBits);
+        holding_ = true;
     }
     QuietEdits(const QuietEdits&) = delete;
     QuietEdits& operator=(const QuietEdits&) = delete;
@@ -140,29 +134,25 @@ public:
             return;
         if (pane_->quietEdited_)
             emit pane_->textChanged();
-        if (pane_->SendScintilla(SCI_GETLINECOUNT) != pane_->quietLinesBefore_)
+        if (pane_->SendScintilla(SCI_GETLINECOUNT) != linesBefore_)
             emit pane_->linesChanged();
     }
 
 private:
     bool restore()
     {
-        if (nested_) {
-            nested_ = false;
-            --pane_->quietDepth_;
+        if (!holding_)
             return false;
-        }
-        if (!quiet_)
-            return false;
-        quiet_ = false;
-        pane_->quietDepth_ = 0;
-        pane_->SendScintilla(SCI_SETMODEVENTMASK, pane_->quietSavedMask_);
+        holding_ = false;
+        pane_->quieting_ = false;
+        pane_->SendScintilla(SCI_SETMODEVENTMASK, savedMask_);
         return true;
     }
 
     TextPane* pane_;
-    bool nested_ = false;
-    bool quiet_ = false;
+    bool holding_ = false;
+    unsigned long savedMask_ = 0;
+    long linesBefore_ = 0;
 };
 
 TextPane::TextPane(QWidget* parent, const QString& objectName) : QsciScintilla(parent)
@@ -171,7 +161,7 @@ TextPane::TextPane(QWidget* parent, const QString& objectName) : QsciScintilla(p
     setObjectName(objectName);
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int, int type, const char*, int, int, int, int, int, int, int) {
-                if (quietDepth_ > 0 && (static_cast<unsigned long>(type) & EditAheadBits))
+                if (quieting_ && (static_cast<unsigned long>(type) & EditAheadBits))
                     quietEdited_ = true;
             });
     setUtf8(true);

@@ -71,10 +71,8 @@ private:
     void applyPaletteColours();
 
     ScasmLexer* lexer_ = nullptr;
-    // Keys, clicks and drops on the pane itself: see QuietEdits.
-    int quietDepth_ = 0;
-    unsigned long quietSavedMask_ = 0;
-    long quietLinesBefore_ = 0;
+    // While a key, click or drop on the pane itself is handled: see QuietEdits.
+    bool quieting_ = false;
     bool quietEdited_ = false;
 };
 

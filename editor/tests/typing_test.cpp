@@ -49,10 +49,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(main));
         pane->setFocus();
     }
-    void cleanup()
-    {
-        disconnect(pane, nullptr, this, nullptr);
-    }
+    void cleanup() { disconnect(pane, nullptr, this, nullptr); }
 
     void typedEditsAreHeardOnce_data()
     {
@@ -64,8 +61,8 @@ private slots:
         QTest::addColumn<int>("lineChanges");
         QTest::newRow("a letter") << "EndA" << 4 << QKeySequence(Qt::Key_X) << "EndAx" << 1 << 0;
         QTest::newRow("Enter") << "EndA" << 4 << QKeySequence(Qt::Key_Return) << "EndA\n" << 1 << 1;
-        QTest::newRow("Backspace joins two lines") << "ab\ncd" << 3 << QKeySequence(Qt::Key_Backspace) << "abcd" << 1
-                                                   << 1;
+        QTest::newRow("Backspace joins two lines")
+            << "ab\ncd" << 3 << QKeySequence(Qt::Key_Backspace) << "abcd" << 1 << 1;
         QTest::newRow("Delete") << "ab" << 0 << QKeySequence(Qt::Key_Delete) << "b" << 1 << 0;
         QTest::newRow("a letter over a selection of two lines")
             << "ab\ncd" << -1 << QKeySequence(Qt::Key_X) << "x" << 1 << 1;
