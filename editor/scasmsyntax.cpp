@@ -248,10 +248,46 @@ std::vector<Signature> ParseSignatures(std::string_view text)
     return out;
 }
 
+namespace {
+
+// A line that begins (after blanks) with a command name and its "(" starts a statement of
+// its own: a parameter list still open above it was left unclosed by mistake, so it ends
+// there. An unclosed "(" then colours at most its own statement, not the rest of the file.
+bool StartsStatement(std::string_view s, const CommandSet& commands)
+{
+    std::size_t i = 0;
+    while (i < s.size() && (IsBlank(s[i]) || s[i] == '\n'))
+        ++i;
+    std::size_t j = i;
+    while (j < s.size() && !EndsWord(s[j]))
+        ++j;
+    if (j == i || s[i] == ':' || s[i] == '$' || s[i] == '%')
+        return false;
+    std::size_t k = j;
+    while (k < s.size() && IsBlank(s[k]))
+        ++k;
+    return k < s.size() && s[k] == '(' && commands.contains(s.substr(i, j - i));
+}
+
+// The block a command word opens, closes or divides ("Melse"), from its lower-case spelling.
+enum class BlockWordKind { None, Opens, Closes, Else };
+BlockWordKind KindOfBlockWord(std::string_view lowerWord, Block& block)
+{
+    if ((block = Lookup(kOpeners, lowerWord)))
+        return BlockWordKind::Opens;
+    if ((block = Lookup(kClosers, lowerWord)))
+        return BlockWordKind::Closes;
+    return lowerWord == "melse" ? BlockWordKind::Else : BlockWordKind::None;
+}
+
+} // namespace
+
 LineInfo LexLine(std::string_view s, LineState state, const CommandSet& commands, unsigned char* styles)
 {
     Nesting nest(CarriedState(state));
     LineInfo info;
+    if (nest.parens > 0 && StartsStatement(s, commands))
+        nest.parens = 0;
     const unsigned levelStart = nest.level();
     bool elseLine = false;
     auto paint = [styles](std::size_t from, std::size_t to, Style style) {
@@ -307,24 +343,35 @@ LineInfo LexLine(std::string_view s, LineState state, const CommandSet& commands
             std::string_view word = s.substr(i, j - i);
             const bool inList = nest.parens > 0;
             Style style = kDefault;
-            if (!inList && (commands.contains(word) || IsRawAlias(word))) {
-                style = kCommand;
+            // Only command words that open, close or divide a block change the state. Without
+            // styles to write, the block word is looked for first and the command set asked
+            // only for one: the states come out the same at a fraction of the cost.
+            BlockWordKind kind = BlockWordKind::None;
+            Block block = kUnknownBlock;
+            if (!inList) {
+                if (styles && (commands.contains(word) || IsRawAlias(word)))
+                    style = kCommand;
                 char lower[16];
-                if (word.size() < sizeof lower) {
+                if ((!styles || style == kCommand) && word.size() < sizeof lower) {
                     for (std::size_t k = 0; k < word.size(); ++k)
                         lower[k] = Lower(word[k]);
-                    std::string_view key(lower, word.size());
-                    if (Block b = Lookup(kOpeners, key)) {
-                        nest.push(b);
-                        if (b == kArea || b == kArea15 || b == kArea16)
-                            info.opensLabelScope = true;
-                    } else if (Block e = Lookup(kClosers, key)) {
-                        nest.close(e);
-                    } else if (key == "melse" && nest.depth > 0 &&
-                               (nest.kindAt(0) == kMif || nest.kindAt(0) == kUnknownBlock)) {
-                        elseLine = true;
-                    }
+                    kind = KindOfBlockWord(std::string_view(lower, word.size()), block);
+                    if (!styles && kind != BlockWordKind::None && !commands.contains(word))
+                        kind = BlockWordKind::None;
                 }
+            }
+            if (kind == BlockWordKind::Opens) {
+                nest.push(block);
+                if (block == kArea || block == kArea15 || block == kArea16)
+                    info.opensLabelScope = true;
+            } else if (kind == BlockWordKind::Closes) {
+                nest.close(block);
+            } else if (kind == BlockWordKind::Else && nest.depth > 0 &&
+                       (nest.kindAt(0) == kMif || nest.kindAt(0) == kUnknownBlock)) {
+                elseLine = true;
+            }
+            if (!styles || style == kCommand) {
+                // nothing more to classify
             } else if (j < n && s[j] == '=') {
                 style = kDefault; // a keyword parameter ("v1=", "E=")
             } else if (IsNumber(word, inList)) {

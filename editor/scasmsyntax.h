@@ -69,9 +69,14 @@ using LineState = std::uint32_t;
 // block: SCASM clears its label table at each Area(, so labels are looked up between two
 // such lines.
 inline constexpr LineState kOpensLabelScope = 1u << 31;
+// Set in a stored line state (not part of what is carried) on a line whose state and fold
+// level are known but whose styles are not written yet: an editor works out the states of
+// the lines it skips to reach the lines shown, and styles those lines when they come into
+// view.
+inline constexpr LineState kStylesPending = 1u << 30;
 inline constexpr LineState CarriedState(LineState stored)
 {
-    return stored & ~kOpensLabelScope;
+    return stored & ~(kOpensLabelScope | kStylesPending);
 }
 
 struct LineInfo {
@@ -84,7 +89,10 @@ struct LineInfo {
 };
 
 // Classifies the characters of one line (without its line break) starting in `state`.
-// `styles`, when given, receives one Style per byte of `line`.
+// `styles`, when given, receives one Style per byte of `line`; without it only the line's
+// state and fold level are worked out, which is several times faster.
+// A line that begins (after blanks) with a command name followed by "(" ends a parameter
+// list left open above it: an unclosed "(" runs at most to the next statement.
 LineInfo LexLine(std::string_view line, LineState state, const CommandSet& commands, unsigned char* styles);
 
 // A label written in the source.

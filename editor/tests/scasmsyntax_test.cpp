@@ -79,6 +79,95 @@ TEST(LineStylesAcrossLines, AMultiLineListKeepsItsWordsAsParameters)
     EXPECT_EQ(Styles(":after", closing.endState), "DDDDDD");
 }
 
+// The styles of the last of `lines`, each line lexed in the state the one before it left.
+std::string StylesOfLastLine(const std::vector<std::string>& lines)
+{
+    LineState state = 0;
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+        state = LexLine(lines[i], state, Commands(), nullptr).endState;
+    return Styles(lines.back(), state);
+}
+
+struct RecoveryCase {
+    const char* name;
+    std::vector<std::string> lines;
+    std::string lastStyles;
+};
+
+void PrintTo(const RecoveryCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ListRecovery : public testing::TestWithParam<RecoveryCase> {};
+
+TEST_P(ListRecovery, AnUnclosedListEndsAtTheNextStatement)
+{
+    EXPECT_EQ(StylesOfLastLine(GetParam().lines), GetParam().lastStyles);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Statements, ListRecovery,
+    testing::Values(
+        RecoveryCase{"label_below_a_new_statement_is_a_definition", {"Jump( :a", " Jump( :b )", ":b"}, "DD"},
+        RecoveryCase{"the_new_statement_is_a_command", {"Points( 0 1", "  Return( 2 )"}, "..CCCCCCO.N.O"},
+        RecoveryCase{"blank_before_the_bracket", {"Points( 0 1", "Jump ( :c )"}, "CCCC.O.RR.O"},
+        RecoveryCase{"command_in_any_case", {"Points( 0 1", "JUMP( :c )", ":c"}, "DD"},
+        RecoveryCase{"a_list_going_on_keeps_its_words", {"Points( 0", " Return 1 )"}, "........N.O"},
+        RecoveryCase{"unknown_word_with_bracket_stays_inside", {"Points( 0", " Foo( :x", ":x"}, "RR"},
+        RecoveryCase{"command_word_later_in_the_line_stays_inside", {"Points( 0", " 1 Jump( :x", ":x"}, "RR"},
+        RecoveryCase{"label_first_is_not_a_statement", {"Points( 0", ":Jump( 1", ":y"}, "RR"},
+        RecoveryCase{"string_first_is_not_a_statement", {"Points( 0", "\"Jump( :x", ":y"}, "RR"}),
+    [](const testing::TestParamInfo<RecoveryCase>& info) { return std::string(info.param.name); });
+
+TEST(ListRecoveryLabels, LabelsBelowTheNextStatementAreCheckedAsBefore)
+{
+    std::string text = "Area( 5 1 2 3 )\n"
+                       " Jump( :Here@\n"
+                       " Jump( :There@ )\n"
+                       ":There@\n"
+                       "EndA\n";
+    LabelScan scan = ScanLabels(text, 0, 0, Commands(), false);
+    ASSERT_EQ(scan.sites.size(), 3u);
+    EXPECT_FALSE(scan.sites[0].definition);
+    EXPECT_FALSE(scan.sites[1].definition);
+    EXPECT_TRUE(scan.sites[2].definition);
+    EXPECT_EQ(scan.sites[2].line, 3u);
+    EXPECT_EQ(FindDefinition(scan.sites, "There@")->line, 3u);
+    EXPECT_EQ(FindDefinition(scan.sites, "Here@"), nullptr);
+}
+
+// Lexing without styles gives the same states and fold levels as lexing with them.
+TEST(StateOnlyPass, SameStatesAndFoldsAsStyling)
+{
+    const std::vector<std::string> lines = {
+        "Area( 5 1 2 3 ) ; Area( in a comment",
+        " mif( %1 ) Points( 0",
+        " 1 \"EndA(\" :[(] 2",
+        " Jump( :a )",
+        " MELSE",
+        "  Container( 1 ) Return",
+        "  I_A8( 1 ) EndC ; EndA",
+        " MifEnd Area16( 1",
+        " )",
+        "  Uvar( $x [ %1 ]",
+        "  End16 EndA",
+        "Return",
+    };
+    LineState plain = 0, styled = 0;
+    for (const std::string& line : lines) {
+        std::vector<unsigned char> styles(line.size());
+        LineInfo a = LexLine(line, plain, Commands(), nullptr);
+        LineInfo b = LexLine(line, styled, Commands(), styles.data());
+        EXPECT_EQ(a.endState, b.endState) << line;
+        EXPECT_EQ(a.foldLevel, b.foldLevel) << line;
+        EXPECT_EQ(a.foldHeader, b.foldHeader) << line;
+        EXPECT_EQ(a.opensLabelScope, b.opensLabelScope) << line;
+        plain = a.endState;
+        styled = b.endState;
+    }
+}
+
 // Fold level and header flag of every line of a source, as "level" or "level+" for a header.
 std::vector<std::string> Folds(const std::vector<std::string>& lines)
 {
@@ -128,7 +217,13 @@ INSTANTIATE_TEST_SUITE_P(
         FoldCase{"end_inside_a_comment_or_list_does_not_count",
                  {"Container( 1 )", "; EndC", "Jump( EndC )", "EndC"},
                  {"0+", "1", "1", "1"}},
-        FoldCase{"airport", {"Airport( 1 )", "Return", "AptEnd"}, {"0+", "1", "1"}}),
+        FoldCase{"airport", {"Airport( 1 )", "Return", "AptEnd"}, {"0+", "1", "1"}},
+        FoldCase{"unclosed_list_ends_at_the_next_statement",
+                 {"Area( 5 1 2 3 )", "Points( 0 1", " Jump( :a )", ":a", "EndA", "Return"},
+                 {"0+", "1+", "1", "1", "1", "0"}},
+        FoldCase{"unclosed_area_header_ends_at_the_next_statement",
+                 {"Area( 5 1 2", "Jump( :a )", "EndA", "Return"},
+                 {"0+", "1", "1", "0"}}),
     [](const testing::TestParamInfo<FoldCase>& info) { return std::string(info.param.name); });
 
 TEST(FoldLevelsDeep, NestingDeeperThanTheKindsKeptStillCloses)
