@@ -1,5 +1,6 @@
 #include "editor/printing.h"
 
+#include "editor/scasmlexer.h"
 #include "editor/textpane.h"
 #include "base/errors.h"
 #include "base/prompter.h"
@@ -29,6 +30,9 @@ void PrintPane(TextPane* pane, QsciPrinter& printer)
         if (!out.open(QIODevice::WriteOnly | QIODevice::Append))
             CannotPrint(printer);
     }
+    // Lines passed over on the way to the lines shown have no styles yet.
+    if (pane->highlighting())
+        pane->scasmLexer()->styleAll();
     // printRange() prints the printer's from/to pages when a page range was chosen.
     if (!printer.printRange(pane) || printer.printerState() == QPrinter::Error)
         CannotPrint(printer);

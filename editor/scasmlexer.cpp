@@ -5,7 +5,9 @@
 #include <QColor>
 #include <QFile>
 #include <QFont>
+#include <QElapsedTimer>
 #include <QPalette>
+#include <QTimer>
 
 #include <algorithm>
 #include <string_view>
@@ -128,35 +130,140 @@ void ScasmLexer::applyFont(const QFont& font)
     setFont(bold, scasm::kLabelDefinition);
 }
 
+namespace {
+
+using Sci = QsciScintillaBase;
+
+// A gap before the lines shown of more than this many lines is passed over by the state pass.
+constexpr long kSkipLines = 400;
+// Lines styled above the first line shown, so a list or block that begins just above it
+// (its bracket matched from below) is styled too.
+constexpr long kStyleAbove = 100;
+// Documents of at least this many lines get the idle passes.
+constexpr long kIdleLines = 5000;
+// Styles are written in pieces of about this many bytes, so the buffer stays small.
+constexpr std::size_t kStyleChunk = 256 * 1024;
+// Time of one idle slice.
+constexpr qint64 kSliceNs = 4'000'000;
+
+unsigned long U(long v)
+{
+    return static_cast<unsigned long>(v);
+}
+
+long Send(QsciScintilla* ed, unsigned int msg, unsigned long w = 0, long l = 0)
+{
+    return ed->SendScintilla(msg, w, l);
+}
+
+long LineStart(QsciScintilla* ed, long line, long lineCount, long length)
+{
+    return line < lineCount ? Send(ed, Sci::SCI_POSITIONFROMLINE, U(line)) : length;
+}
+
+std::string_view Range(QsciScintilla* ed, long from, long to)
+{
+    if (to <= from)
+        return {};
+    // The range pointer moves the buffer's gap only when the gap lies inside the range.
+    const auto* data = reinterpret_cast<const char*>(ed->SendScintilla(Sci::SCI_GETRANGEPOINTER, U(from), to - from));
+    return {data, static_cast<std::size_t>(to - from)};
+}
+
+long FoldLevelOf(const scasm::LineInfo& info)
+{
+    return (Sci::SC_FOLDLEVELBASE + info.foldLevel) | (info.foldHeader ? Sci::SC_FOLDLEVELHEADERFLAG : 0);
+}
+
+long StoredState(const scasm::LineInfo& info, bool pending)
+{
+    return static_cast<long>(info.endState | (info.opensLabelScope ? scasm::kOpensLabelScope : 0) |
+                             (pending ? scasm::kStylesPending : 0));
+}
+
+// Stores a line's state and fold level where they changed.
+void StoreLine(QsciScintilla* ed, long line, const scasm::LineInfo& info, bool pending)
+{
+    const long stored = StoredState(info, pending);
+    if (Send(ed, Sci::SCI_GETLINESTATE, U(line)) != stored)
+        Send(ed, Sci::SCI_SETLINESTATE, U(line), stored);
+    const long level = FoldLevelOf(info);
+    if (Send(ed, Sci::SCI_GETFOLDLEVEL, U(line)) != level)
+        Send(ed, Sci::SCI_SETFOLDLEVEL, U(line), level);
+}
+
+scasm::LineState StateBefore(QsciScintilla* ed, long line)
+{
+    return line > 0 ? scasm::CarriedState(static_cast<scasm::LineState>(Send(ed, Sci::SCI_GETLINESTATE, U(line - 1))))
+                    : 0;
+}
+
+// The lines before Scintilla's styled end: their states are known.
+long KnownLines(QsciScintilla* ed)
+{
+    const long styledEnd = Send(ed, Sci::SCI_GETENDSTYLED);
+    if (styledEnd >= Send(ed, Sci::SCI_GETLENGTH))
+        return Send(ed, Sci::SCI_GETLINECOUNT);
+    return Send(ed, Sci::SCI_LINEFROMPOSITION, U(styledEnd));
+}
+
+bool Pending(QsciScintilla* ed, long line)
+{
+    return (static_cast<scasm::LineState>(Send(ed, Sci::SCI_GETLINESTATE, U(line))) & scasm::kStylesPending) != 0;
+}
+
+} // namespace
+
+bool ScasmLexer::large() const
+{
+    QsciScintilla* ed = editor();
+    return ed && Send(ed, Sci::SCI_GETLINECOUNT) >= kIdleLines;
+}
+
 void ScasmLexer::styleText(int start, int end)
 {
     QsciScintilla* ed = editor();
     if (!ed)
         return;
-    const long length = ed->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
-    const long lineCount = ed->SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT);
-    const long first = ed->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<unsigned long>(start));
-    const long last =
-        ed->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<unsigned long>(std::max(start, end)));
-    const long from = ed->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<unsigned long>(first));
-    const long to = last + 1 < lineCount ? ed->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE,
-                                                             static_cast<unsigned long>(last + 1))
-                                         : length;
-    const std::size_t size = static_cast<std::size_t>(std::max(0L, to - from));
-    // The range pointer moves the buffer's gap only when the gap lies inside the range.
-    const char* data = size == 0 ? ""
-                                 : reinterpret_cast<const char*>(
-                                       ed->SendScintilla(QsciScintillaBase::SCI_GETRANGEPOINTER,
-                                                         static_cast<unsigned long>(from), static_cast<long>(size)));
-    std::string_view text(data, size);
-    if (styles_.size() < size)
-        styles_.resize(size);
+    const long first = Send(ed, Sci::SCI_LINEFROMPOSITION, U(start));
+    const long last = Send(ed, Sci::SCI_LINEFROMPOSITION, U(std::max(start, end)));
+    // Asked from far above the lines shown (a jump): the lines between only need their states.
+    const long shown = Send(ed, Sci::SCI_DOCLINEFROMVISIBLE, U(Send(ed, Sci::SCI_GETFIRSTVISIBLELINE)));
+    const long styleFrom = shown - kStyleAbove;
+    if (styleFrom - first > kSkipLines && last >= shown) {
+        statePass(first, styleFrom);
+        styleLines(styleFrom, last);
+    } else {
+        styleLines(first, last);
+    }
+    if (large())
+        scheduleIdleWork(300);
+}
 
-    scasm::LineState state =
-        first > 0 ? scasm::CarriedState(static_cast<scasm::LineState>(
-                        ed->SendScintilla(QsciScintillaBase::SCI_GETLINESTATE, static_cast<unsigned long>(first - 1))))
-                  : 0;
+void ScasmLexer::styleLines(long first, long last)
+{
+    QsciScintilla* ed = editor();
+    const long length = Send(ed, Sci::SCI_GETLENGTH);
+    const long lineCount = Send(ed, Sci::SCI_GETLINECOUNT);
+    last = std::min(last, lineCount - 1);
+    if (first > last)
+        return;
+    const long from = LineStart(ed, first, lineCount, length);
+    const long to = LineStart(ed, last + 1, lineCount, length);
+    const std::string_view text = Range(ed, from, to);
+    const std::size_t size = text.size();
+    scasm::LineState state = StateBefore(ed, first);
     const scasm::CommandSet& commands = Commands();
+    // Styles go to Scintilla in pieces of whole lines; the buffer holds one piece.
+    std::size_t pieceStart = 0;
+    auto flush = [&](std::size_t upTo) {
+        if (upTo <= pieceStart)
+            return;
+        startStyling(static_cast<int>(from + static_cast<long>(pieceStart)));
+        ed->SendScintilla(Sci::SCI_SETSTYLINGEX, static_cast<unsigned long>(upTo - pieceStart),
+                          reinterpret_cast<const char*>(styles_.data()));
+        pieceStart = upTo;
+    };
     long line = first;
     std::size_t pos = 0;
     // The empty line after a final line break is a line too (its fold level shows an open block).
@@ -164,28 +271,181 @@ void ScasmLexer::styleText(int start, int end)
     while (pos < size || (reachesEnd && pos == size && line < lineCount)) {
         std::size_t lf = text.find('\n', pos);
         std::size_t lineEnd = lf == std::string_view::npos ? size : lf;
-        scasm::LineInfo info = scasm::LexLine(text.substr(pos, lineEnd - pos), state, commands, styles_.data() + pos);
+        const std::size_t lineStop = lf == std::string_view::npos ? size : lf + 1;
+        if (lineStop - pieceStart > kStyleChunk)
+            flush(pos);
+        if (styles_.size() < lineStop - pieceStart)
+            styles_.resize(lineStop - pieceStart);
+        unsigned char* out = styles_.data() + (pos - pieceStart);
+        scasm::LineInfo info = scasm::LexLine(text.substr(pos, lineEnd - pos), state, commands, out);
         if (lf != std::string_view::npos)
-            styles_[lf] = scasm::kDefault;
-        const auto stored = static_cast<long>(info.endState | (info.opensLabelScope ? scasm::kOpensLabelScope : 0));
-        const auto lineArg = static_cast<unsigned long>(line);
-        if (ed->SendScintilla(QsciScintillaBase::SCI_GETLINESTATE, lineArg) != stored)
-            ed->SendScintilla(QsciScintillaBase::SCI_SETLINESTATE, lineArg, stored);
-        const long level = (QsciScintillaBase::SC_FOLDLEVELBASE + info.foldLevel) |
-                           (info.foldHeader ? QsciScintillaBase::SC_FOLDLEVELHEADERFLAG : 0);
-        if (ed->SendScintilla(QsciScintillaBase::SCI_GETFOLDLEVEL, lineArg) != level)
-            ed->SendScintilla(QsciScintillaBase::SCI_SETFOLDLEVEL, lineArg, level);
+            out[lineEnd - pos] = scasm::kDefault;
+        StoreLine(ed, line, info, false);
         state = info.endState;
         ++line;
-        pos = lineEnd + 1;
+        pos = lineStop;
         if (lf == std::string_view::npos)
             break;
     }
-    if (size == 0)
-        return;
-    startStyling(static_cast<int>(from));
-    ed->SendScintilla(QsciScintillaBase::SCI_SETSTYLINGEX, static_cast<unsigned long>(size),
-                      reinterpret_cast<const char*>(styles_.data()));
+    flush(size);
+    // One very long line needs a buffer of its size: it is not kept.
+    if (styles_.size() > 4 * kStyleChunk)
+        std::vector<unsigned char>().swap(styles_);
 }
 
+long ScasmLexer::statePass(long first, long end, qint64 budgetNs)
+{
+    QsciScintilla* ed = editor();
+    const long length = Send(ed, Sci::SCI_GETLENGTH);
+    const long lineCount = Send(ed, Sci::SCI_GETLINECOUNT);
+    end = std::min(end, lineCount);
+    if (first >= end)
+        return first;
+    QElapsedTimer clock;
+    clock.start();
+    const long from = LineStart(ed, first, lineCount, length);
+    const std::string_view text = Range(ed, from, LineStart(ed, end, lineCount, length));
+    scasm::LineState state = StateBefore(ed, first);
+    const scasm::CommandSet& commands = Commands();
+    long line = first;
+    std::size_t pos = 0;
+    while (line < end) {
+        std::size_t lf = text.find('\n', pos);
+        std::size_t lineEnd = lf == std::string_view::npos ? text.size() : lf;
+        scasm::LineInfo info = scasm::LexLine(text.substr(pos, lineEnd - pos), state, commands, nullptr);
+        StoreLine(ed, line, info, true);
+        state = info.endState;
+        ++line;
+        pos = lf == std::string_view::npos ? text.size() : lf + 1;
+        if (budgetNs > 0 && (line & 255) == 0 && clock.nsecsElapsed() > budgetNs)
+            break;
+    }
+    // Scintilla takes everything before its styled end as done: the next request for styles
+    // starts after these lines.
+    Send(ed, Sci::SCI_STARTSTYLING, U(line < lineCount ? from + static_cast<long>(pos) : length), 0);
+    return line;
+}
+
+void ScasmLexer::ensureLineStates(long line)
+{
+    QsciScintilla* ed = editor();
+    if (!ed)
+        return;
+    const long known = KnownLines(ed);
+    if (known <= line)
+        statePass(known, line + 1);
+}
+
+void ScasmLexer::stylePendingLines(long first, long last)
+{
+    QsciScintilla* ed = editor();
+    const long styledEnd = Send(ed, Sci::SCI_GETENDSTYLED);
+    // Only lines before the styled end have states to trust; later ones are styled anyway
+    // when Scintilla asks for them.
+    last = std::min(last, KnownLines(ed) - 1);
+    bool restyled = false;
+    for (long line = first; line <= last; ++line) {
+        if (!Pending(ed, line))
+            continue;
+        long runEnd = line;
+        while (runEnd < last && Pending(ed, runEnd + 1))
+            ++runEnd;
+        styleLines(line, runEnd);
+        restyled = true;
+        line = runEnd;
+    }
+    if (restyled)
+        Send(ed, Sci::SCI_STARTSTYLING, U(styledEnd), 0);
+}
+
+void ScasmLexer::stylePendingLinesInView()
+{
+    QsciScintilla* ed = editor();
+    if (!ed)
+        return;
+    const long firstShown = Send(ed, Sci::SCI_GETFIRSTVISIBLELINE);
+    const long shownLines = Send(ed, Sci::SCI_LINESONSCREEN) + 1;
+    const long lineCount = Send(ed, Sci::SCI_GETLINECOUNT);
+    // Folded blocks hide lines: the lines on screen are the document lines of the display
+    // lines, in runs of consecutive lines. The first run begins a little above the screen.
+    long runFirst = -1, runLast = -1;
+    for (long display = firstShown; display <= firstShown + shownLines; ++display) {
+        const long line = Send(ed, Sci::SCI_DOCLINEFROMVISIBLE, U(display));
+        if (line >= lineCount || (runFirst >= 0 && line <= runLast))
+            break;
+        if (runFirst >= 0 && line != runLast + 1) {
+            stylePendingLines(runFirst, runLast);
+            runFirst = line;
+        } else if (runFirst < 0) {
+            runFirst = std::max(0L, line - kStyleAbove);
+        }
+        runLast = line;
+    }
+    if (runFirst >= 0)
+        stylePendingLines(runFirst, runLast);
+}
+
+void ScasmLexer::styleAll()
+{
+    QsciScintilla* ed = editor();
+    if (!ed)
+        return;
+    const long lineCount = Send(ed, Sci::SCI_GETLINECOUNT);
+    stylePendingLines(0, lineCount - 1);
+    const long known = KnownLines(ed);
+    if (known < lineCount)
+        styleLines(known, lineCount - 1);
+}
+
+void ScasmLexer::scheduleIdleWork(int delayMs)
+{
+    if (!idle_) {
+        idle_ = new QTimer(this);
+        idle_->setSingleShot(true);
+        connect(idle_, &QTimer::timeout, this, [this] { idleSlice(); });
+    }
+    idleStyleLine_ = 0;
+    if (!idle_->isActive() || delayMs > idle_->remainingTime())
+        idle_->start(delayMs);
+}
+
+bool ScasmLexer::idleWorkDone() const
+{
+    return !idle_ || !idle_->isActive();
+}
+
+void ScasmLexer::idleSlice()
+{
+    QsciScintilla* ed = editor();
+    if (!ed || ed->lexer() != this || !large())
+        return;
+    const long length = Send(ed, Sci::SCI_GETLENGTH);
+    const long lineCount = Send(ed, Sci::SCI_GETLINECOUNT);
+    const long styledEnd = Send(ed, Sci::SCI_GETENDSTYLED);
+    if (styledEnd < length) {
+        // First the states of the lines not reached yet.
+        statePass(Send(ed, Sci::SCI_LINEFROMPOSITION, U(styledEnd)), lineCount, kSliceNs);
+        idle_->start(0);
+        return;
+    }
+    // Then the styles of the pending lines, a slice at a time.
+    QElapsedTimer clock;
+    clock.start();
+    long line = idleStyleLine_;
+    while (line < lineCount && clock.nsecsElapsed() < kSliceNs) {
+        long stop = std::min(lineCount, line + 2000);
+        long next = line;
+        while (next < stop && !Pending(ed, next))
+            ++next;
+        if (next < stop) {
+            const long runEnd = std::min(lineCount - 1, next + 2000);
+            stylePendingLines(next, runEnd);
+            stop = runEnd + 1;
+        }
+        line = stop;
+    }
+    idleStyleLine_ = line;
+    if (line < lineCount)
+        idle_->start(0);
+}
 } // namespace brelmont

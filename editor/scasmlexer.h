@@ -1,6 +1,15 @@
 // SCASM highlighting and fold levels for a text pane, on QScintilla's container lexing:
 // Scintilla asks for the lines that are about to be shown (and those after an edit), and
 // each line is styled from the state its previous line left (see editor/scasmsyntax.h).
+//
+// Scintilla asks for styles from the first line not styled yet, so a jump to the end of a
+// large source would style all of it. Instead the lines between are given their line states
+// and fold levels in a pass that writes no styles (several times cheaper), marked
+// kStylesPending, and only the lines shown are styled; a pending line is styled when it
+// comes into view. In a large document the states of the lines not reached yet are worked
+// out in short slices while the program is idle (after a load and after edits), and then the
+// pending lines are styled the same way, so the styles and fold levels end up exactly as
+// styling from the top gives them.
 #pragma once
 
 #include "editor/scasmsyntax.h"
@@ -11,6 +20,7 @@
 
 class QFont;
 class QPalette;
+class QTimer;
 
 namespace brelmont {
 
@@ -33,8 +43,32 @@ public:
     static const scasm::CommandSet& Commands();
     static const std::vector<scasm::Signature>& Signatures();
 
+    // Makes the line states and fold levels of lines 0 to `line` known, styling nothing.
+    void ensureLineStates(long line);
+    // Styles the pending lines now on screen (before a paint).
+    void stylePendingLinesInView();
+    // Styles the whole document, pending lines included (before printing, for tests).
+    void styleAll();
+    // Works in idle slices on a large document: first the line states not known yet, then
+    // the pending styles. Started by a load; edits start it again.
+    void scheduleIdleWork(int delayMs = 0);
+    bool idleWorkDone() const;
+
 private:
+    // Styles lines [first, last] from the state line first - 1 left.
+    void styleLines(long first, long last);
+    // Works out the states and fold levels of lines [first, end) without styles, marking them
+    // pending, and moves Scintilla's styled end to the start of the line it stopped before.
+    // With `budgetNs` > 0 it stops when that time is spent. Returns the line it stopped before.
+    long statePass(long first, long end, qint64 budgetNs = 0);
+    // Styles the pending lines among [first, last], keeping Scintilla's styled end.
+    void stylePendingLines(long first, long last);
+    void idleSlice();
+    bool large() const;
+
     std::vector<unsigned char> styles_;
+    QTimer* idle_ = nullptr;
+    long idleStyleLine_ = 0; // where the idle styling of pending lines goes on
 };
 
 } // namespace brelmont

@@ -47,12 +47,10 @@ bool IsWordChar(char c)
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
 
-// Styles the text up to `pos` if it is not styled yet (restyling nothing that is).
-void EnsureStyled(TextPane* pane, long pos)
+// Makes the line states known up to the line of `pos` (styling nothing).
+void EnsureLineStates(TextPane* pane, long pos)
 {
-    const long styled = pane->SendScintilla(Sci::SCI_GETENDSTYLED);
-    if (styled < pos)
-        pane->SendScintilla(Sci::SCI_COLOURISE, U(styled), pos);
+    pane->scasmLexer()->ensureLineStates(pane->SendScintilla(Sci::SCI_LINEFROMPOSITION, U(pos)));
 }
 
 bool StartsWithNoCase(const std::string& name, std::string_view prefix)
@@ -275,15 +273,15 @@ scasm::LineState SourceEditing::stateBefore(long line) const
 {
     if (line <= 0)
         return 0;
-    // Lines up to `line` are styled before their state is read.
-    EnsureStyled(pane_, pane_->SendScintilla(Sci::SCI_POSITIONFROMLINE, U(line)));
+    // The states of the lines up to `line` are worked out before one is read.
+    EnsureLineStates(pane_, pane_->SendScintilla(Sci::SCI_POSITIONFROMLINE, U(line)));
     return scasm::CarriedState(static_cast<scasm::LineState>(pane_->SendScintilla(Sci::SCI_GETLINESTATE, U(line - 1))));
 }
 
 long SourceEditing::scopeStartLine(long line) const
 {
     // The line that began the Area block holding `line`: the last one marked at or before it.
-    EnsureStyled(pane_, pane_->SendScintilla(Sci::SCI_GETLINEENDPOSITION, U(line)));
+    EnsureLineStates(pane_, pane_->SendScintilla(Sci::SCI_GETLINEENDPOSITION, U(line)));
     for (long l = line; l > 0; --l)
         if (static_cast<scasm::LineState>(pane_->SendScintilla(Sci::SCI_GETLINESTATE, U(l))) & scasm::kOpensLabelScope)
             return l;

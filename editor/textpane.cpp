@@ -261,6 +261,9 @@ bool TextPane::event(QEvent* event)
 
 bool TextPane::viewportEvent(QEvent* event)
 {
+    // Lines whose styles were passed over on the way to the lines shown get them now.
+    if (event->type() == QEvent::Paint && highlighting())
+        lexer_->stylePendingLinesInView();
     QuietEdits quiet(this, event->type());
     const bool handled = QsciScintilla::viewportEvent(event);
     quiet.finish();
@@ -295,6 +298,9 @@ void TextPane::setUtf8Text(std::string_view text)
     SendScintilla(SCI_GOTOPOS, 0);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_SETSAVEPOINT);
+    // The states of a large source's lines are worked out while the program is idle.
+    if (highlighting())
+        lexer_->scheduleIdleWork(100);
     // The load itself sent no notification: tell the listeners once.
     emit textChanged();
 }
@@ -358,6 +364,19 @@ void TextPane::addLines(const std::vector<std::string>& items)
 }
 
 void TextPane::setLines(const std::vector<std::string>& items)
+{
+    // A regeneration is no edit of the user's: kept in the undo history, every slider move
+    // would add a copy of the preview to it. The history of what was typed before refers to
+    // text that is gone now, so it goes too; what is typed afterwards is undoable as usual.
+    const bool collecting = SendScintilla(SCI_GETUNDOCOLLECTION) != 0;
+    SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
+    clearLines();
+    addLines(items);
+    SendScintilla(SCI_SETUNDOCOLLECTION, collecting ? 1UL : 0UL);
+    SendScintilla(SCI_EMPTYUNDOBUFFER);
+}
+
+void TextPane::replaceLines(const std::vector<std::string>& items)
 {
     SendScintilla(SCI_BEGINUNDOACTION);
     clearLines();

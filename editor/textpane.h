@@ -39,8 +39,12 @@ public:
     // inside the item break it into several lines ("\n\n" gives three empty lines).
     void addLine(std::string_view item);
     void addLines(const std::vector<std::string>& items);
-    // Regeneration: clear, then add the items, in one undoable step.
+    // Regeneration: clear, then add the items. Not kept in the undo history, which is emptied
+    // (it held edits of text that is gone), so regenerating over and over keeps no copies.
     void setLines(const std::vector<std::string>& items);
+    // The items replace the text as one edit that the user can undo (a template the user
+    // wrote, replaced by a new or loaded one).
+    void replaceLines(const std::vector<std::string>& items);
 
     // Caret position in characters from the start of the text.
     int caretOffset() const;

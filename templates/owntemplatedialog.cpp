@@ -67,7 +67,7 @@ void TCreateOwnTemplateForm::showFileName()
 
 void TCreateOwnTemplateForm::TemplateNeuExecute()
 {
-    RichEdit1->setLines(OwnTemplateNewLines());
+    RichEdit1->replaceLines(OwnTemplateNewLines());
     file_.newTemplate();
     showFileName();
 }
@@ -85,7 +85,7 @@ void TCreateOwnTemplateForm::DateiLadenExecute()
     if (answer) {
         // Read first: a file that cannot be read leaves the pane and the name as they were.
         const std::string text = ReadTextFile(*answer);
-        RichEdit1->setLines(SplitLines(text));
+        RichEdit1->replaceLines(SplitLines(text));
     }
     file_.setCurrent(target);
     showFileName();

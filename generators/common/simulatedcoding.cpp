@@ -32,8 +32,7 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent)
 void TForm3::fillFresh(const std::vector<std::string>& items)
 {
     ShowAndRaise(this);
-    RichEdit1->clearLines();
-    RichEdit1->addLines(items);
+    RichEdit1->setLines(items);
 }
 
 void TForm3::copyPreviewFresh(TextPane* preview)

@@ -298,6 +298,60 @@ private slots:
         host->show();
     }
 
+    // A regeneration replaces the preview's text without adding to its undo history, so the
+    // history stays empty however often the window regenerates; what is typed into the pane
+    // is undoable as before.
+    void regenerationsKeepNoUndoHistory_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("colour command, kind buttons") << "TRGBSColor1";
+        QTest::newRow("SetScaleX, scale list") << "TSetScaleXForm";
+        QTest::newRow("Simulated Coding, filled") << "TForm3";
+    }
+    void regenerationsKeepNoUndoHistory()
+    {
+        QFETCH(QString, window);
+        QWidget* form = Window(qPrintable(window));
+        form->show();
+        TextPane* pane = Child<TextPane>(form, "RichEdit1");
+        auto regenerate = [&](int round) {
+            if (window == QLatin1String("TRGBSColor1"))
+                Click(form, round % 2 ? "RadioButton2" : "RadioButton1");
+            else if (window == QLatin1String("TSetScaleXForm"))
+                ChooseItem(form, "ComboBox1", round % 2 ? QStringLiteral("12") : QStringLiteral("16"));
+            else
+                SimulatedCoding()->fillFresh({"Loop " + std::to_string(round), ":Next", "Return"});
+        };
+        QStringList generated;
+        for (int round = 0; round < 300; ++round) {
+            regenerate(round);
+            QVERIFY2(!pane->isUndoAvailable(), qPrintable(QString::number(round)));
+            if (round == 1)
+                generated = PaneLines(pane);
+            QVERIFY(!PaneLines(pane).isEmpty());
+        }
+        regenerate(0);
+        regenerate(1);
+        QCOMPARE(PaneLines(pane), generated);
+
+        pane->setFocus();
+        pane->setCursorPosition(0, 0);
+        QTest::keyClicks(pane, "typed ");
+        QVERIFY(PaneLines(pane).first().startsWith(QStringLiteral("typed ")));
+        QVERIFY(pane->isUndoAvailable());
+        while (pane->isUndoAvailable())
+            pane->undo();
+        QCOMPARE(PaneLines(pane), generated);
+        pane->redo();
+        QVERIFY(PaneLines(pane).first().startsWith(QStringLiteral("typed ")));
+
+        regenerate(0);
+        regenerate(1);
+        QCOMPARE(PaneLines(pane), generated);
+        QVERIFY(!pane->isUndoAvailable());
+        form->hide();
+    }
+
     void simulatedCodingFillsFreshEachTime()
     {
         TForm3* sim = SimulatedCoding();
