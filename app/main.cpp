@@ -77,8 +77,9 @@ int main(int argc, char** argv)
     brelmont::Guarded(nullptr, [&] { brelmont::EnterWorkFolder(options); });
 
     std::unique_ptr<brelmont::TForm1> main(brelmont::CreateApplicationWindows());
-    main->show();
+    // A file named on the command line is in the pane when the window first appears.
     main->openAtStart(options.files);
+    main->show();
     if (options.checkStart) {
         QCoreApplication::processEvents();
         const bool clean = checker.reports == 0 && main->isVisible();

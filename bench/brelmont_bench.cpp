@@ -3,6 +3,7 @@
 //   build/bench/brelmont_bench [size in MB, default 20]
 #include "benchkit.h"
 #include "app/mainwindow.h"
+#include "app/recovery.h"
 #include "app/startup.h"
 #include "editor/sourcedocument.h"
 #include "editor/scasmlexer.h"
@@ -13,6 +14,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QKeyEvent>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -77,7 +80,6 @@ std::string MakeSource(std::size_t bytes)
     return out;
 }
 
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -86,6 +88,9 @@ int main(int argc, char** argv)
     startup.start();
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The recovery files of the run go to a folder of its own.
+    QTemporaryDir cache(QDir::tempPath() + QStringLiteral("/brelmont-bench-cache-XXXXXX"));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
     QApplication app(argc, argv);
     // Boxes would wait for a click nobody gives: print them instead.
     ConsolePrompter prompter;
@@ -95,6 +100,7 @@ int main(int argc, char** argv)
     main->show();
     QApplication::processEvents();
     double startupSeconds = Seconds(startup);
+    const long emptyResident = ResidentBytes();
 
     double megabytes = argc > 1 ? std::atof(argv[1]) : 20.0;
     QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/brelmont-bench-XXXXXX"));
@@ -105,10 +111,30 @@ int main(int argc, char** argv)
         std::ofstream(path, std::ios::binary) << source;
     }
     long fileSize = static_cast<long>(std::ifstream(path, std::ios::binary | std::ios::ate).tellg());
+    const double fileMegabytes = fileSize / 1048576.0;
+    TextPane* pane = main->editor();
+
+    // Memory, as the user's first open of the file finds it: the open shown, then every line
+    // styled by the idle passes, then File > New.
+    auto paint = [pane] {
+        QApplication::processEvents();
+        pane->viewport()->repaint();
+    };
+    auto idleUntilStyled = [pane] {
+        while (!pane->scasmLexer()->idleWorkDone())
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    };
+    main->document()->open(QString::fromStdString(path));
+    paint();
+    const long openResident = ResidentBytes();
+    idleUntilStyled();
+    const long styledResident = ResidentBytes();
+    main->document()->FileNewExecute();
+    paint();
+    const long newResident = ResidentBytes();
 
     const int runs = 3;
     std::vector<double> iconvTimes, openTimes, saveTimes;
-    long memoryAdded = 0;
     for (int r = 0; r < runs; ++r) {
         QElapsedTimer t;
         t.start();
@@ -124,14 +150,10 @@ int main(int argc, char** argv)
         iconvTimes.push_back(Seconds(t));
 
         main->editor()->setUtf8Text({});
-        long before = ResidentBytes();
         t.restart();
         main->document()->open(QString::fromStdString(path));
         QApplication::processEvents();
         openTimes.push_back(Seconds(t));
-        memoryAdded = std::max(memoryAdded, ResidentBytes() - before);
-        if (qEnvironmentVariableIsSet("BENCH_VERBOSE"))
-            std::printf("run %d: +%ld MB\n", r, (ResidentBytes() - before) / 1048576);
 
         t.restart();
         main->document()->writeTo(QString::fromStdString(savePath));
@@ -143,12 +165,15 @@ int main(int argc, char** argv)
     std::printf("%-34s %10.3f s\n", "iconv -f WINDOWS-1252 -t UTF-8", iconvTime);
     Row("open (read, decode, into the pane)", Median(openTimes), "s", 3 * iconvTime, "<= 3 x iconv");
     Row("save", Median(saveTimes), "s", 3 * iconvTime, "<= 3 x iconv");
-    Row("memory added by the open", memoryAdded / 1048576.0, "MB", 5.0 * fileSize / 1048576.0, "<= 5 x file size");
+    std::printf("%-34s %10.3f MB\n", "memory at the empty start", emptyResident / 1048576.0);
+    Row("memory added by the open, shown", (openResident - emptyResident) / 1048576.0, "MB", 2.0 * fileMegabytes,
+        "<= 2.0 x file size");
+    std::printf("%-34s %10.3f MB\n", "  the same, every line styled", (styledResident - emptyResident) / 1048576.0);
+    Row("memory after File > New", (newResident - emptyResident) / 1048576.0, "MB", 5, "<= 5 MB above the empty start");
     Row("start-up to the main window shown", startupSeconds * 1000, "ms", 250, "<= 250 ms (offscreen)");
 
     // SCASM highlighting and folding: the open with them off and on, alternately in one run.
     // Each open ends with the first screen painted, which is what the lexer styles.
-    TextPane* pane = main->editor();
     auto openShown = [&](bool highlighting) {
         pane->setUtf8Text({});
         pane->setHighlighting(highlighting);
@@ -169,14 +194,55 @@ int main(int argc, char** argv)
     std::printf("%-34s %10.3f s\n", "open, highlighting and folding off", plainOpen);
     Row("open, highlighting and folding on", Median(litOpens), "s", 1.2 * plainOpen, "<= 1.2 x the open without");
 
-    // Going to the end styles the whole file once (labels, blocks and lists are followed from
-    // the start); after that a key typed there restyles only its line.
+    // Right after an open, before the idle passes: the first key typed at the caret, Ctrl+End,
+    // and the first key typed there, each until painted.
+    auto key = [pane](Qt::Key k, Qt::KeyboardModifiers modifiers, const QString& text) {
+        QKeyEvent press(QEvent::KeyPress, k, modifiers, text);
+        QKeyEvent release(QEvent::KeyRelease, k, modifiers, text);
+        QApplication::sendEvent(pane, &press);
+        QApplication::sendEvent(pane, &release);
+        pane->viewport()->repaint();
+    };
+    // The program idles for `ms` milliseconds, as while the user looks at what was opened.
+    auto idleFor = [](int ms) {
+        QEventLoop loop;
+        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
     QElapsedTimer t;
-    t.start();
-    pane->SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
-    QApplication::processEvents();
-    pane->viewport()->repaint();
-    std::printf("%-34s %10.3f s\n", "go to the end (styles it all)", Seconds(t));
+    std::vector<double> firstKeys, jumps, jumpsAtOnce, firstKeysAtEnd;
+    for (int r = 0; r < 5; ++r) {
+        pane->setUtf8Text({});
+        main->document()->open(QString::fromStdString(path));
+        paint();
+        t.start();
+        key(Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        firstKeys.push_back(Seconds(t) * 1000);
+        // Ctrl+End at once after the open, before the idle passes have begun (the worst case).
+        t.restart();
+        key(Qt::Key_End, Qt::ControlModifier, QString());
+        jumpsAtOnce.push_back(Seconds(t) * 1000);
+        t.restart();
+        key(Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        firstKeysAtEnd.push_back(Seconds(t) * 1000);
+        // Ctrl+End half a second after the open, the user's first reaction.
+        pane->setUtf8Text({});
+        main->document()->open(QString::fromStdString(path));
+        paint();
+        idleFor(500);
+        t.restart();
+        key(Qt::Key_End, Qt::ControlModifier, QString());
+        jumps.push_back(Seconds(t) * 1000);
+        pane->setModified(false);
+    }
+    auto worst = [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); };
+    Row("first key after open, painted", Median(firstKeys), "ms", 16, "< 16 ms");
+    std::printf("%-34s %10.3f ms\n", "  the worst of 5", worst(firstKeys));
+    Row("Ctrl+End 0.5 s after open, painted", Median(jumps), "ms", 50, "< 50 ms");
+    std::printf("%-34s %10.3f ms\n", "  the worst of 5", worst(jumps));
+    std::printf("%-34s %10.3f ms\n", "  Ctrl+End at once after the open", Median(jumpsAtOnce));
+    Row("first key at the end, painted", Median(firstKeysAtEnd), "ms", 16, "< 16 ms");
+    std::printf("%-34s %10.3f ms\n", "  the worst of 5", worst(firstKeysAtEnd));
     // A key typed there: styled (one line) and painted, with highlighting and folding on and
     // off. QScintilla's accessibility bridge counts the characters from the start of the
     // document for every edit and caret move (SCI_COUNTCHARACTERS); the pane spares it that
@@ -217,6 +283,37 @@ int main(int argc, char** argv)
         pane->scasmLexer()->styleText(static_cast<int>(lastStart),
                                       static_cast<int>(pane->SendScintilla(QsciScintillaBase::SCI_GETLENGTH)));
     Row("  restyling the line typed on", Seconds(t) * 1000 / 100, "ms", 1, "< 1 ms");
+
+    // 60 keys at the end of the source, one every 150 ms, while the recovery keeps the
+    // unsaved document (every 3 s). A key is timed from when it is due until it is painted:
+    // a recovery write that holds the program up delays it.
+    {
+        pane->setUtf8Text({});
+        main->document()->open(QString::fromStdString(path));
+        paint();
+        key(Qt::Key_End, Qt::ControlModifier, QString());
+        auto* keeper = new RecoveryKeeper(main);
+        QElapsedTimer clock;
+        clock.start();
+        double slowest = 0;
+        std::vector<double> keys;
+        for (int k = 0; k < 60; ++k) {
+            const qint64 due = (k + 1) * 150;
+            while (clock.elapsed() < due) {
+                QEventLoop loop;
+                QTimer::singleShot(static_cast<int>(due - clock.elapsed()), &loop, &QEventLoop::quit);
+                loop.exec();
+            }
+            key(Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+            const double ms = static_cast<double>(clock.nsecsElapsed() - due * 1000000) / 1e6;
+            keys.push_back(ms);
+            slowest = std::max(slowest, ms);
+        }
+        Row("slowest of 60 keys, recovery on", slowest, "ms", 16, "< 16 ms");
+        std::printf("%-34s %10.3f ms\n", "  their median", Median(keys));
+        delete keeper;
+        pane->setModified(false);
+    }
 
     t.restart();
     main->sourceEditing()->updateLabelIndicators();

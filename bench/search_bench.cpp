@@ -68,7 +68,6 @@ std::string MakeSource(std::size_t bytes, std::size_t matches)
     return out;
 }
 
-
 template <class T>
 T* Control(QWidget* dialog, const char* name)
 {
@@ -110,7 +109,7 @@ int main(int argc, char** argv)
     Control<QLineEdit>(replace, "FindText")->setText(QStringLiteral("Return"));
     Control<QLineEdit>(replace, "ReplaceText")->setText(QStringLiteral("Ret"));
 
-    const int runs = 3;
+    const int runs = 5;
     std::vector<double> sedTimes, replaceTimes, findTimes, findCaseTimes;
     std::size_t replaced = 0;
     for (int r = 0; r < runs; ++r) {
@@ -131,6 +130,7 @@ int main(int argc, char** argv)
         replace->show();
         t.restart();
         Control<QPushButton>(replace, "ReplaceAll")->click();
+        main->editor()->viewport()->repaint();
         replaceTimes.push_back(Seconds(t));
         replaced = (before - main->editor()->utf8Text().size()) / 3;
 
@@ -143,6 +143,8 @@ int main(int argc, char** argv)
             Control<QCheckBox>(find, "MatchCase")->setChecked(matchCase);
             t.restart();
             Control<QPushButton>(find, "FindNext")->click();
+            QApplication::processEvents();
+            main->editor()->viewport()->repaint();
             (matchCase ? findCaseTimes : findTimes).push_back(Seconds(t));
             if (!main->editor()->hasSelectedText()) {
                 std::fprintf(stderr, "Find Next found nothing\n");
@@ -153,9 +155,16 @@ int main(int argc, char** argv)
     const double sedTime = Median(sedTimes);
     std::printf("source: %.1f MB, %zu matches replaced (median of %d runs)\n", QFileInfo(path).size() / 1048576.0,
                 replaced, runs);
-    std::printf("%-44s %10.3f s\n", "sed s/Return/Ret/g", sedTime);
-    Row("Replace All (any case, one undo step)", Median(replaceTimes), "s", 3 * sedTime, "<= 3 x sed", 44, 22);
-    Row("Find Next to the last line (any case)", Median(findTimes) * 1000, "ms", 50, "< 50 ms", 44, 22);
-    Row("Find Next to the last line (match case)", Median(findCaseTimes) * 1000, "ms", 50, "< 50 ms", 44, 22);
+    std::printf("%-46s %10.3f s\n", "sed s/Return/Ret/g", sedTime);
+    // Each run against the sed of the same run.
+    std::vector<double> ratios;
+    for (int r = 0; r < runs; ++r)
+        ratios.push_back(replaceTimes[static_cast<std::size_t>(r)] / sedTimes[static_cast<std::size_t>(r)]);
+    Row("Replace All, painted (any case, one undo step)", Median(replaceTimes), "s", 2 * sedTime, "<= 2 x sed", 46, 22);
+    Row("  its ratio to sed, median of the runs", Median(ratios), "x", 2, "<= 2", 46, 22);
+    Row("  its ratio to sed, the worst run", *std::max_element(ratios.begin(), ratios.end()), "x", 2.5, "<= 2.5", 46,
+        22);
+    Row("Find Next to the last line, painted (any case)", Median(findTimes) * 1000, "ms", 50, "< 50 ms", 46, 22);
+    Row("Find Next to the last line, painted (match case)", Median(findCaseTimes) * 1000, "ms", 50, "< 50 ms", 46, 22);
     return replaced == matches ? 0 : 1;
 }

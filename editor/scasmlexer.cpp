@@ -181,15 +181,31 @@ long StoredState(const scasm::LineInfo& info, bool pending)
                              (pending ? scasm::kStylesPending : 0));
 }
 
-// Stores a line's state and fold level where they changed.
-void StoreLine(QsciScintilla* ed, long line, const scasm::LineInfo& info, bool pending)
+// Stores a line's state and fold level where they changed. With `quiet`, the pane is not
+// told of each change (see the state pass), and what the pane would do on a change of a
+// fold header is done here.
+void StoreLine(QsciScintilla* ed, long line, const scasm::LineInfo& info, bool pending, bool quiet = false)
 {
     const long stored = StoredState(info, pending);
     if (Send(ed, Sci::SCI_GETLINESTATE, U(line)) != stored)
         Send(ed, Sci::SCI_SETLINESTATE, U(line), stored);
     const long level = FoldLevelOf(info);
-    if (Send(ed, Sci::SCI_GETFOLDLEVEL, U(line)) != level)
+    const long before = Send(ed, Sci::SCI_GETFOLDLEVEL, U(line));
+    if (before == level)
+        return;
+    const bool wasHeader = (before & Sci::SC_FOLDLEVELHEADERFLAG) != 0;
+    const bool isHeader = (level & Sci::SC_FOLDLEVELHEADERFLAG) != 0;
+    if (quiet && wasHeader && !isHeader && !Send(ed, Sci::SCI_GETFOLDEXPANDED, U(line))) {
+        // A folded block that is no block any more: the pane unfolds it when told.
+        const long mask = Send(ed, Sci::SCI_GETMODEVENTMASK);
+        Send(ed, Sci::SCI_SETMODEVENTMASK, U(mask | Sci::SC_MOD_CHANGEFOLD));
         Send(ed, Sci::SCI_SETFOLDLEVEL, U(line), level);
+        Send(ed, Sci::SCI_SETMODEVENTMASK, U(mask));
+        return;
+    }
+    Send(ed, Sci::SCI_SETFOLDLEVEL, U(line), level);
+    if (quiet && isHeader && !wasHeader && !Send(ed, Sci::SCI_GETFOLDEXPANDED, U(line)))
+        Send(ed, Sci::SCI_SETFOLDEXPANDED, U(line), 1);
 }
 
 scasm::LineState StateBefore(QsciScintilla* ed, long line)
@@ -236,8 +252,6 @@ void ScasmLexer::styleText(int start, int end)
     } else {
         styleLines(first, last);
     }
-    if (large())
-        scheduleIdleWork(300);
 }
 
 void ScasmLexer::styleLines(long first, long last)
@@ -303,6 +317,15 @@ long ScasmLexer::statePass(long first, long end, qint64 budgetNs)
         return first;
     QElapsedTimer clock;
     clock.start();
+    // Each new line state and fold level makes Scintilla ask for a repaint of the view; one
+    // repaint follows anyway.
+    // Nor does anybody listen for changes of line states and fold levels but the pane's
+    // folding, which StoreLine() serves.
+    QWidget* view = ed->viewport();
+    const bool updates = view->updatesEnabled();
+    view->setUpdatesEnabled(false);
+    const long mask = Send(ed, Sci::SCI_GETMODEVENTMASK);
+    Send(ed, Sci::SCI_SETMODEVENTMASK, U(mask & ~(Sci::SC_MOD_CHANGELINESTATE | Sci::SC_MOD_CHANGEFOLD)));
     const long from = LineStart(ed, first, lineCount, length);
     const std::string_view text = Range(ed, from, LineStart(ed, end, lineCount, length));
     scasm::LineState state = StateBefore(ed, first);
@@ -313,13 +336,15 @@ long ScasmLexer::statePass(long first, long end, qint64 budgetNs)
         std::size_t lf = text.find('\n', pos);
         std::size_t lineEnd = lf == std::string_view::npos ? text.size() : lf;
         scasm::LineInfo info = scasm::LexLine(text.substr(pos, lineEnd - pos), state, commands, nullptr);
-        StoreLine(ed, line, info, true);
+        StoreLine(ed, line, info, true, true);
         state = info.endState;
         ++line;
         pos = lf == std::string_view::npos ? text.size() : lf + 1;
         if (budgetNs > 0 && (line & 255) == 0 && clock.nsecsElapsed() > budgetNs)
             break;
     }
+    Send(ed, Sci::SCI_SETMODEVENTMASK, U(mask));
+    view->setUpdatesEnabled(updates);
     // Scintilla takes everything before its styled end as done: the next request for styles
     // starts after these lines.
     Send(ed, Sci::SCI_STARTSTYLING, U(line < lineCount ? from + static_cast<long>(pos) : length), 0);
@@ -399,14 +424,15 @@ void ScasmLexer::styleAll()
 
 void ScasmLexer::scheduleIdleWork(int delayMs)
 {
+    if (!large())
+        return;
     if (!idle_) {
         idle_ = new QTimer(this);
         idle_->setSingleShot(true);
         connect(idle_, &QTimer::timeout, this, [this] { idleSlice(); });
     }
     idleStyleLine_ = 0;
-    if (!idle_->isActive() || delayMs > idle_->remainingTime())
-        idle_->start(delayMs);
+    idle_->start(delayMs);
 }
 
 bool ScasmLexer::idleWorkDone() const

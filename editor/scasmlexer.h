@@ -50,8 +50,9 @@ public:
     // Styles the whole document, pending lines included (before printing, for tests).
     void styleAll();
     // Works in idle slices on a large document: first the line states not known yet, then
-    // the pending styles. Started by a load; edits start it again.
-    void scheduleIdleWork(int delayMs = 0);
+    // the pending styles, beginning `delayMs` from now (again, when it was scheduled before).
+    // A load starts it soon, every edit puts it off a little.
+    void scheduleIdleWork(int delayMs);
     bool idleWorkDone() const;
 
 private:

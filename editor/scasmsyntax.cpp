@@ -1,6 +1,7 @@
 #include "editor/scasmsyntax.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace brelmont::scasm {
@@ -29,9 +30,22 @@ bool EqualNoCase(std::string_view a, std::string_view b)
     return true;
 }
 
-bool IsBlank(char c)
+// Character classes by table: the lexer asks for every byte.
+enum CharClass : unsigned char { kBlankClass = 1, kEndsWordClass = 2 };
+constexpr std::array<unsigned char, 256> MakeClasses()
 {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v';
+    std::array<unsigned char, 256> t{};
+    for (unsigned char c : {' ', '\t', '\r', '\f', '\v'})
+        t[c] = kBlankClass | kEndsWordClass;
+    for (unsigned char c : {'(', ')', '[', ']', ';', '"', '=', ','})
+        t[c] = kEndsWordClass;
+    return t;
+}
+constexpr std::array<unsigned char, 256> kClasses = MakeClasses();
+
+inline bool IsBlank(char c)
+{
+    return (kClasses[static_cast<unsigned char>(c)] & kBlankClass) != 0;
 }
 
 bool IsDigit(char c)
@@ -50,9 +64,9 @@ bool IsHex(char c)
 }
 
 // Ends a word: blanks, brackets, comment and string starts, "=" of a keyword parameter.
-bool EndsWord(char c)
+inline bool EndsWord(char c)
 {
-    return IsBlank(c) || c == '(' || c == ')' || c == '[' || c == ']' || c == ';' || c == '"' || c == '=' || c == ',';
+    return (kClasses[static_cast<unsigned char>(c)] & kEndsWordClass) != 0;
 }
 
 bool IsOperatorChar(char c)

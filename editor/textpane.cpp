@@ -13,6 +13,10 @@
 
 #include <algorithm>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace brelmont {
 
 namespace {
@@ -99,6 +103,22 @@ bool EditsFromInput(QEvent::Type type)
     }
 }
 
+// A text this large leaves buffers behind that are worth giving back when it goes.
+constexpr long kLargeText = 256L * 1024;
+// When the lexer's idle work begins after a load and after an edit.
+constexpr int kIdleAfterLoadMs = 50;
+constexpr int kIdleAfterEditMs = 300;
+
+// Freed heap memory stays with the process: the C library hands back only what lies at the
+// top of its heap. After a large text is dropped, the pages of the free blocks go back to the
+// system as well.
+void ReleaseFreedMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 } // namespace
 
 // The same bridge is also told about each insertion and deletion, counting again, whatever
@@ -164,6 +184,11 @@ TextPane::TextPane(QWidget* parent, const QString& objectName) : QsciScintilla(p
                 if (quieting_ && (static_cast<unsigned long>(type) & EditAheadBits))
                     quietEdited_ = true;
             });
+    // While the user types, the lexer's idle work waits.
+    connect(this, &QsciScintilla::textChanged, this, [this] {
+        if (highlighting())
+            lexer_->scheduleIdleWork(kIdleAfterEditMs);
+    });
     setUtf8(true);
     setEolMode(QsciScintilla::EolUnix);
     setEolVisibility(false);
@@ -288,9 +313,17 @@ void TextPane::setUtf8Text(std::string_view text)
     SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
     long mask = SendScintilla(SCI_GETMODEVENTMASK);
     SendScintilla(SCI_SETMODEVENTMASK, 0UL);
+    const bool large = SendScintilla(SCI_GETLENGTH) > kLargeText;
     SendScintilla(SCI_CLEARALL);
+    SendScintilla(SCI_EMPTYUNDOBUFFER);
+    // The buffers of a large text go back to the system, not only to the heap.
+    if (large)
+        ReleaseFreedMemory();
     if (!text.empty()) {
-        SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(text.size() + 1));
+        // Room for the first edits after the load: without it the first key typed copies
+        // the whole buffer to make space.
+        const std::size_t headroom = std::min<std::size_t>(text.size(), 256 * 1024);
+        SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(text.size() + headroom + 1));
         SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(text.size()), text.data());
     }
     SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(mask));
@@ -298,11 +331,11 @@ void TextPane::setUtf8Text(std::string_view text)
     SendScintilla(SCI_GOTOPOS, 0);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_SETSAVEPOINT);
-    // The states of a large source's lines are worked out while the program is idle.
-    if (highlighting())
-        lexer_->scheduleIdleWork(100);
     // The load itself sent no notification: tell the listeners once.
     emit textChanged();
+    // The states of a large source's lines are worked out while the program is idle.
+    if (highlighting())
+        lexer_->scheduleIdleWork(kIdleAfterLoadMs);
 }
 
 std::vector<std::string> TextPane::lines() const

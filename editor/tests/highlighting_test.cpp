@@ -1,6 +1,7 @@
 // SCASM highlighting and fold levels, through the real panes of the running program: the
 // main editor, a generator's preview and the "Simulated Coding" window look alike.
 #include "app/mainwindow.h"
+#include "editor/scasmlexer.h"
 #include "editor/scasmsyntax.h"
 #include "editor/textpane.h"
 #include "tests/support/testsupport.h"
@@ -52,6 +53,79 @@ QColor Back(TextPane* pane, int style)
 {
     long bgr = pane->SendScintilla(QsciScintillaBase::SCI_STYLEGETBACK, static_cast<unsigned long>(style));
     return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
+
+// A large source (about 9,000 lines) of blocks, lists over several lines, one list left open
+// and labels in and out of lists: a line styled from a wrong state shows in its styles.
+std::string LargeSource()
+{
+    std::string out;
+    for (int i = 0; i < 600; ++i) {
+        const std::string n = std::to_string(i);
+        out += "Area( 5 N51:28:12 E000:27:3 22 ) ; block " + n +
+               "\n"
+               " mif( %1 )\n"
+               "  Points( 0\n"
+               "   :inlist" +
+               n +
+               " EF 2 \"a ( b\"\n"
+               "  )\n"
+               " Melse\n"
+               "  Jump( :next" +
+               n +
+               "\n"
+               "   1 2 3\n"
+               "  Jump( :next" +
+               n +
+               " )\n"
+               ":next" +
+               n +
+               "\n"
+               " MifEnd\n"
+               "  Uvar( $H [ %10 * 2 ] )\n"
+               "  TextureList( 0 \"a.bmp\" )\n"
+               "EndA\n"
+               "\n";
+    }
+    return out;
+}
+
+// Style numbers of the lines [first, last] of a pane, and their fold levels.
+QByteArray StylesOf(TextPane* pane, long first, long last)
+{
+    QByteArray out;
+    const long from = pane->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<unsigned long>(first));
+    const long to = pane->SendScintilla(QsciScintillaBase::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(last));
+    for (long pos = from; pos < to; ++pos)
+        out +=
+            static_cast<char>(pane->SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, static_cast<unsigned long>(pos)));
+    return out;
+}
+
+QList<long> FoldLevelsOf(TextPane* pane)
+{
+    QList<long> out;
+    const long count = pane->SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT);
+    for (long line = 0; line < count; ++line)
+        out << pane->SendScintilla(QsciScintillaBase::SCI_GETFOLDLEVEL, static_cast<unsigned long>(line));
+    return out;
+}
+
+bool StylesPending(TextPane* pane, long line)
+{
+    return (static_cast<scasm::LineState>(
+                pane->SendScintilla(QsciScintillaBase::SCI_GETLINESTATE, static_cast<unsigned long>(line))) &
+            scasm::kStylesPending) != 0;
+}
+
+// The lines on screen, as document lines from the first shown.
+QPair<long, long> LinesShown(TextPane* pane)
+{
+    const long first = pane->SendScintilla(QsciScintillaBase::SCI_DOCLINEFROMVISIBLE,
+                                           static_cast<unsigned long>(pane->firstVisibleLine()));
+    const long count = pane->SendScintilla(QsciScintillaBase::SCI_LINESONSCREEN);
+    const long last = std::min(first + count, pane->SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT) - 1);
+    return {first, last};
 }
 
 } // namespace
@@ -164,6 +238,71 @@ private slots:
         pane->undo();
         QCOMPARE(Folds(pane), (QStringList{"0+", "1", "1", "1"}));
         QCOMPARE(StyleAt(pane, 2, 0), int(scasm::kLabelDefinition));
+    }
+
+    // A jump styles only what it shows: the lines passed over get their states, not their
+    // styles, until they come into view or the idle passes reach them. Every line ends up
+    // with the styles and fold level that styling from the top gives it, also after an edit.
+    void aJumpStylesAsStylingFromTheTopDoes_data()
+    {
+        QTest::addColumn<QString>("jump");
+        QTest::newRow("Ctrl+End") << "end";
+        QTest::newRow("go to a line in the middle") << "middle";
+    }
+    void aJumpStylesAsStylingFromTheTopDoes()
+    {
+        QFETCH(QString, jump);
+        std::string text = LargeSource();
+        TextPane reference(nullptr, QStringLiteral("Reference"));
+        auto referenceOf = [&reference](const std::string& source) {
+            reference.setUtf8Text(source);
+            reference.SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0UL, -1L);
+        };
+        referenceOf(text);
+        const long lines = reference.SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT);
+
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        TextPane* pane = main->editor();
+        pane->setUtf8Text(text);
+        pane->setFocus();
+        pane->viewport()->repaint();
+        if (jump == QLatin1String("end"))
+            QTest::keyClick(pane, Qt::Key_End, Qt::ControlModifier);
+        else
+            pane->setCursorPosition(static_cast<int>(lines / 2), 0);
+        pane->viewport()->repaint();
+        const auto [first, last] = LinesShown(pane);
+        QVERIFY(first > 1000);
+        QCOMPARE(StylesOf(pane, first, last), StylesOf(&reference, first, last));
+        // The lines passed over were not styled.
+        QVERIFY(StylesPending(pane, 200));
+        QVERIFY(StylesOf(pane, 200, 210) != StylesOf(&reference, 200, 210));
+        // Scrolled into view, they are.
+        pane->setFirstVisibleLine(200);
+        pane->viewport()->repaint();
+        QCOMPARE(StylesOf(pane, 200, 230), StylesOf(&reference, 200, 230));
+
+        // Idle, the rest is done: the whole document as from the top.
+        QTRY_VERIFY_WITH_TIMEOUT(pane->scasmLexer()->idleWorkDone(), 20000);
+        QCOMPARE(FoldLevelsOf(pane), FoldLevelsOf(&reference));
+        QCOMPARE(StylesOf(pane, 0, lines - 1), StylesOf(&reference, 0, lines - 1));
+
+        // An edit near the top opens a list that the next statement ends; shown at the end
+        // again and left idle, the document matches its styling from the top once more.
+        pane->setCursorPosition(3, 0);
+        QTest::keyClicks(pane, "Points( 0 :x");
+        text = pane->utf8Text();
+        referenceOf(text);
+        pane->viewport()->repaint();
+        QTest::keyClick(pane, Qt::Key_End, Qt::ControlModifier);
+        pane->viewport()->repaint();
+        const auto [endFirst, endLast] = LinesShown(pane);
+        QCOMPARE(StylesOf(pane, endFirst, endLast), StylesOf(&reference, endFirst, endLast));
+        QTRY_VERIFY_WITH_TIMEOUT(pane->scasmLexer()->idleWorkDone(), 20000);
+        QCOMPARE(FoldLevelsOf(pane), FoldLevelsOf(&reference));
+        QCOMPARE(StylesOf(pane, 0, lines - 1), StylesOf(&reference, 0, lines - 1));
+        pane->setUtf8Text({});
     }
 
     void highlightingChangesNoText()
