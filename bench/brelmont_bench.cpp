@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QTimer>
 #include <QKeyEvent>
 #include <QProcess>
@@ -321,5 +322,46 @@ int main(int argc, char** argv)
     t.restart();
     std::size_t labels = main->sourceEditing()->labelDefinitions().size();
     std::printf("%-34s %10.3f ms  (%zu labels)\n", "all label definitions (go to label)", Seconds(t) * 1000, labels);
+    // One line as large as a file: opened and shown, beside a file of ordinary lines of the
+    // same size. The line's layout takes about a second a megabyte, so the size is 5 MB
+    // unless BENCH_LONG_MB says otherwise, and the line is opened once.
+    {
+        const double longMegabytes =
+            qEnvironmentVariableIsSet("BENCH_LONG_MB") ? qEnvironmentVariable("BENCH_LONG_MB").toDouble() : 5.0;
+        const auto longBytes = static_cast<std::size_t>(longMegabytes * 1024 * 1024);
+        const std::string linesPath = dir.filePath(QStringLiteral("lines.tap")).toStdString();
+        const std::string onePath = dir.filePath(QStringLiteral("oneline.tap")).toStdString();
+        {
+            std::string lines = MakeSource(longBytes);
+            std::ofstream(linesPath, std::ios::binary) << lines;
+            std::string one;
+            one.reserve(lines.size());
+            for (char c : lines)
+                if (c != '\r' && c != '\n')
+                    one += c;
+            one += "\r\n";
+            std::ofstream(onePath, std::ios::binary) << one;
+        }
+        auto openTimed = [&](const std::string& file) {
+            pane->setUtf8Text({});
+            paint();
+            QElapsedTimer clock;
+            clock.start();
+            main->document()->open(QString::fromStdString(file));
+            paint();
+            return Seconds(clock);
+        };
+        std::vector<double> ordinary, single;
+        for (int r = 0; r < 3; ++r)
+            ordinary.push_back(openTimed(linesPath));
+        single.push_back(openTimed(onePath));
+        const double ordinaryOpen = Median(ordinary);
+        std::printf("%-34s %10.3f s  (%.0f MB)\n", "open of ordinary lines, shown", ordinaryOpen, longMegabytes);
+        Row("open of one line, shown", Median(single), "s", 3 * ordinaryOpen, "<= 3 x ordinary lines");
+        pane->setUtf8Text({});
+        QFile::remove(QString::fromStdString(linesPath));
+        QFile::remove(QString::fromStdString(onePath));
+    }
+
     return 0;
 }

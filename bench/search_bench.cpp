@@ -111,7 +111,7 @@ int main(int argc, char** argv)
     Control<QLineEdit>(replace, "ReplaceText")->setText(QStringLiteral("Ret"));
 
     const int runs = 5;
-    std::vector<double> sedTimes, replaceTimes, findTimes, findCaseTimes;
+    std::vector<double> sedTimes, clickTimes, replaceTimes, findTimes, findCaseTimes;
     std::size_t replaced = 0;
     for (int r = 0; r < runs; ++r) {
         QElapsedTimer t;
@@ -131,6 +131,7 @@ int main(int argc, char** argv)
         replace->show();
         t.restart();
         Control<QPushButton>(replace, "ReplaceAll")->click();
+        clickTimes.push_back(Seconds(t));
         main->editor()->viewport()->repaint();
         replaceTimes.push_back(Seconds(t));
         replaced = (before - main->editor()->utf8Text().size()) / 3;
@@ -161,6 +162,7 @@ int main(int argc, char** argv)
     std::vector<double> ratios;
     for (int r = 0; r < runs; ++r)
         ratios.push_back(replaceTimes[static_cast<std::size_t>(r)] / sedTimes[static_cast<std::size_t>(r)]);
+    std::printf("%-46s %10.3f s\n", "Replace All, the edit alone", Median(clickTimes));
     Row("Replace All, painted (any case, one undo step)", Median(replaceTimes), "s", 2 * sedTime, "<= 2 x sed", 46, 22);
     Row("  its ratio to sed, median of the runs", Median(ratios), "x", 2, "<= 2", 46, 22);
     Row("  its ratio to sed, the worst run", *std::max_element(ratios.begin(), ratios.end()), "x", 2.5, "<= 2.5", 46,

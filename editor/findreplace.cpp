@@ -255,6 +255,7 @@ std::optional<ReplaceAllEdit> ReplaceAllFrom(std::string_view text, std::size_t 
             edit.text.append(text.substr(pos, target.begin - pos));
         }
         edit.text.append(replacement);
+        edit.targets.push_back(target);
         pos = target.end;
         ++edit.count;
         // What now stands before `pos` in the new text.

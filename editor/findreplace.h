@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace brelmont {
 
@@ -41,6 +42,10 @@ struct ReplaceAllEdit {
     std::string text;
     std::size_t count = 0;
     std::size_t caret = 0;
+    // The same edit as one replacement per match: these ranges of the old text, in order,
+    // each replaced by the replacement text. An editor does them from the last to the first,
+    // so that it touches no more than the matches.
+    std::vector<TextRange> targets;
 };
 
 // Replaces every match from `from` to the end, each search going on after the text just

@@ -87,7 +87,7 @@ std::string_view Trim(std::string_view s)
 enum Block : unsigned { kUnknownBlock = 0, kArea, kArea15, kArea16, kMif, kContainer, kAirport, kBglVersion, kVtp };
 
 struct BlockWord {
-    const char* word;
+    std::string_view word;
     Block block;
 };
 const BlockWord kOpeners[] = {
@@ -287,6 +287,9 @@ bool StartsStatement(std::string_view s, const CommandSet& commands)
 enum class BlockWordKind { None, Opens, Closes, Else };
 BlockWordKind KindOfBlockWord(std::string_view lowerWord, Block& block)
 {
+    // Every opening, closing and dividing word begins with one of these letters.
+    if (lowerWord.size() < 3 || !std::strchr("abcemv", lowerWord[0]))
+        return BlockWordKind::None;
     if ((block = Lookup(kOpeners, lowerWord)))
         return BlockWordKind::Opens;
     if ((block = Lookup(kClosers, lowerWord)))

@@ -127,12 +127,13 @@ void SourceSearch::replaceAll(const QString& needle, const QString& replacement,
                        std::string_view(put.constData(), static_cast<std::size_t>(put.size())), options, wholeLines);
     if (!edit)
         return;
-    // One replacement of the stretch from the first to the last match: a single edit,
-    // however many matches there are.
-    editor_->SendScintilla(QsciScintillaBase::SCI_SETTARGETRANGE, static_cast<unsigned long>(edit->range.begin),
-                           static_cast<long>(edit->range.end));
-    editor_->SendScintilla(QsciScintillaBase::SCI_REPLACETARGET, static_cast<unsigned long>(edit->text.size()),
-                           edit->text.data());
+    // One replacement per match, in one undo step: the text between the matches, and its
+    // lines, stay as they are.
+    std::vector<std::pair<std::size_t, std::size_t>> ranges;
+    ranges.reserve(edit->targets.size());
+    for (const TextRange& t : edit->targets)
+        ranges.emplace_back(t.begin, t.end);
+    editor_->replaceRanges(ranges, std::string_view(put.constData(), static_cast<std::size_t>(put.size())));
     editor_->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, static_cast<unsigned long>(edit->caret));
 }
 

@@ -462,6 +462,35 @@ void TextPane::replaceSelectionWith(std::string_view utf8)
     SendScintilla(SCI_GOTOPOS, start + static_cast<long>(lf.size()));
 }
 
+void TextPane::replaceRanges(const std::vector<std::pair<std::size_t, std::size_t>>& ranges, std::string_view utf8)
+{
+    if (ranges.empty())
+        return;
+    const long linesBefore = SendScintilla(SCI_GETLINECOUNT);
+    const auto mask = static_cast<unsigned long>(SendScintilla(SCI_GETMODEVENTMASK));
+    const bool quiet = !AssistiveTechnologyListens() && (mask & SC_MOD_INSERTTEXT);
+    QWidget* view = viewport();
+    const bool updates = view->updatesEnabled();
+    if (quiet) {
+        SendScintilla(SCI_SETMODEVENTMASK, 0UL);
+        view->setUpdatesEnabled(false);
+    }
+    SendScintilla(SCI_BEGINUNDOACTION);
+    // From the last to the first: the ranges before each edit keep their positions.
+    for (auto r = ranges.rbegin(); r != ranges.rend(); ++r) {
+        SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(r->first), static_cast<long>(r->second));
+        SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(utf8.size()), utf8.data());
+    }
+    SendScintilla(SCI_ENDUNDOACTION);
+    if (!quiet)
+        return;
+    SendScintilla(SCI_SETMODEVENTMASK, mask);
+    view->setUpdatesEnabled(updates);
+    emit textChanged();
+    if (SendScintilla(SCI_GETLINECOUNT) != linesBefore)
+        emit linesChanged();
+}
+
 std::string TextPane::linesText() const
 {
     return JoinLines(lines());

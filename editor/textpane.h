@@ -56,6 +56,12 @@ public:
     void replaceSelectionWith(const QString& text);
     void replaceSelectionWith(std::string_view utf8Text);
 
+    // Replaces each of `ranges` (byte ranges of the text, in order, not overlapping) by the
+    // text, as one undo step. Many small edits of a large text: while no assistive technology
+    // listens, the edits are made without a notification each, and the listeners are told
+    // once at the end.
+    void replaceRanges(const std::vector<std::pair<std::size_t, std::size_t>>& ranges, std::string_view utf8Text);
+
     // The pane's lines, each followed by a line break: what the pane hands on.
     std::string linesText() const;
 

@@ -116,6 +116,12 @@ TEST_P(ReplaceAllFromTest, ReplacesEveryMatchAfterThePosition)
     EXPECT_EQ(edit->count, c.count);
     std::string after = text.substr(0, edit->range.begin) + edit->text + text.substr(edit->range.end);
     EXPECT_EQ(after, c.result);
+    // One replacement per target, from the last to the first, gives the same text.
+    ASSERT_EQ(edit->targets.size(), c.count);
+    std::string each = text;
+    for (auto t = edit->targets.rbegin(); t != edit->targets.rend(); ++t)
+        each.replace(t->begin, t->end - t->begin, c.replacement);
+    EXPECT_EQ(each, c.result);
     // The caret stands just after the last replacement.
     const std::string_view replacement = c.replacement;
     EXPECT_EQ(after.substr(edit->caret - replacement.size(), replacement.size()), replacement);
