@@ -1,5 +1,7 @@
 #include "app/helpwindow.h"
 
+#include "app/helpcheck.h"
+
 #include "generators/common/dialogkit.h"
 #include "base/errors.h"
 #include "base/prompter.h"
@@ -60,6 +62,10 @@ THelpWindow::THelpWindow(QWidget* parent, const QString& collectionFile)
     // help folder is never written to.
     if (!QFileInfo(collectionFile).isFile())
         CannotOpen(collectionFile, QStringLiteral("the file does not exist"));
+    // The engine would wait for ever on a collection that never answers: it gets only one
+    // that has been read through within the time limit.
+    if (const QString why = CheckHelpCollection(collectionFile); !why.isEmpty())
+        CannotOpen(collectionFile, why);
     engine_ = new QHelpEngine(collectionFile, this);
     engine_->setReadOnly(true);
     ContentsTree = engine_->contentWidget();
@@ -147,15 +153,28 @@ void THelpWindow::showTopic(const QUrl& url)
     TopicView->setSource(url);
 }
 
-QStringList HelpCollectionCandidates()
+QStringList HelpCollectionCandidates(const QString& programFolder, const QString& workingFolder)
 {
     const QString name = QString::fromLatin1(kHelpCollectionName);
-    const QDir exeDir(QCoreApplication::applicationDirPath());
+    const QDir exeDir(programFolder);
     return {
-        QDir::current().absoluteFilePath(QStringLiteral("help/") + name),
-        exeDir.absoluteFilePath(QStringLiteral("help/") + name),
         QDir::cleanPath(exeDir.absoluteFilePath(QStringLiteral("../share/brelmont/help/") + name)),
+        exeDir.absoluteFilePath(QStringLiteral("help/") + name),
+        QDir(workingFolder).absoluteFilePath(QStringLiteral("help/") + name),
     };
+}
+
+QStringList HelpCollectionCandidates()
+{
+    return HelpCollectionCandidates(QCoreApplication::applicationDirPath(), QDir::currentPath());
+}
+
+QString FindHelpCollection(const QStringList& candidates)
+{
+    for (const QString& c : candidates)
+        if (QFileInfo::exists(c))
+            return c;
+    return QString();
 }
 
 void ShowHelp(QWidget* mainWindow, THelpWindow::Tab tab)
@@ -168,12 +187,7 @@ void ShowHelp(QWidget* mainWindow, THelpWindow::Tab tab)
     }
     if (!window) {
         const QStringList candidates = HelpCollectionCandidates();
-        QString found;
-        for (const QString& c : candidates)
-            if (QFileInfo(c).exists()) {
-                found = c;
-                break;
-            }
+        const QString found = FindHelpCollection(candidates);
         if (found.isEmpty()) {
             ShowMessage(mainWindow, mainWindow->windowTitle(),
                         QStringLiteral("Cannot find the help file ") + QString::fromLatin1(kHelpCollectionName) +

@@ -44,9 +44,15 @@ private:
     QTextBrowser* TopicView;
 };
 
-// Where the help collection is looked for, in this order: "help/" in the working folder,
-// "help/" beside the program, and the installed data folder "<program folder>/../share/brelmont/help/".
+// Where the help collection is looked for, in this order: the installed data folder
+// "<program folder>/../share/brelmont/help/", "help/" beside the program, and "help/" in the
+// working folder last, so that a folder the program is started in cannot replace the guide.
+QStringList HelpCollectionCandidates(const QString& programFolder, const QString& workingFolder);
+// The same for this program and the current working folder.
 QStringList HelpCollectionCandidates();
+// The first candidate that exists (also when it is broken: it is then reported, and no later
+// one stands in for it); empty when none does.
+QString FindHelpCollection(const QStringList& candidates);
 
 // "&Contents", "&Index" and the toolbar's help button: shows the help window (made on first
 // use) on the given page. A help collection that cannot be found or opened is reported in a

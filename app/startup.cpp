@@ -3,6 +3,7 @@
 #include "app/icons.h"
 #include "app/mainwindow.h"
 #include "app/windowtable.h"
+#include "base/accessiblenames.h"
 #include "base/guard.h"
 
 #include <QApplication>
@@ -31,8 +32,10 @@ TForm1* CreateApplicationWindows()
             QWidget* w = entry.create(main);
             w->setObjectName(QString::fromLatin1(entry.className));
             w->hide();
+            NameControlsFromCaptions(w);
         });
     }
+    NameControlsFromCaptions(main);
     main->bindDialogEntries();
     return main;
 }

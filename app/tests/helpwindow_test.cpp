@@ -1,5 +1,6 @@
 // The help: "&Contents", "&Index" and the toolbar's help button open the help window on
 // the built help collection; a missing or broken collection is reported by name.
+#include "app/helpcheck.h"
 #include "app/helpwindow.h"
 #include "app/mainwindow.h"
 #include "tests/support/testsupport.h"
@@ -14,7 +15,10 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QTemporaryDir>
 #include <QTextCursor>
+
+#include <sqlite3.h>
 
 using namespace brelmont;
 
@@ -34,6 +38,16 @@ QModelIndex FindRow(const QAbstractItemModel* model, const QString& text, const 
             return below;
     }
     return {};
+}
+
+// Runs `sql` on the SQLite file `file`; false when it fails.
+bool Execute(const QString& file, const QString& sql)
+{
+    sqlite3* db = nullptr;
+    bool ok = sqlite3_open(QFile::encodeName(file).constData(), &db) == SQLITE_OK &&
+              sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return ok;
 }
 
 void PutHelp(const QStringList& names)
@@ -73,13 +87,44 @@ private slots:
         QDir(QStringLiteral("help")).removeRecursively();
     }
 
-    void lookedForInTheWorkingFolderFirst()
+    // The installed help first, then the help beside the program, the working folder last.
+    void lookedForInTheInstallationFirst()
     {
-        const QStringList c = HelpCollectionCandidates();
-        QCOMPARE(c.size(), 3);
-        QCOMPARE(c[0], collection());
-        QVERIFY(c[1].endsWith(QLatin1String("/help/brelmont.qhc")));
-        QVERIFY(c[2].endsWith(QLatin1String("/share/brelmont/help/brelmont.qhc")));
+        const QStringList c =
+            HelpCollectionCandidates(QStringLiteral("/opt/brelmont/bin"), QStringLiteral("/home/u/scenery"));
+        QCOMPARE(c, (QStringList{"/opt/brelmont/share/brelmont/help/brelmont.qhc",
+                                 "/opt/brelmont/bin/help/brelmont.qhc", "/home/u/scenery/help/brelmont.qhc"}));
+        QCOMPARE(HelpCollectionCandidates().last(), collection());
+    }
+
+    // The first collection that is there is the one, also when it is broken: a working
+    // folder never stands in for the installed guide.
+    void firstCollectionThereIsTheOne_data()
+    {
+        QTest::addColumn<QStringList>("present"); // of "installed", "beside", "working"
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("all three") << QStringList{"installed", "beside", "working"} << "installed";
+        QTest::newRow("beside and working") << QStringList{"beside", "working"} << "beside";
+        QTest::newRow("installed and working") << QStringList{"installed", "working"} << "installed";
+        QTest::newRow("working only") << QStringList{"working"} << "working";
+        QTest::newRow("none") << QStringList{} << "";
+    }
+    void firstCollectionThereIsTheOne()
+    {
+        QFETCH(QStringList, present);
+        QFETCH(QString, chosen);
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        const QString program = root.filePath(QStringLiteral("prefix/bin"));
+        const QString working = root.filePath(QStringLiteral("scenery"));
+        const QStringList c = HelpCollectionCandidates(program, working);
+        const QStringList kinds{"installed", "beside", "working"};
+        for (int i = 0; i < kinds.size(); ++i)
+            if (present.contains(kinds[i])) {
+                QVERIFY(QDir().mkpath(QFileInfo(c[i]).path()));
+                QVERIFY(QFile(c[i]).open(QIODevice::WriteOnly));
+            }
+        QCOMPARE(FindHelpCollection(c), chosen.isEmpty() ? QString() : c[kinds.indexOf(chosen)]);
     }
 
     // No help anywhere: a message names the file, no window opens, the program goes on.
@@ -102,6 +147,66 @@ private slots:
         QTest::newRow("garbage") << QByteArray("this is no help collection\n") << false;
         QTest::newRow("empty") << QByteArray() << false;
         QTest::newRow("documentation missing") << QByteArray() << true;
+    }
+
+    // Collections that would make the help engine wait for ever, or read what is no help:
+    // each is reported by name, at once, and no window opens.
+    void hostileHelpIsReported_data()
+    {
+        QTest::addColumn<QString>("target"); // "collection" or "documentation"
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("reason");
+        const QString endless = QStringLiteral(
+            "CREATE VIEW Endless AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT i FROM n");
+        QTest::newRow("endless view in the collection")
+            << "collection"
+            << QStringLiteral("DROP TABLE NamespaceTable; ") + QString(endless).replace("Endless", "NamespaceTable")
+            << "it is no help file of this program (it holds views or triggers)";
+        QTest::newRow("trigger in the collection") << "collection"
+                                                   << "CREATE TRIGGER t AFTER INSERT ON FolderTable BEGIN SELECT 1; END"
+                                                   << "it is no help file of this program (it holds views or triggers)";
+        QTest::newRow("endless view in the documentation")
+            << "documentation"
+            << QStringLiteral("DROP TABLE ContentsTable; ") + QString(endless).replace("Endless", "ContentsTable")
+            << "its documentation " + QDir::current().absoluteFilePath(QStringLiteral("help/brelmont.qch")) +
+                   " is no help file of this program (it holds views or triggers)";
+        QTest::newRow("documentation not a database")
+            << "documentation"
+            << "garbage"
+            << "its documentation " + QDir::current().absoluteFilePath(QStringLiteral("help/brelmont.qch")) +
+                   " cannot be read (file is not a database)";
+    }
+    void hostileHelpIsReported()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, sql);
+        QFETCH(QString, reason);
+        PutHelp({QStringLiteral("brelmont.qhc"), QStringLiteral("brelmont.qch")});
+        const QString file = QStringLiteral("help/brelmont.") + (target == "collection" ? "qhc" : "qch");
+        if (sql == "garbage")
+            PutFile(file, QByteArray(4096, 'x'));
+        else
+            QVERIFY2(Execute(file, sql), qPrintable(sql));
+        trigger("Contents1");
+        QCOMPARE(Prompts().messages(), QStringList{"Cannot open the help file " + collection() + ": " + reason});
+        QVERIFY(!helpWindow());
+    }
+
+    // The time limit covers the collection and its documentation together.
+    void readingHasATimeLimit()
+    {
+        PutHelp({QStringLiteral("brelmont.qhc"), QStringLiteral("brelmont.qch")});
+        QCOMPARE(CheckHelpCollection(collection()), QString());
+        QCOMPARE(CheckHelpCollection(collection(), std::chrono::milliseconds(0)),
+                 QStringLiteral("reading it took longer than 0 s"));
+        // A collection reported once is looked at afresh the next time: mended, it opens.
+        PutFile(QStringLiteral("help/brelmont.qch"), QByteArray(4096, 'x'));
+        trigger("Contents1");
+        QCOMPARE(Prompts().messages().size(), 1);
+        PutHelp({QStringLiteral("brelmont.qch")});
+        trigger("Contents1");
+        QCOMPARE(Prompts().messages().size(), 1);
+        QVERIFY(helpWindow());
     }
     void brokenHelpIsReported()
     {
