@@ -1,6 +1,7 @@
 #include "app/helpwindow.h"
 
 #include "app/helpcheck.h"
+#include "base/contrast.h"
 
 #include "generators/common/dialogkit.h"
 #include "base/errors.h"
@@ -10,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
@@ -33,14 +35,39 @@ public:
     {
         // Style sheets and pictures come with addresses relative to the page.
         const QUrl url = name.isRelative() ? source().resolved(name) : name;
-        if (url.scheme() == QLatin1String("qthelp"))
-            return engine_->fileData(url);
+        if (url.scheme() == QLatin1String("qthelp")) {
+            QByteArray data = engine_->fileData(url);
+            // The pages' own colours are made for a light background: the rules after them
+            // keep headings, examples and links readable on the palette in use.
+            if (type == QTextDocument::StyleSheetResource)
+                data += '\n' + HelpPaletteStyleSheet(palette()).toUtf8();
+            return data;
+        }
         return QTextBrowser::loadResource(type, name);
+    }
+
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        QTextBrowser::changeEvent(event);
+        // The page is laid out again with the style sheet for the new palette.
+        if (event->type() == QEvent::PaletteChange && !source().isEmpty()) {
+            const QUrl page = source();
+            clear();
+            setSource(page);
+        }
     }
 
 private:
     QHelpEngine* engine_;
 };
+
+QColor Blend(const QColor& a, const QColor& b, double t)
+{
+    return QColor::fromRgbF(static_cast<float>(a.redF() * (1 - t) + b.redF() * t),
+                            static_cast<float>(a.greenF() * (1 - t) + b.greenF() * t),
+                            static_cast<float>(a.blueF() * (1 - t) + b.blueF() * t));
+}
 
 [[noreturn]] void CannotOpen(const QString& file, const QString& why)
 {
@@ -48,6 +75,26 @@ private:
 }
 
 } // namespace
+
+QString HelpPaletteStyleSheet(const QPalette& palette)
+{
+    const QColor base = palette.color(QPalette::Base);
+    const QColor text = palette.color(QPalette::Text);
+    // The pages' own colours where they can be read on this background, else the nearest
+    // readable ones; an example block keeps its light paper only under dark text.
+    const QColor heading = WithContrast(QColor(0x1f, 0x3f, 0x7f), base);
+    const QColor paper(0xf2, 0xf2, 0xea);
+    const QColor exampleBack = ContrastRatio(text, paper) >= kTextContrast ? paper : Blend(base, text, 0.10);
+    const QColor exampleText = WithContrast(text, exampleBack);
+    const QColor menu = WithContrast(QColor(0x50, 0x50, 0x50), base);
+    const QColor link = WithContrast(palette.color(QPalette::Link), base);
+    return QStringLiteral("body { color: %1; }\n"
+                          "h1, h2 { color: %2; }\n"
+                          "pre.example { background-color: %3; color: %4; }\n"
+                          "p.menu { color: %5; }\n"
+                          "a { color: %6; }\n")
+        .arg(text.name(), heading.name(), exampleBack.name(), exampleText.name(), menu.name(), link.name());
+}
 
 THelpWindow::THelpWindow(QWidget* parent, const QString& collectionFile)
     : QWidget(parent, Qt::Window),

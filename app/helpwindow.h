@@ -2,6 +2,7 @@
 // program's help collection (brelmont.qhc with its documentation brelmont.qch).
 #pragma once
 
+#include <QPalette>
 #include <QStringList>
 #include <QUrl>
 #include <QWidget>
@@ -43,6 +44,10 @@ private:
     QHelpIndexWidget* IndexList;
     QTextBrowser* TopicView;
 };
+
+// The rules added after the pages' own style sheet so that headings, examples, menu names
+// and links stand out from the palette's background by at least 4.5:1.
+QString HelpPaletteStyleSheet(const QPalette& palette);
 
 // Where the help collection is looked for, in this order: the installed data folder
 // "<program folder>/../share/brelmont/help/", "help/" beside the program, and "help/" in the

@@ -2,10 +2,14 @@
 // the built help collection; a missing or broken collection is reported by name.
 #include "app/helpcheck.h"
 #include "app/helpwindow.h"
+#include "base/contrast.h"
 #include "app/mainwindow.h"
 #include "tests/support/testsupport.h"
 
 #include <QAbstractItemModel>
+#include <QAbstractTextDocumentLayout>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -57,6 +61,49 @@ void PutHelp(const QStringList& names)
         QFile::remove(QStringLiteral("help/") + n);
         QVERIFY2(QFile::copy(kBuiltHelp + QLatin1Char('/') + n, QStringLiteral("help/") + n), qPrintable(n));
     }
+}
+
+// A dark palette as dark desktop themes give it.
+QPalette DarkPalette()
+{
+    QPalette p;
+    const QColor window(0x35, 0x35, 0x35), base(0x2a, 0x2a, 0x2a), text(0xee, 0xee, 0xee);
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(g, QPalette::Window, window);
+        p.setColor(g, QPalette::WindowText, text);
+        p.setColor(g, QPalette::Base, base);
+        p.setColor(g, QPalette::AlternateBase, window);
+        p.setColor(g, QPalette::Text, text);
+        p.setColor(g, QPalette::Button, window);
+        p.setColor(g, QPalette::ButtonText, text);
+        p.setColor(g, QPalette::Link, QColor(0x2a, 0x50, 0x9a));
+        p.setColor(g, QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
+        p.setColor(g, QPalette::ToolTipBase, window);
+        p.setColor(g, QPalette::ToolTipText, text);
+    }
+    return p;
+}
+
+// The contrast of what is drawn in `area` of `image`: its commonest colour (the
+// background) against the colour that differs most from it (the text).
+double DrawnContrast(const QImage& image, const QRect& area)
+{
+    QHash<QRgb, int> counts;
+    const QRect r = area.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb background = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            background = it.key();
+        }
+    double best = 1.0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        best = std::max(best, ContrastRatio(QColor(it.key()), QColor(background)));
+    return best;
 }
 
 } // namespace
@@ -290,6 +337,61 @@ private slots:
             TypeInto(w, "IndexFilter", QString::fromUtf8(keyword));
             QTRY_VERIFY2(FindRow(list->model(), QString::fromUtf8(keyword)).isValid(), keyword);
         }
+    }
+
+    // Under a light and a dark palette the help's headings, example blocks and links are
+    // drawn with at least 4.5:1 contrast; a palette changed while the window is open is
+    // followed at once.
+    void helpFollowsThePalette_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void helpFollowsThePalette()
+    {
+        QFETCH(bool, dark);
+        PutHelp({QStringLiteral("brelmont.qhc"), QStringLiteral("brelmont.qch")});
+        trigger("Contents1");
+        THelpWindow* w = helpWindow();
+        QVERIFY(w);
+        w->showTopic(QUrl(QStringLiteral("qthelp://org.brelmont.help/brelmont/pages/rotation.html")));
+        auto* view = Child<QTextBrowser>(w, "TopicView");
+        w->resize(900, 1400);
+        w->setPalette(dark ? DarkPalette() : QPalette(QColor(0xef, 0xef, 0xef), QColor(0xff, 0xff, 0xff)));
+        QTRY_VERIFY(view->toPlainText().contains(QLatin1String("Rotation Type I")));
+        const QImage shot = view->viewport()->grab().toImage();
+        QAbstractTextDocumentLayout* layout = view->document()->documentLayout();
+        const QPoint scroll(view->horizontalScrollBar()->value(), view->verticalScrollBar()->value());
+        QRect heading, example;
+        QTextBlock exampleBlock;
+        int links = 0;
+        for (QTextBlock b = view->document()->begin(); b.isValid(); b = b.next()) {
+            const QRect r = layout->blockBoundingRect(b).toAlignedRect().translated(-scroll);
+            if (heading.isNull() && b.blockFormat().headingLevel() == 1)
+                heading = r;
+            // The example: lines kept whole on a paper of their own.
+            if (example.isNull() && b.blockFormat().nonBreakableLines() &&
+                b.blockFormat().background().style() == Qt::SolidPattern && !b.text().trimmed().isEmpty()) {
+                example = r;
+                exampleBlock = b;
+            }
+            for (auto it = b.begin(); !it.atEnd(); ++it)
+                if (it.fragment().charFormat().isAnchor() && ++links)
+                    QCOMPARE_GE(ContrastRatio(it.fragment().charFormat().foreground().color(),
+                                              view->palette().color(QPalette::Base)),
+                                kTextContrast);
+        }
+        QVERIFY(!heading.isNull());
+        QVERIFY(!example.isNull());
+        QVERIFY(links > 0);
+        QCOMPARE_GE(DrawnContrast(shot, heading), kTextContrast);
+        QCOMPARE_GE(DrawnContrast(shot, example), kTextContrast);
+        // The example's background is drawn in the pane, not the page's white paper under
+        // light text.
+        const QColor exampleBack = exampleBlock.blockFormat().background().color();
+        QCOMPARE_GE(ContrastRatio(exampleBlock.charFormat().foreground().color(), exampleBack), kTextContrast);
+        w->setPalette(QPalette());
     }
 
     // Opened again, the same window comes to the front on the page asked for.
