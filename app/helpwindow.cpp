@@ -182,7 +182,13 @@ THelpWindow::THelpWindow(QWidget* parent, const QString& collectionFile)
     connect(IndexFilter, &QLineEdit::returnPressed, IndexList, &QHelpIndexWidget::activateCurrentItem);
 
     // The start page: the first topic of the documentation.
-    showTopic(QUrl(QStringLiteral("qthelp://") + docs.first() + QStringLiteral("/brelmont/pages/index.html")));
+    namespace_ = docs.first();
+    showPage(QStringLiteral("index.html"));
+}
+
+void THelpWindow::showPage(const QString& page)
+{
+    showTopic(QUrl(QStringLiteral("qthelp://") + namespace_ + QStringLiteral("/brelmont/pages/") + page));
 }
 
 void THelpWindow::showTab(Tab tab)
@@ -224,7 +230,7 @@ QString FindHelpCollection(const QStringList& candidates)
     return QString();
 }
 
-void ShowHelp(QWidget* mainWindow, THelpWindow::Tab tab)
+void ShowHelp(QWidget* mainWindow, THelpWindow::Tab tab, const QString& page)
 {
     auto* window = mainWindow->findChild<THelpWindow*>(QStringLiteral("THelpWindow"), Qt::FindDirectChildrenOnly);
     // A window whose collection has gone since is made again from what is there now.
@@ -249,6 +255,8 @@ void ShowHelp(QWidget* mainWindow, THelpWindow::Tab tab)
             return;
         }
     }
+    if (!page.isEmpty())
+        window->showPage(page);
     window->showTab(tab);
 }
 

@@ -34,9 +34,12 @@ public:
     void showTab(Tab tab);
     // Shows the topic at `url` (a qthelp:// address of the collection).
     void showTopic(const QUrl& url);
+    // Shows the guide's page `page` ("rotation.html").
+    void showPage(const QString& page);
 
 private:
     QString collectionFile_;
+    QString namespace_; // of the guide's documentation
     QHelpEngine* engine_;
     QTabWidget* tabs_;
     QHelpContentWidget* ContentsTree;
@@ -60,8 +63,8 @@ QStringList HelpCollectionCandidates();
 QString FindHelpCollection(const QStringList& candidates);
 
 // "&Contents", "&Index" and the toolbar's help button: shows the help window (made on first
-// use) on the given page. A help collection that cannot be found or opened is reported in a
-// message naming it; the program goes on.
-void ShowHelp(QWidget* mainWindow, THelpWindow::Tab tab);
+// use) on the given tab, and at the guide's page `page` when one is given. A help collection
+// that cannot be found or opened is reported in a message naming it; the program goes on.
+void ShowHelp(QWidget* mainWindow, THelpWindow::Tab tab, const QString& page = QString());
 
 } // namespace brelmont

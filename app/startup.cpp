@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "app/helptopics.h"
 #include "app/icons.h"
 #include "app/mainwindow.h"
 #include "app/windowtable.h"
@@ -36,6 +37,7 @@ TForm1* CreateApplicationWindows()
         });
     }
     NameControlsFromCaptions(main);
+    InstallHelpKey(main);
     main->bindDialogEntries();
     return main;
 }

@@ -1,7 +1,11 @@
 // The help: "&Contents", "&Index" and the toolbar's help button open the help window on
 // the built help collection; a missing or broken collection is reported by name.
 #include "app/helpcheck.h"
+#include "app/helptopics.h"
 #include "app/helpwindow.h"
+#include "app/windowtable.h"
+#include "editor/textpane.h"
+#include "base/widgets.h"
 #include "base/contrast.h"
 #include "app/mainwindow.h"
 #include "tests/support/testsupport.h"
@@ -11,6 +15,8 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QAction>
+#include <QApplication>
+#include <QKeySequence>
 #include <QDir>
 #include <QFile>
 #include <QHelpContentWidget>
@@ -392,6 +398,78 @@ private slots:
         const QColor exampleBack = exampleBlock.blockFormat().background().color();
         QCOMPARE_GE(ContrastRatio(exampleBlock.charFormat().foreground().color(), exampleBack), kTextContrast);
         w->setPalette(QPalette());
+    }
+
+    // F1 opens the guide from the main window: "&Contents" carries the key, shown in the menu.
+    void f1OpensTheGuide()
+    {
+        PutHelp({QStringLiteral("brelmont.qhc"), QStringLiteral("brelmont.qch")});
+        auto* contents = main->findChild<QAction*>(QStringLiteral("Contents1"));
+        QCOMPARE(contents->shortcut(), QKeySequence(QKeySequence::HelpContents));
+        ShowAndRaise(main);
+        main->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), main);
+        main->editor()->setUtf8Text("EndA\n");
+        QTest::keyClick(main->editor(), Qt::Key_F1);
+        QCOMPARE(main->editor()->utf8Text(), std::string("EndA\n")); // the key typed nothing
+        QVERIFY(helpWindow());
+        QVERIFY(helpWindow()->isVisible());
+        QCOMPARE(helpWindow()->findChild<QTabWidget*>()->currentWidget()->objectName(), QStringLiteral("ContentsPage"));
+        QVERIFY(Child<QTextBrowser>(helpWindow(), "TopicView")
+                    ->source()
+                    .toString()
+                    .endsWith(QLatin1String("pages/index.html")));
+    }
+
+    // F1 in a dialog opens the guide at that dialog's page.
+    void f1InADialogOpensItsPage_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("rotation") << "TForm2"
+                                  << "1. Rotation Type I"
+                                  << "rotation.html";
+        QTest::newRow("library object") << "TLibraryForm1"
+                                        << "14. Create library object"
+                                        << "library.html";
+        QTest::newRow("quick shapes") << "TQuickDirty"
+                                      << "7. Quick 'n' dirty"
+                                      << "quickdirty.html";
+    }
+    void f1InADialogOpensItsPage()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, menu);
+        QFETCH(QString, page);
+        PutHelp({QStringLiteral("brelmont.qhc"), QStringLiteral("brelmont.qch")});
+        QWidget* dialog = Window(window.toLatin1().constData());
+        OpenFromMenu(window.toLatin1().constData(), menu);
+        dialog->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), dialog);
+        QWidget* focused = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+        QTest::keyClick(focused, Qt::Key_F1);
+        QVERIFY(Prompts().boxes.empty());
+        QVERIFY(helpWindow());
+        QVERIFY(helpWindow()->isVisible());
+        auto* view = Child<QTextBrowser>(helpWindow(), "TopicView");
+        QVERIFY2(view->source().toString().endsWith(QStringLiteral("pages/") + page),
+                 qPrintable(view->source().toString()));
+        dialog->hide();
+    }
+
+    // Every window the program makes at start has its page in the guide, and the page is there.
+    void everyWindowHasItsPage()
+    {
+        PutHelp({QStringLiteral("brelmont.qhc"), QStringLiteral("brelmont.qch")});
+        trigger("Contents1");
+        QVERIFY(helpWindow());
+        for (const WindowEntry& entry : WindowTable()) {
+            const QString page = HelpPageOf(QString::fromLatin1(entry.className));
+            QVERIFY2(!page.isEmpty(), entry.className);
+            const QUrl url(QStringLiteral("qthelp://org.brelmont.help/brelmont/pages/") + page);
+            QVERIFY2(!helpWindow()->engine()->fileData(url).isEmpty(), qPrintable(page));
+        }
     }
 
     // Opened again, the same window comes to the front on the page asked for.
