@@ -25,7 +25,9 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTextCursor>
 
 #include <sqlite3.h>
@@ -469,6 +471,88 @@ private slots:
             QVERIFY2(!page.isEmpty(), entry.className);
             const QUrl url(QStringLiteral("qthelp://org.brelmont.help/brelmont/pages/") + page);
             QVERIFY2(!helpWindow()->engine()->fileData(url).isEmpty(), qPrintable(page));
+        }
+    }
+
+    // The guide tells the editor's own features and keys: each keyword of the index leads
+    // to its topic, which says what the feature does.
+    void guideTellsTheEditorsFeatures_data()
+    {
+        QTest::addColumn<QString>("keyword");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("folding") << "Folding"
+                                 << "scasmediting.html"
+                                 << "click its box to fold or unfold";
+        QTest::newRow("completion") << "Completion"
+                                    << "scasmediting.html"
+                                    << "Ctrl+Space";
+        QTest::newRow("call tips") << "Call tips"
+                                   << "scasmediting.html"
+                                   << "The parameter the caret is in is shown highlighted";
+        QTest::newRow("go to line") << "Go to line"
+                                    << "scasmediting.html"
+                                    << "Ctrl+G";
+        QTest::newRow("go to label") << "Go to label definition"
+                                     << "scasmediting.html"
+                                     << "F12";
+        QTest::newRow("recent files") << "Recent files"
+                                      << "files.html"
+                                      << "the last eight files";
+        QTest::newRow("drag and drop") << "Drag and drop"
+                                       << "files.html"
+                                       << "A file dropped on the window";
+        QTest::newRow("recovery") << "Recovery"
+                                  << "files.html"
+                                  << "Recover unsaved changes of";
+        QTest::newRow("find next") << "F3"
+                                   << "search.html"
+                                   << "Find next (F3), Find previous (Shift+F3)";
+        QTest::newRow("keys") << "Keys"
+                              << "keys.html"
+                              << "Ctrl+Q";
+        QTest::newRow("help key") << "F1"
+                                  << "keys.html"
+                                  << "opens the guide at that dialog's page";
+        QTest::newRow("status line") << "Status line"
+                                     << "mainwindow.html"
+                                     << "Windows-1252 \u00b7 CR LF";
+    }
+    void guideTellsTheEditorsFeatures()
+    {
+        QFETCH(QString, keyword);
+        QFETCH(QString, page);
+        QFETCH(QString, text);
+        PutHelp({QStringLiteral("brelmont.qhc"), QStringLiteral("brelmont.qch")});
+        trigger("Index1");
+        THelpWindow* w = helpWindow();
+        QVERIFY(w);
+        auto* list = Child<QHelpIndexWidget>(w, "IndexList");
+        TypeInto(w, "IndexFilter", keyword);
+        QTRY_VERIFY(FindRow(list->model(), keyword).isValid());
+        list->setCurrentIndex(FindRow(list->model(), keyword));
+        QTest::keyClick(Child<QLineEdit>(w, "IndexFilter"), Qt::Key_Return);
+        auto* view = Child<QTextBrowser>(w, "TopicView");
+        QTRY_VERIFY2(view->source().toString().endsWith(QStringLiteral("pages/") + page),
+                     qPrintable(view->source().toString()));
+        QVERIFY2(view->toPlainText().contains(text), qPrintable(text));
+    }
+
+    // Menu names are written as the menus read, without the "&" of their keyboard letter.
+    void guideShowsMenuNamesWithoutAmpersands()
+    {
+        PutHelp({QStringLiteral("brelmont.qhc"), QStringLiteral("brelmont.qch")});
+        trigger("Contents1");
+        QHelpEngine* engine = helpWindow()->engine();
+        const QString ns = engine->registeredDocumentations().first();
+        const ::QList<QUrl> pages = engine->files(ns, QString(), QStringLiteral("html"));
+        QVERIFY(!pages.isEmpty());
+        const QRegularExpression mnemonic(QStringLiteral("&[A-Za-z]"));
+        for (const QUrl& url : pages) {
+            QTextDocument doc;
+            doc.setHtml(QString::fromUtf8(engine->fileData(url)));
+            const QRegularExpressionMatch m = mnemonic.match(doc.toPlainText());
+            QVERIFY2(!m.hasMatch(), qPrintable(url.toString() + QLatin1String(": ") + m.captured()));
         }
     }
 
