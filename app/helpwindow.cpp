@@ -7,7 +7,6 @@
 #include "base/errors.h"
 #include "base/prompter.h"
 #include "base/qtext.h"
-#include "generators/common/shell.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -232,7 +231,7 @@ QString FindHelpCollection(const QStringList& candidates)
 
 void ShowHelp(QWidget* mainWindow, THelpWindow::Tab tab, const QString& page)
 {
-    auto* window = mainWindow->findChild<THelpWindow*>(QStringLiteral("THelpWindow"), Qt::FindDirectChildrenOnly);
+    auto* window = mainWindow->findChild<THelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
     // A window whose collection has gone since is made again from what is there now.
     if (window && !QFileInfo(window->collectionFile()).isFile()) {
         delete window;

@@ -6,6 +6,7 @@
 #include "app/windowtable.h"
 #include "base/accessiblenames.h"
 #include "base/guard.h"
+#include "generators/common/workbench.h"
 
 #include <QApplication>
 
@@ -30,9 +31,8 @@ TForm1* CreateApplicationWindows()
             continue;
         // A window whose start work fails is reported, and start-up goes on with the next.
         Guarded(main, [&] {
-            QWidget* w = entry.create(main);
-            w->setObjectName(QString::fromLatin1(entry.className));
-            w->hide();
+            QWidget* w = entry.create(main->workbench(), main);
+            main->workbench().add(w);
             NameControlsFromCaptions(w);
         });
     }

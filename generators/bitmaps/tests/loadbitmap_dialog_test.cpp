@@ -272,8 +272,8 @@ private slots:
     // inserts; the next regeneration replaces it with the command.
     void writeBeforeAnyChangeInsertsOneEmptyLine()
     {
-        auto* fresh = new TForm8(main);
-        fresh->setObjectName(QStringLiteral("FreshForm8")); // the program's own stays findable
+        const std::unique_ptr<TForm8> window = SecondWindow<TForm8>();
+        TForm8* fresh = window.get();
         ShowAndRaise(fresh);
         main->editor()->setUtf8Text("; head\nReturn\n");
         main->editor()->setCaretOffset(7);
@@ -285,7 +285,6 @@ private slots:
         Click(fresh, "CheckBox1");
         QCOMPARE(PaneLines(Child<TextPane>(fresh, "RichEdit1")).size(), 1);
         QVERIFY(PaneLines(Child<TextPane>(fresh, "RichEdit1")).front().startsWith(QLatin1String("LoadBitmap( 0 L6 ")));
-        delete fresh;
     }
 
     void closeHidesAndTheValuesStay()
