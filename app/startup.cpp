@@ -30,11 +30,7 @@ TForm1* CreateApplicationWindows()
         if (!entry.create)
             continue;
         // A window whose start work fails is reported, and start-up goes on with the next.
-        Guarded(main, [&] {
-            QWidget* w = entry.create(main->workbench(), main);
-            main->workbench().add(w);
-            NameControlsFromCaptions(w);
-        });
+        Guarded(main, [&] { main->workbench().add(entry.create(main->workbench(), main)); });
     }
     NameControlsFromCaptions(main);
     InstallHelpKey(main);
