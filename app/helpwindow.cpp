@@ -145,6 +145,7 @@ THelpWindow::THelpWindow(QWidget* parent, const QString& collectionFile)
     indexLayout->setContentsMargins(2, 2, 2, 2);
     IndexFilter = MakeEdit(indexPage, "IndexFilter", QString());
     IndexFilter->setPlaceholderText(QStringLiteral("Type a word to look for"));
+    IndexFilter->setAccessibleName(QStringLiteral("Type a word to look for"));
     IndexList->setParent(indexPage);
     IndexList->setObjectName(QStringLiteral("IndexList"));
     indexLayout->addWidget(IndexFilter);
