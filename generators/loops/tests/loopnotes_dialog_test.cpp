@@ -88,7 +88,7 @@ private slots:
         QVERIFY(QDir().mkdir(QStringLiteral("loopdoc.ini")));
         auto* fresh = new TForm6(MainWindow());
         fresh->setObjectName(QStringLiteral("TForm6Fresh"));
-        QCOMPARE(Prompts().errors(), QStringList{"Cannot open file loopdoc.ini"});
+        QCOMPARE(Prompts().errors(), QStringList{"Cannot open file loopdoc.ini: Is a directory"});
         QCOMPARE(PaneLines(fresh->pane()), brelmont::QList(LoopNotesBuiltInLines()));
         delete fresh;
     }
