@@ -91,6 +91,7 @@ void SourceDocument::FileOpenExecute()
 void SourceDocument::open(const QString& path)
 {
     QString full = QFileInfo(path).absoluteFilePath();
+    RemoveLeftoversOf(LocalPath(full));               // of a save that was killed
     std::string text = ReadTextFile(LocalPath(full)); // throws before anything changes
     pane_->setUtf8Text(text);
     setName(full);
