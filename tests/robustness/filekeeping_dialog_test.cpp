@@ -4,12 +4,19 @@
 // are followed (a dangling one gets its target) except a side file's link out of its folder;
 // side files that are too large or not files are refused with the reason.
 #include "app/mainwindow.h"
+#include "app/startoptions.h"
 #include "base/atomicfile.h"
+#include "base/filenames.h"
 #include "editor/textpane.h"
 #include "tests/support/testsupport.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,6 +25,8 @@
 #include <QTest>
 
 #include <cerrno>
+#include <filesystem>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/xattr.h>
@@ -143,7 +152,9 @@ private slots:
     {
         Prompts().clear();
         main->editor()->setModified(false);
-        QDir(files.path()).removeRecursively();
+        // By bytes: Qt's own listing skips names that are not UTF-8.
+        std::error_code ec;
+        std::filesystem::remove_all(Local(files.path()).toStdString(), ec);
         QVERIFY(QDir().mkpath(files.path()));
         PutFile("varlist1.ini", FileOf(kOffsets));
         PutFile("varlist2.ini", FileOf(kExplanations));
@@ -315,6 +326,78 @@ private slots:
         QCOMPARE(Prompts().errors(), QStringList{});
         QCOMPARE(FileBytes(path(name)), QByteArray("new\r\n"));
         QCOMPARE(othersIn(files.path(), {name}), QStringList{});
+    }
+
+    // Every byte of a file name survives the way from the system into the program and back.
+    void fileNamesKeepEveryByte_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("plain") << QByteArray("doc.tap");
+        QTest::newRow("UTF-8") << QByteArray("Z\xC3\xA4hler \xE2\x82\xAC.tap");
+        QTest::newRow("Latin-1 byte") << QByteArray("caf\xE9.tap");
+        QTest::newRow("bytes that are never UTF-8") << QByteArray("\xFF\xFE\xC0\x80.tap");
+        QTest::newRow("cut sequence") << QByteArray("a\xE2\x82.tap");
+        QTest::newRow("encoded surrogate") << QByteArray("\xED\xB2\x80.tap");
+    }
+    void fileNamesKeepEveryByte()
+    {
+        QFETCH(QByteArray, bytes);
+        const QString name = FileNameFromBytes(bytes);
+        QCOMPARE(FileNameBytes(name), bytes);
+        if (QString::fromUtf8(bytes).toUtf8() == bytes)
+            QCOMPARE(name, QFile::decodeName(bytes)); // valid names read as Qt reads them
+    }
+
+    // A file whose name is not UTF-8 opens from the command line and by a drop, and saves
+    // under its own name.
+    void aFileWhoseNameIsNotUtf8OpensAndSaves_data()
+    {
+        QTest::addColumn<bool>("dropped");
+        QTest::newRow("command line") << false;
+        QTest::newRow("dropped on the editor") << true;
+    }
+    void aFileWhoseNameIsNotUtf8OpensAndSaves()
+    {
+        QFETCH(bool, dropped);
+        const QByteArray file = QFile::encodeName(files.path()) + "/caf\xE9 \xFF.tap";
+        {
+            const int fd = ::open(file.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+            QVERIFY(fd >= 0);
+            QCOMPARE(::write(fd, "Return\r\n", 8), ssize_t(8));
+            ::close(fd);
+        }
+        if (dropped) {
+            QMimeData data;
+            data.setUrls({QUrl::fromEncoded("file://" + file.toPercentEncoding("/"))});
+            QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(main->editor()->viewport(), &enter);
+            QDropEvent drop(QPoint(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(main->editor()->viewport(), &drop);
+        } else {
+            QByteArray program("brelmont");
+            char* argv[] = {program.data(), const_cast<char*>(file.constData())};
+            StartOptions options;
+            QString error;
+            QVERIFY(ParseStartOptions(ArgumentsFromBytes(2, argv), options, error));
+            main->openAtStart(options.files);
+        }
+        QCOMPARE(Prompts().errors(), QStringList{});
+        QCOMPARE(PaneLines(main->editor()), QStringList{"Return"});
+        main->editor()->setLines({"EndA"});
+        trigger("FileSave");
+        QCOMPARE(Prompts().errors(), QStringList{});
+        QCOMPARE(Prompts().fileRequests.size(), std::size_t(0)); // saved under its name, not asked for one
+        QFile f;
+        const int fd = ::open(file.constData(), O_RDONLY);
+        QVERIFY(fd >= 0);
+        QVERIFY(f.open(fd, QIODevice::ReadOnly, QFile::AutoCloseHandle));
+        QCOMPARE(f.readAll(), QByteArray("EndA\r\n"));
+        // No twin under a mangled name (Qt's own listing does not show such names at all).
+        std::size_t entries = 0;
+        for ([[maybe_unused]] const auto& e :
+             std::filesystem::directory_iterator(file.left(file.lastIndexOf('/')).toStdString()))
+            ++entries;
+        QCOMPARE(entries, std::size_t(1));
     }
 
     // A side file that is too large, or not a file at all, is refused with the reason.
