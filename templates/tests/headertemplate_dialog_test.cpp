@@ -99,7 +99,8 @@ private slots:
     {
         QFETCH(QString, className);
         const TemplateWindow& t = Info(className);
-        QVERIFY(startErrors.contains(QStringLiteral("Cannot open file ") + QString::fromLatin1(t.sideFile) + ": No such file or directory"));
+        QVERIFY(startErrors.contains(QStringLiteral("Cannot open file ") + QString::fromLatin1(t.sideFile) +
+                                     ": No such file or directory"));
         QWidget* w = OpenFromMenu(t.className, QString::fromUtf8(t.menuEntry));
         QCOMPARE(w->windowTitle(), QString::fromUtf8(t.caption));
         QCOMPARE(Child<QLabel>(w, "Label1")->text(), QString::fromUtf8(t.label1));
