@@ -430,6 +430,11 @@ void WriteInPlace(const Target& t, std::string_view bytes)
     Fd fd(::open(t.file.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (!fd)
         CannotCreate(t.path, errno);
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0)
+        CannotCreate(t.path, errno);
+    if (!S_ISREG(st.st_mode)) // replaced since it was looked at
+        throw FileError("Cannot create file " + t.path + ": Not a regular file");
     std::string old;
     if (!ReadAll(fd.get(), old))
         CannotCreate(t.path, errno);
@@ -518,6 +523,7 @@ void Commit(Prepared& p)
 // The record of files saved together: per file its name, its temporary file's and its spare
 // link's (empty when none), each ended by a NUL, every file on its own line.
 constexpr std::string_view kRecordHead = "brelmont saves together 1\n";
+constexpr std::string_view kRecordEnd = "end\n";
 
 std::string RecordText(const std::vector<Prepared>& files)
 {
@@ -526,28 +532,36 @@ std::string RecordText(const std::vector<Prepared>& files)
         text += p.target.base + '\0' + BaseOf(p.temp.name) + '\0' + (p.spare.empty() ? "" : BaseOf(p.spare)) + '\0';
         text += '\n';
     }
-    return text;
+    return text + std::string(kRecordEnd);
 }
 
 // Completes the replacements a record lists; a record that does not read as one is dropped.
 void FinishRecord(const std::string& folder, const std::string& text)
 {
-    if (text.substr(0, kRecordHead.size()) != kRecordHead)
+    // A record is whole when its last line is there: it was written and synced before the
+    // first replacement, so one cut short means none was made, and nothing is to be done.
+    if (text.substr(0, kRecordHead.size()) != kRecordHead || text.size() < kRecordHead.size() + kRecordEnd.size() ||
+        text.substr(text.size() - kRecordEnd.size()) != kRecordEnd)
         return;
-    std::vector<Target> targets;
-    for (std::size_t at = kRecordHead.size(); at < text.size();) {
+    struct Entry {
+        Target target;
+        std::string temp;
+    };
+    std::vector<Entry> entries;
+    const std::size_t stop = text.size() - kRecordEnd.size();
+    for (std::size_t at = kRecordHead.size(); at < stop;) {
         std::array<std::string, 3> field;
         for (std::string& f : field) {
             std::size_t end = text.find('\0', at);
-            if (end == std::string::npos)
+            if (end == std::string::npos || end >= stop)
                 return;
             f = text.substr(at, end - at);
             at = end + 1;
         }
-        if (at >= text.size() || text[at] != '\n')
+        if (at >= stop || text[at] != '\n')
             return;
         ++at;
-        Target t = Resolve(Join(folder, field[0]));
+        Target t;
         t.dir = folder;
         t.base = field[0];
         // Only names of this folder, and only leftovers of that file: a record planted in a
@@ -557,15 +571,17 @@ void FinishRecord(const std::string& folder, const std::string& text)
         if (!plain(field[0]) || LeftoverKind(field[1], prefix) != kTemp ||
             (!field[2].empty() && LeftoverKind(field[2], prefix) != kSpare))
             return;
-        const std::string temp = Join(folder, field[1]);
+        entries.push_back({std::move(t), Join(folder, field[1])});
+    }
+    // Every file that still has its temporary file gets it: the save is finished.
+    for (const Entry& e : entries) {
         struct stat st {};
-        if (::lstat(temp.c_str(), &st) == 0 && S_ISREG(st.st_mode))
-            ::rename(temp.c_str(), Join(folder, field[0]).c_str());
-        targets.push_back(std::move(t));
+        if (::lstat(e.temp.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+            ::rename(e.temp.c_str(), Join(folder, e.target.base).c_str());
     }
     SyncFolder(folder);
-    for (const Target& t : targets)
-        RemoveLeftovers(t, false);
+    for (const Entry& e : entries)
+        RemoveLeftovers(e.target, false);
 }
 
 } // namespace

@@ -212,10 +212,10 @@ TEST(InterruptedSaveRecord, MovesNothingButItsOwnLeftovers)
     fs::create_directories(dir / "sub");
     const std::string n = std::string(1, '\0');
     const std::pair<const char*, std::string> cases[] = {
-        {"a target in another folder", "sub/victim.ini" + n + ".sub/victim.ini.brelmont~tabcdef" + n + n + "\n"},
-        {"a file that is not a leftover", "victim.ini" + n + "mine.txt" + n + n + "\n"},
-        {"a leftover of another file", "victim.ini" + n + ".mine.txt.brelmont~tabcdef" + n + n + "\n"},
-        {"a cut record", "victim.ini" + n + ".victim.ini.brelmont~tab"},
+        {"a target in another folder", "sub/victim.ini" + n + ".victim.ini.brelmont~tabcdef" + n + n + "\nend\n"},
+        {"a file that is not a leftover", "victim.ini" + n + "mine.txt" + n + n + "\nend\n"},
+        {"a leftover of another file", "victim.ini" + n + ".mine.txt.brelmont~tabcdef" + n + n + "\nend\n"},
+        {"a record cut short", "victim.ini" + n + ".victim.ini.brelmont~tabcdef" + n + n + "\n"},
     };
     for (const auto& [what, entry] : cases) {
         SCOPED_TRACE(what);
@@ -224,6 +224,7 @@ TEST(InterruptedSaveRecord, MovesNothingButItsOwnLeftovers)
         std::ofstream(dir / "mine.txt", std::ios::binary) << "planted\r\n";
         std::ofstream(dir / ".mine.txt.brelmont~tabcdef", std::ios::binary) << "planted\r\n";
         std::ofstream(dir / "sub" / ".victim.ini.brelmont~tabcdef", std::ios::binary) << "planted\r\n";
+        std::ofstream(dir / ".victim.ini.brelmont~tabcdef", std::ios::binary) << "planted\r\n";
         std::ofstream(dir / ".victim.ini.brelmont~rxyzxyz", std::ios::binary) << "brelmont saves together 1\n" + entry;
         FinishInterruptedSaves(dir.string());
         EXPECT_EQ(ReadWholeFile((dir / "victim.ini").string()), "keep\r\n");
