@@ -417,9 +417,9 @@ void RemoveLeftovers(const Target& t, bool copies)
         struct stat st {};
         if (!fd || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
             continue;
-        // A temporary file a running save holds is locked; a spare link shares the lock of
-        // the file it links, which no save holds.
-        if (LeftoverKind(name, prefix) == kTemp && ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0)
+        // A temporary file or copy that a running save holds is locked; a spare link shares
+        // the lock of the file it links, which no save holds.
+        if (LeftoverKind(name, prefix) != kSpare && ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0)
             continue;
         ::unlink(path.c_str());
     }
