@@ -6,6 +6,7 @@
 #include <array>
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -425,6 +426,27 @@ void RemoveLeftovers(const Target& t, bool copies)
     }
 }
 
+// The user's own folder for copies of old bytes that cannot be made beside their file:
+// $XDG_CACHE_HOME/brelmont-copies (~/.cache by default), made private; empty when there is none.
+std::string PrivateFolder()
+{
+    std::string base;
+    if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache && cache[0] == '/')
+        base = cache;
+    else if (const char* home = std::getenv("HOME"); home && home[0] == '/')
+        base = std::string(home) + "/.cache";
+    if (base.empty())
+        return {};
+    ::mkdir(base.c_str(), 0700);
+    const std::string folder = base + "/brelmont-copies";
+    ::mkdir(folder.c_str(), 0700);
+    struct stat st {};
+    if (::lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid() ||
+        (st.st_mode & 077) != 0)
+        return {};
+    return folder;
+}
+
 void WriteInPlace(const Target& t, std::string_view bytes)
 {
     Fd fd(::open(t.file.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
@@ -443,6 +465,17 @@ void WriteInPlace(const Target& t, std::string_view bytes)
     if (Fails(WriteStep::Create))
         CannotCreate(t.path, errno);
     Fd copy = CreateNamed(t, kCopy, 0600, copyName);
+    std::string copyFolder = t.dir;
+    if (!copy && (errno == EACCES || errno == EPERM)) {
+        // A folder the user may not write: the copy goes to the user's private folder.
+        Target aside;
+        aside.dir = copyFolder = PrivateFolder();
+        aside.base = std::to_string(st.st_dev) + "-" + std::to_string(st.st_ino);
+        if (!aside.dir.empty())
+            copy = CreateNamed(aside, kCopy, 0600, copyName);
+        if (!copy)
+            errno = EACCES;
+    }
     if (!copy)
         CannotCreate(t.path, errno);
     int error = WriteAll(copy.get(), old);
@@ -452,7 +485,7 @@ void WriteInPlace(const Target& t, std::string_view bytes)
         ::unlink(copyName.c_str());
         CannotCreate(t.path, error);
     }
-    SyncFolder(t.dir);
+    SyncFolder(copyFolder);
     error = WriteContent(fd.get(), bytes);
     if (error == 0 && ::ftruncate(fd.get(), static_cast<off_t>(bytes.size())) != 0)
         error = errno;
@@ -670,9 +703,11 @@ void WriteWholeFileAtomically(const std::string& path, std::string_view bytes)
     const Target& t = p.target;
     RefuseUnwritable(t);
     RemoveLeftovers(t, false);
-    // A file with other names keeps them only when written in place.
-    const bool linked = t.exists && t.st.st_nlink > 1;
-    if (linked || !PrepareTemp(p, bytes, true)) {
+    // A file with other names keeps them only when written in place, as does a file of
+    // another user (only root can give a new file its owner); a group this process cannot
+    // give shows when the new file is made.
+    const bool inPlace = t.exists && (t.st.st_nlink > 1 || (::geteuid() != 0 && t.st.st_uid != ::geteuid()));
+    if (inPlace || !PrepareTemp(p, bytes, true)) {
         WriteInPlace(t, bytes);
     } else {
         Commit(p);

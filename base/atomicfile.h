@@ -26,8 +26,9 @@ std::string ReadWholeFile(const std::string& path, std::size_t maxBytes = std::n
 // carrying over mode, owner, group, ACL and extended attributes. Where the new file cannot
 // be made the same (the target has other hard links, or an owner or group this process
 // cannot give a file, or an attribute that cannot be copied), the target is written in
-// place instead: a copy of the old bytes is made beside it first, and a failure puts the old
-// bytes back. Either way a failure leaves the old content whole and throws FileError
+// place instead: a copy of the old bytes is made beside it first (in the user's private
+// folder, $XDG_CACHE_HOME/brelmont-copies, when that folder may not be written), and a
+// failure puts the old bytes back. A file of another user is always written in place. Either way a failure leaves the old content whole and throws FileError
 // "Cannot create file <path>: <the system's reason>". A target whose permissions forbid
 // writing is refused, as is a target that is not a regular file.
 //

@@ -102,6 +102,49 @@ INSTANTIATE_TEST_SUITE_P(Users, OwnerKeptTest,
                                          OwnerCase{"FileOfAnotherUserInTheSameGroup", 4321, 5678, 1234, 5678}),
                          [](const testing::TestParamInfo<OwnerCase>& info) { return std::string(info.param.name); });
 
+// A file with a second name in a folder its user may not write: written in place, with the
+// copy of the old bytes in the user's private folder, which the save leaves empty.
+TEST_F(AtomicFileTest, LinkedFileInAFolderTheUserCannotWriteIsWrittenInPlace)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can make files of other users";
+    const fs::path folder = dir_ / "theirs";
+    const fs::path cache = dir_ / "cache";
+    fs::create_directories(folder);
+    fs::create_directories(cache);
+    const std::string file = (folder / "doc.tap").string();
+    Put(file, "old\r\n");
+    ASSERT_EQ(::link(file.c_str(), (folder / "other.tap").c_str()), 0);
+    ASSERT_EQ(::chown(file.c_str(), 1234, 1234), 0);
+    ASSERT_EQ(::chown(cache.c_str(), 1234, 1234), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(dir_.c_str(), 0755), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        int status = 3;
+        ::setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+        if (::setgroups(0, nullptr) == 0 && ::setgid(1234) == 0 && ::setuid(1234) == 0) {
+            try {
+                WriteWholeFileAtomically(file, "new\r\n");
+                status = 0;
+            } catch (...) {
+                status = 1;
+            }
+        }
+        ::_exit(status);
+    }
+    int status = -1;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0) << "the save failed";
+    EXPECT_EQ(ReadWholeFile(file), "new\r\n");
+    EXPECT_EQ(ReadWholeFile((folder / "other.tap").string()), "new\r\n");
+    ASSERT_TRUE(fs::is_directory(cache / "brelmont-copies")) << "the copy was not made there";
+    EXPECT_TRUE(fs::is_empty(cache / "brelmont-copies"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2);
+}
+
 // Leftovers of a killed save are removed when the file is opened or saved again; a temporary
 // file that a running save holds (it is locked) stays.
 TEST_F(AtomicFileTest, LeftoversGoUnlessASaveHoldsThem)
