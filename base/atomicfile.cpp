@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <mutex>
 #include <random>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -72,14 +74,17 @@ struct InjectedFault {
     int countdown = 0; // 0: none armed
     bool kill = false;
 };
+// Files may be written from more than one thread (the recovery file, the document).
+std::mutex faultMutex;
 InjectedFault fault;
-bool unnamedTemporaries = true;
+std::atomic<bool> unnamedTemporaries = true;
 
 enum class Strike { None, Fail, Kill };
 
 // Whether the file now at `step` is the one a test asked to fail or kill; a failure sets errno.
 Strike StrikeAt(WriteStep step)
 {
+    const std::lock_guard<std::mutex> lock(faultMutex);
     if (fault.countdown <= 0 || fault.step != step || --fault.countdown != 0)
         return Strike::None;
     if (fault.kill)
@@ -196,7 +201,7 @@ char LeftoverKind(std::string_view name, std::string_view prefix)
 std::string RandomLetters()
 {
     static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    static std::mt19937_64 generator(std::random_device{}() ^ static_cast<std::uint64_t>(::getpid()));
+    thread_local std::mt19937_64 generator(std::random_device{}() ^ static_cast<std::uint64_t>(::getpid()));
     std::string s;
     for (std::size_t i = 0; i < kRandomLetters; ++i)
         s += kLetters[generator() % (sizeof kLetters - 1)];
@@ -678,11 +683,13 @@ std::string ReadWholeFile(const std::string& path, std::size_t maxBytes)
 
 void FailWriteAt(WriteStep step, int error, int nth)
 {
+    const std::lock_guard<std::mutex> lock(faultMutex);
     fault = {step, error, nth, false};
 }
 
 void KillWriteAt(WriteStep step, int nth)
 {
+    const std::lock_guard<std::mutex> lock(faultMutex);
     fault = {step, 0, nth, true};
 }
 
