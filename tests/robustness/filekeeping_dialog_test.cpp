@@ -408,6 +408,9 @@ private slots:
         QTest::newRow("2 MB list")
             << "large"
             << "Cannot open file varlist1.ini: File too large (2097152 bytes, more than 1048576)";
+        QTest::newRow("100 MB list")
+            << "huge"
+            << "Cannot open file varlist1.ini: File too large (104857600 bytes, more than 1048576)";
         QTest::newRow("named pipe") << "fifo"
                                     << "Cannot open file varlist1.ini: Not a regular file";
         QTest::newRow("folder") << "folder"
@@ -422,7 +425,10 @@ private slots:
         QFile::remove("varlist1.ini");
         if (kind == "large")
             PutFile("varlist1.ini", QByteArray(2 * 1024 * 1024 - 2, '1') + "\r\n");
-        else if (kind == "fifo")
+        else if (kind == "huge") { // sparse: the program must refuse it without reading it
+            PutFile("varlist1.ini", QByteArray());
+            QVERIFY(::truncate("varlist1.ini", 100 * 1024 * 1024) == 0);
+        } else if (kind == "fifo")
             QVERIFY(::mkfifo("varlist1.ini", 0644) == 0);
         else if (kind == "folder")
             QVERIFY(QDir().mkdir("varlist1.ini"));
