@@ -246,7 +246,9 @@ Temp CreateTemp(const Target& t, mode_t mode)
     Temp temp;
     if (Fails(WriteStep::Create))
         CannotCreate(t.path, errno);
-    if (unnamedTemporaries) {
+    // An unnamed file gets its name later through /proc/self/fd; without /proc it could not.
+    static const bool canName = ::access("/proc/self/fd", X_OK) == 0;
+    if (unnamedTemporaries && canName) {
         temp.fd = Fd(::open(t.dir.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, mode));
         if (temp.fd) {
             ::flock(temp.fd.get(), LOCK_EX);
