@@ -274,12 +274,13 @@ void NameTemp(Temp& temp, const Target& t)
     int error = EEXIST;
     for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
         std::string name = Join(t.dir, prefix + kTemp + RandomLetters());
-        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ||
-            ::linkat(temp.fd.get(), "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0) {
+        error = ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
+        if (error != 0 && error != EEXIST) // without /proc: the privileged way, where it is allowed
+            error = ::linkat(temp.fd.get(), "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0 ? 0 : errno;
+        if (error == 0) {
             temp.name = name;
             return;
         }
-        error = errno;
     }
     CannotCreate(t.path, error);
 }
