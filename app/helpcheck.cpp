@@ -135,9 +135,13 @@ QString CheckHelpCollection(const QString& collectionFile, std::chrono::millisec
     const QDir folder = QFileInfo(collectionFile).absoluteDir();
     for (const QString& path : documentation) {
         const QString file = folder.absoluteFilePath(path);
-        // Missing documentation is told by the window, which names it.
-        if (!QFileInfo(file).isFile())
+        // Missing documentation is told by the window, which names it; a pipe or a device
+        // in its place would make the engine wait on it.
+        const QFileInfo info(file);
+        if (!info.exists())
             continue;
+        if (!info.isFile())
+            return QStringLiteral("its documentation ") + file + QStringLiteral(" is not a regular file");
         ReadOnlyDatabase docs(file, deadline);
         const QString why = CheckDatabase(docs, deadline);
         if (deadline.passed)

@@ -31,6 +31,7 @@
 #include <QTextCursor>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 using namespace brelmont;
 
@@ -225,6 +226,11 @@ private slots:
             << QStringLiteral("DROP TABLE ContentsTable; ") + QString(endless).replace("Endless", "ContentsTable")
             << "its documentation " + QDir::current().absoluteFilePath(QStringLiteral("help/brelmont.qch")) +
                    " is no help file of this program (it holds views or triggers)";
+        QTest::newRow("documentation is a pipe")
+            << "collection"
+            << "UPDATE NamespaceTable SET FilePath = 'brelmont.fifo'"
+            << "its documentation " + QDir::current().absoluteFilePath(QStringLiteral("help/brelmont.fifo")) +
+                   " is not a regular file";
         QTest::newRow("documentation not a database")
             << "documentation"
             << "garbage"
@@ -238,6 +244,10 @@ private slots:
         QFETCH(QString, reason);
         PutHelp({QStringLiteral("brelmont.qhc"), QStringLiteral("brelmont.qch")});
         const QString file = QStringLiteral("help/brelmont.") + (target == "collection" ? "qhc" : "qch");
+        if (sql.contains(QLatin1String("brelmont.fifo"))) {
+            QFile::remove(QStringLiteral("help/brelmont.fifo"));
+            QCOMPARE(::mkfifo("help/brelmont.fifo", 0600), 0);
+        }
         if (sql == "garbage")
             PutFile(file, QByteArray(4096, 'x'));
         else
