@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QAction>
+#include <QDialog>
 #include <QApplication>
 #include <QKeySequence>
 #include <QDir>
@@ -468,6 +469,24 @@ private slots:
         QVERIFY2(view->source().toString().endsWith(QStringLiteral("pages/") + page),
                  qPrintable(view->source().toString()));
         dialog->hide();
+    }
+
+    // The search dialogs are windows of their own too: F1 there opens the search page.
+    void f1InTheFindDialogOpensTheSearchPage()
+    {
+        PutHelp({QStringLiteral("brelmont.qhc"), QStringLiteral("brelmont.qch")});
+        trigger("SearchFind1");
+        auto* find = main->findChild<QDialog*>(QStringLiteral("FindDialog2"));
+        QVERIFY(find && find->isVisible());
+        find->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), find);
+        QTest::keyClick(find->focusWidget() ? find->focusWidget() : find, Qt::Key_F1);
+        QVERIFY(helpWindow());
+        QVERIFY(Child<QTextBrowser>(helpWindow(), "TopicView")
+                    ->source()
+                    .toString()
+                    .endsWith(QLatin1String("pages/search.html")));
+        find->hide();
     }
 
     // Every window the program makes at start has its page in the guide, and the page is there.
