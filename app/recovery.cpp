@@ -397,8 +397,12 @@ void OfferRecovery(TForm1* main, RecoveryKeeper& keeper)
         }
         QDir().mkpath(asideFolder);
         const QString to = FreeName(asideFolder, file.fileName());
-        if (QFile::rename(path, to))
+        QFile moved(path);
+        if (moved.rename(to))
             setAside << QFileInfo(to).fileName() + QStringLiteral(" (") + header.problem + QLatin1Char(')');
+        else // stays, and is reported again at the next start
+            setAside << file.fileName() + QStringLiteral(" (") + header.problem +
+                            QStringLiteral("; it could not be moved: ") + moved.errorString() + QLatin1Char(')');
     }
     if (!setAside.isEmpty())
         ShowMessage(main, main->windowTitle(),

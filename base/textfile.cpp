@@ -201,6 +201,19 @@ bool Injected(WriteStep step)
     return true;
 }
 
+// The process's umask, read once. Reading it means setting it, so reading it at every write
+// would let a write on another thread (the recovery's) see 0 in between and create a file
+// that anyone may write.
+mode_t ProcessUmask()
+{
+    static const mode_t mask = [] {
+        const mode_t m = ::umask(0);
+        ::umask(m);
+        return m;
+    }();
+    return mask;
+}
+
 [[noreturn]] void CannotCreate(const std::string& path, int error)
 {
     throw FileError("Cannot create file " + path + ": " + std::strerror(error));
@@ -253,9 +266,7 @@ PreparedWrite PrepareWrite(const std::string& path, std::string_view bytes)
         error = writeFaultError;
     if (error == 0) {
         // A new file gets the usual permissions under the user's umask.
-        mode_t mask = ::umask(0);
-        ::umask(mask);
-        if (::fchmod(fd, existing ? mode : (0666 & ~mask)) != 0)
+        if (::fchmod(fd, existing ? mode : (0666 & ~ProcessUmask())) != 0)
             error = errno;
     }
     if (error == 0 && ::fsync(fd) != 0)
