@@ -116,12 +116,16 @@ Header ReadHeader(const QString& path)
     return ParseHeader(head);
 }
 
-// A free name for `fileName` in `folder`: the name itself, else with " (2)", " (3)", … added.
+// A free name for `fileName` in `folder`: the name itself, else with "-2", "-3", … before
+// its suffix, so that a moved recovery file still ends in ".recovery".
 QString FreeName(const QString& folder, const QString& fileName)
 {
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    const QString stem = dot > 0 ? fileName.left(dot) : fileName;
+    const QString suffix = dot > 0 ? fileName.mid(dot) : QString();
     QString candidate = folder + QLatin1Char('/') + fileName;
     for (int n = 2; QFileInfo::exists(candidate) || QFileInfo(candidate).isSymLink(); ++n)
-        candidate = folder + QLatin1Char('/') + fileName + QStringLiteral(" (%1)").arg(n);
+        candidate = folder + QLatin1Char('/') + stem + QLatin1Char('-') + QString::number(n) + suffix;
     return candidate;
 }
 

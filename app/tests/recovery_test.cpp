@@ -423,6 +423,25 @@ private slots:
         QCOMPARE(Prompts().recoverQuestions, answer == RecoverAnswer::Later ? 1 : 0);
     }
 
+    void anOldFileWhoseNameIsTakenIsStillOffered()
+    {
+        QProcess child;
+        startChild(child, QStringLiteral("kill"), QStringLiteral("new place"));
+        kill(child);
+        // The same name at the old place, as a reused process id can give.
+        const QString name = RecoveryFiles().value(0);
+        QVERIFY(QDir().mkpath(OldRecoveryFolder()));
+        QByteArray old = FileBytes(QDir(RecoveryFolder()).filePath(name));
+        old.replace("new place", "old place");
+        PutFile(QDir(OldRecoveryFolder()).filePath(name), old);
+
+        offer(RecoverAnswer::Later);
+        QCOMPARE(Prompts().recoverQuestions, 2);
+        QCOMPARE(RecoveryFiles().size(), 2);
+        QVERIFY(RecoveryBytes().contains("typed new place"));
+        QVERIFY(RecoveryBytes().contains("typed old place"));
+    }
+
     void locksOfProgramsThatAreGoneAreRemoved()
     {
         // A program killed with nothing unsaved leaves a lock and no recovery file.
