@@ -219,9 +219,13 @@ private slots:
     void killedProgramsTextIsRecovered()
     {
         const QString text = QString::fromUtf8("first line \u20AC\nsecond \u6F22 line\n\n");
+        // The question says when the file was written, to the second.
+        QDateTime started = QDateTime::currentDateTime();
+        started.setTime(QTime(started.time().hour(), started.time().minute(), started.time().second()));
         QProcess child;
         startChild(child, QStringLiteral("kill"), text);
         kill(child);
+        const QDateTime killed = QDateTime::currentDateTime();
         const QString lost = QStringLiteral("typed ") + text;
 
         offer(RecoverAnswer::Recover);
@@ -230,11 +234,12 @@ private slots:
         QCOMPARE(QString::fromStdString(main->editor()->utf8Text()), recovered);
         // The question names the document, the size of its text and when it was written.
         const QString question = Prompts().boxes.back().text;
-        QVERIFY2(question.startsWith(QStringLiteral("Recover unsaved changes of Untitled.tap?\n\n") +
-                                     QLocale::c().formattedDataSize(recovered.toUtf8().size()) +
-                                     QStringLiteral(", written ") +
-                                     QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))),
-                 qPrintable(question));
+        const QString start = QStringLiteral("Recover unsaved changes of Untitled.tap?\n\n") +
+                              QLocale::c().formattedDataSize(recovered.toUtf8().size()) + QStringLiteral(", written ");
+        QVERIFY2(question.startsWith(start) && question.endsWith(QLatin1Char('.')), qPrintable(question));
+        const QDateTime written =
+            QDateTime::fromString(question.mid(start.size()).chopped(1), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        QVERIFY2(written >= started && written <= killed, qPrintable(question));
         // Recovered text is unsaved work: marked modified, also after an undo.
         QVERIFY(main->editor()->isModified());
         main->editor()->undo();
