@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <optional>
@@ -426,7 +427,8 @@ void OfferRecovery(TForm1* main, RecoveryKeeper& keeper)
             continue;
         const Header& header = candidate.header;
         const QString shown = header.name.isEmpty() ? SourceDocument::kUntitled : header.name;
-        const QString question = Question(shown, candidate.file.size() - header.length, candidate.file.lastModified());
+        const QString question =
+            Question(shown, std::max<qint64>(0, candidate.file.size() - header.length), candidate.file.lastModified());
         switch (Prompter::current().askRecover(main, main->windowTitle(), question)) {
         case Prompter::RecoverAnswer::Recover: {
             if (!main->document()->mayDiscard())
