@@ -312,8 +312,30 @@ LineInfo LexLine(std::string_view s, LineState state, const CommandSet& commands
             std::memset(styles + from, style, to - from);
     };
     const std::size_t n = s.size();
+    // Without styles to write, the inside of a parameter list is read fast: there nothing but
+    // brackets, strings and comments changes the state, as long as no "[" is left that could
+    // begin a ":[…]" argument (which hides brackets up to its "]").
+    const std::size_t lastSquare = styles ? 0 : s.rfind('[');
     std::size_t i = 0;
     while (i < n) {
+        if (!styles && nest.parens > 0 && (lastSquare == std::string_view::npos || i > lastSquare)) {
+            while (i < n && nest.parens > 0) {
+                const char b = s[i];
+                if (b == '"') {
+                    const std::size_t q = s.find('"', i + 1);
+                    i = q == std::string_view::npos ? n : q + 1;
+                } else if (b == ';') {
+                    i = n;
+                } else {
+                    if (b == '(' && nest.parens < Nesting::kMax)
+                        ++nest.parens;
+                    else if (b == ')')
+                        --nest.parens;
+                    ++i;
+                }
+            }
+            continue;
+        }
         const char c = s[i];
         std::size_t j = i + 1;
         if (IsBlank(c) || c == '\n') {

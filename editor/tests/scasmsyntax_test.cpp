@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <ostream>
 #include <string>
 #include <vector>
@@ -163,6 +165,37 @@ TEST(StateOnlyPass, SameStatesAndFoldsAsStyling)
         EXPECT_EQ(a.foldLevel, b.foldLevel) << line;
         EXPECT_EQ(a.foldHeader, b.foldHeader) << line;
         EXPECT_EQ(a.opensLabelScope, b.opensLabelScope) << line;
+        plain = a.endState;
+        styled = b.endState;
+    }
+}
+
+// The same over many random lines made of the characters and words that matter to the
+// lexer: brackets, strings, comments, labels and ":[…]" arguments, parameters, block words.
+TEST(StateOnlyPass, SameStatesAsStylingOverRandomLines)
+{
+    const std::vector<std::string> pieces = {
+        " ",      "  ",     "(",    ")",         "[",    "]",      "\"",    ";",      ":",    ":[",   ":a",   "%1",
+        "%",      "$v",     "=",    ",",         "x",    "12",     "EF",    "Area",   "EndA", "Mif",  "mif(", "Melse",
+        "MifEnd", "Points", "Jump", "Container", "EndC", "Area16", "End16", "Return", "\t",   ":[0]", "a:[",  "%1:["};
+    std::uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    LineState plain = 0, styled = 0;
+    for (int lineNo = 0; lineNo < 20000; ++lineNo) {
+        std::string line;
+        const unsigned parts = next() % 12;
+        for (unsigned k = 0; k < parts; ++k)
+            line += pieces[next() % pieces.size()];
+        std::vector<unsigned char> styles(line.size());
+        LineInfo a = LexLine(line, plain, Commands(), nullptr);
+        LineInfo b = LexLine(line, styled, Commands(), styles.data());
+        ASSERT_EQ(a.endState, b.endState) << lineNo << ": " << line;
+        ASSERT_EQ(a.foldLevel, b.foldLevel) << lineNo << ": " << line;
+        ASSERT_EQ(a.foldHeader, b.foldHeader) << lineNo << ": " << line;
+        ASSERT_EQ(a.opensLabelScope, b.opensLabelScope) << lineNo << ": " << line;
         plain = a.endState;
         styled = b.endState;
     }
