@@ -15,11 +15,13 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -127,6 +129,12 @@ int main(int argc, char** argv)
 
         main->document()->open(path);
         main->editor()->setCaretOffset(0);
+        // The user takes a moment to open the dialog and type: the program idles.
+        {
+            QEventLoop loop;
+            QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
         const std::size_t before = main->editor()->utf8Text().size();
         replace->show();
         t.restart();

@@ -335,6 +335,14 @@ long ScasmLexer::statePass(long first, long end, qint64 budgetNs)
     while (line < end) {
         std::size_t lf = text.find('\n', pos);
         std::size_t lineEnd = lf == std::string_view::npos ? text.size() : lf;
+        if (line < trusted_ && !edited_[static_cast<std::size_t>(line)] &&
+            state == (line > 0 ? scasm::CarriedState(before_[static_cast<std::size_t>(line - 1)]) : 0)) {
+            // Unchanged since the line edits, and starting as it did: its state stands.
+            state = scasm::CarriedState(before_[static_cast<std::size_t>(line)]);
+            ++line;
+            pos = lf == std::string_view::npos ? text.size() : lf + 1;
+            continue;
+        }
         scasm::LineInfo info = scasm::LexLine(text.substr(pos, lineEnd - pos), state, commands, nullptr);
         StoreLine(ed, line, info, true, true);
         state = info.endState;
@@ -422,6 +430,40 @@ void ScasmLexer::styleAll()
         styleLines(known, lineCount - 1);
 }
 
+void ScasmLexer::beginLineEdits()
+{
+    forgetLineEdits();
+    QsciScintilla* ed = editor();
+    if (!ed)
+        return;
+    const long known = KnownLines(ed);
+    before_.resize(static_cast<std::size_t>(known));
+    for (long line = 0; line < known; ++line)
+        before_[static_cast<std::size_t>(line)] =
+            static_cast<scasm::LineState>(Send(ed, Sci::SCI_GETLINESTATE, U(line)));
+}
+
+void ScasmLexer::endLineEdits(const std::vector<long>& editedLines)
+{
+    QsciScintilla* ed = editor();
+    if (!ed || before_.empty())
+        return;
+    edited_.assign(static_cast<std::size_t>(Send(ed, Sci::SCI_GETLINECOUNT)), false);
+    for (long line : editedLines)
+        if (line >= 0 && static_cast<std::size_t>(line) < edited_.size())
+            edited_[static_cast<std::size_t>(line)] = true;
+    trusted_ = std::min(static_cast<long>(before_.size()), static_cast<long>(edited_.size()));
+}
+
+void ScasmLexer::forgetLineEdits()
+{
+    if (before_.empty() && trusted_ == 0)
+        return;
+    trusted_ = 0;
+    std::vector<scasm::LineState>().swap(before_);
+    std::vector<bool>().swap(edited_);
+}
+
 void ScasmLexer::scheduleIdleWork(int delayMs)
 {
     if (!large())
@@ -454,6 +496,7 @@ void ScasmLexer::idleSlice()
         idle_->start(0);
         return;
     }
+    forgetLineEdits(); // every state is known again
     // Then the styles of the pending lines, a slice at a time.
     QElapsedTimer clock;
     clock.start();

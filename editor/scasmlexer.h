@@ -55,6 +55,15 @@ public:
     void scheduleIdleWork(int delayMs);
     bool idleWorkDone() const;
 
+    // Around many small edits that keep every line where it was (Replace All of text without
+    // line breaks): before them the lexer keeps the states it knows, after them it is told
+    // the lines that changed. Until the next other edit, its passes lex only those lines and
+    // the lines whose start state changed; every other line keeps its state (same text, same
+    // start: the same result).
+    void beginLineEdits();
+    void endLineEdits(const std::vector<long>& editedLines);
+    void forgetLineEdits();
+
 private:
     // Styles lines [first, last] from the state line first - 1 left.
     void styleLines(long first, long last);
@@ -69,7 +78,10 @@ private:
 
     std::vector<unsigned char> styles_;
     QTimer* idle_ = nullptr;
-    long idleStyleLine_ = 0; // where the idle styling of pending lines goes on
+    std::vector<scasm::LineState> before_; // the stored states before the line edits
+    std::vector<bool> edited_;             // the lines the edits changed
+    long trusted_ = 0;                     // lines [0, trusted_) of before_ were known
+    long idleStyleLine_ = 0;               // where the idle styling of pending lines goes on
 };
 
 } // namespace brelmont

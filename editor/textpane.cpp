@@ -181,8 +181,11 @@ TextPane::TextPane(QWidget* parent, const QString& objectName) : QsciScintilla(p
     setObjectName(objectName);
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int, int type, const char*, int, int, int, int, int, int, int) {
-                if (quieting_ && (static_cast<unsigned long>(type) & EditAheadBits))
+                if (!(static_cast<unsigned long>(type) & EditAheadBits))
+                    return;
+                if (quieting_)
                     quietEdited_ = true;
+                lexer_->forgetLineEdits();
             });
     // While the user types, the lexer's idle work waits.
     connect(this, &QsciScintilla::textChanged, this, [this] {
@@ -314,6 +317,7 @@ void TextPane::setUtf8Text(std::string_view text)
     long mask = SendScintilla(SCI_GETMODEVENTMASK);
     SendScintilla(SCI_SETMODEVENTMASK, 0UL);
     const bool large = SendScintilla(SCI_GETLENGTH) > kLargeText;
+    lexer_->forgetLineEdits();
     SendScintilla(SCI_CLEARALL);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     // The buffers of a large text go back to the system, not only to the heap.
@@ -467,6 +471,17 @@ void TextPane::replaceRanges(const std::vector<std::pair<std::size_t, std::size_
     if (ranges.empty())
         return;
     const long linesBefore = SendScintilla(SCI_GETLINECOUNT);
+    // Edits inside lines that keep every line where it is: the lexer relexes only those lines
+    // (and what their new states change).
+    std::vector<long> editedLines;
+    bool withinLines = highlighting() && utf8.find('\n') == std::string_view::npos;
+    for (std::size_t k = 0; withinLines && k < ranges.size(); ++k) {
+        const long line = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(ranges[k].first));
+        withinLines = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(ranges[k].second)) == line;
+        editedLines.push_back(line);
+    }
+    if (withinLines)
+        lexer_->beginLineEdits();
     const auto mask = static_cast<unsigned long>(SendScintilla(SCI_GETMODEVENTMASK));
     const bool quiet = !AssistiveTechnologyListens() && (mask & SC_MOD_INSERTTEXT);
     QWidget* view = viewport();
@@ -482,6 +497,8 @@ void TextPane::replaceRanges(const std::vector<std::pair<std::size_t, std::size_
         SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(utf8.size()), utf8.data());
     }
     SendScintilla(SCI_ENDUNDOACTION);
+    if (withinLines)
+        lexer_->endLineEdits(editedLines);
     if (!quiet)
         return;
     SendScintilla(SCI_SETMODEVENTMASK, mask);

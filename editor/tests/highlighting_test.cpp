@@ -2,6 +2,8 @@
 // main editor, a generator's preview and the "Simulated Coding" window look alike.
 #include "app/mainwindow.h"
 #include "editor/scasmlexer.h"
+#include "editor/findreplacedialog.h"
+#include "editor/sourcesearch.h"
 #include "editor/scasmsyntax.h"
 #include "editor/textpane.h"
 #include "tests/support/testsupport.h"
@@ -299,6 +301,57 @@ private slots:
         pane->viewport()->repaint();
         const auto [endFirst, endLast] = LinesShown(pane);
         QCOMPARE(StylesOf(pane, endFirst, endLast), StylesOf(&reference, endFirst, endLast));
+        QTRY_VERIFY_WITH_TIMEOUT(pane->scasmLexer()->idleWorkDone(), 20000);
+        QCOMPARE(FoldLevelsOf(pane), FoldLevelsOf(&reference));
+        QCOMPARE(StylesOf(pane, 0, lines - 1), StylesOf(&reference, 0, lines - 1));
+        pane->setUtf8Text({});
+    }
+
+    // Replace All edits many lines at once; the lines between keep their states unless a
+    // change above them reaches them. Shown and left idle, every line is as styling the
+    // edited text from the top gives it.
+    void replaceAllStylesAsStylingFromTheTopDoes_data()
+    {
+        QTest::addColumn<QString>("needle");
+        QTest::addColumn<QString>("replacement");
+        QTest::newRow("a command for a command") << "Jump"
+                                                 << "Call";
+        QTest::newRow("a block end for another") << "EndA"
+                                                 << "EndC";
+        QTest::newRow("a value for an open bracket") << "EF"
+                                                     << "( EF";
+        QTest::newRow("a label for a comment") << ":inlist"
+                                               << "; inlist";
+    }
+    void replaceAllStylesAsStylingFromTheTopDoes()
+    {
+        QFETCH(QString, needle);
+        QFETCH(QString, replacement);
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        TextPane* pane = main->editor();
+        pane->setUtf8Text(LargeSource());
+        pane->setFocus();
+        QTest::keyClick(pane, Qt::Key_End, Qt::ControlModifier);
+        pane->viewport()->repaint();
+        QTRY_VERIFY_WITH_TIMEOUT(pane->scasmLexer()->idleWorkDone(), 20000);
+
+        pane->setCursorPosition(0, 0);
+        QWidget* dialog = main->search()->replaceDialog();
+        dialog->show();
+        TypeInto(dialog, "FindText", needle);
+        TypeInto(dialog, "ReplaceText", replacement);
+        Click(dialog, "ReplaceAll");
+        TextPane reference(nullptr, QStringLiteral("Reference"));
+        reference.setUtf8Text(pane->utf8Text());
+        reference.SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0UL, -1L);
+        QVERIFY(reference.utf8Text() != LargeSource());
+        const long lines = reference.SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT);
+
+        pane->viewport()->repaint();
+        const auto [first, last] = LinesShown(pane);
+        QVERIFY(first > 1000);
+        QCOMPARE(StylesOf(pane, first, last), StylesOf(&reference, first, last));
         QTRY_VERIFY_WITH_TIMEOUT(pane->scasmLexer()->idleWorkDone(), 20000);
         QCOMPARE(FoldLevelsOf(pane), FoldLevelsOf(&reference));
         QCOMPARE(StylesOf(pane, 0, lines - 1), StylesOf(&reference, 0, lines - 1));
