@@ -8,6 +8,7 @@
 #include <Qsci/qsciscintillabase.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -147,8 +148,93 @@ private slots:
         QCOMPARE(Prompts().messages(), QStringList{"Find: Can't find searchstring!"});
         QCOMPARE(Prompts().boxes.front().title, main->windowTitle());
         QCOMPARE(Prompts().boxes.front().icon, Prompter::Icon::Warning);
-        QCOMPARE(SelectionOf(editor()), (Sel{22, 28})); // the selection stays
+        // The last match is no longer selected, so no stray key overwrites it; the caret
+        // stays at its end.
+        QCOMPARE(SelectionOf(editor()), (Sel{28, 28}));
         QVERIFY(!main->search()->matchFlag());
+    }
+
+    // After "not found" the keyboard is the dialog's again: the Enter meant for it searches
+    // once more and leaves the text alone.
+    void nothingFoundGivesTheKeyboardBackToTheDialog_data()
+    {
+        QTest::addColumn<QString>("dialogName");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("find") << "FindDialog2"
+                              << "FindNext"
+                              << "Find: Can't find searchstring!";
+        QTest::newRow("replace, find next") << "ReplaceDialog2"
+                                            << "FindNext"
+                                            << "Find: Can't find searchstring!";
+        QTest::newRow("replace") << "ReplaceDialog2"
+                                 << "Replace"
+                                 << "Replace: Can't find searchstring!";
+    }
+    void nothingFoundGivesTheKeyboardBackToTheDialog()
+    {
+        QFETCH(QString, dialogName);
+        QFETCH(QString, button);
+        QFETCH(QString, message);
+        QWidget* dialog = Window(dialogName.toLatin1().constData());
+        load("Return\nx\n");
+        prepare(dialog, QStringLiteral("Return"));
+        if (auto* replaceText = dialog->findChild<QLineEdit*>(QStringLiteral("ReplaceText")))
+            TypeInto(replaceText, QStringLiteral("Return"));
+        Click(dialog, "FindNext");
+        QCOMPARE(SelectionOf(editor()), (Sel{0, 6}));
+        // The message box hands the keyboard to the main window when it closes.
+        main->activateWindow();
+        editor()->setFocus();
+        QTRY_COMPARE(QApplication::activeWindow(), main);
+        Click(dialog, button.toLatin1().constData());
+        QCOMPARE(Prompts().messages(), QStringList{message});
+        QCOMPARE(SelectionOf(editor()), (Sel{6, 6}));
+        QTRY_COMPARE(QApplication::activeWindow(), dialog);
+        QCOMPARE(QApplication::focusWidget(), Child<QLineEdit>(dialog, "FindText"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(QString::fromStdString(editor()->utf8Text()), QStringLiteral("Return\nx\n"));
+        QCOMPARE(Prompts().messages(), (QStringList{message, "Find: Can't find searchstring!"}));
+    }
+
+    // F3 and Shift+F3 repeat the last search of the dialog, with its options, after the
+    // dialog was closed; at either end the message comes and the selection goes.
+    void findNextAndPreviousRepeatTheLastSearch()
+    {
+        load("Return a\nRETURN b\nReturn c\nReturn d\n");
+        prepare(find, QStringLiteral("Return"), true);
+        Click(find, "FindNext");
+        QCOMPARE(SelectionOf(editor()), (Sel{0, 6}));
+        Click(find, "Cancel");
+        Click(replace, "Cancel");
+        main->activateWindow();
+        editor()->setFocus();
+        QTRY_COMPARE(QApplication::activeWindow(), main);
+        struct Step {
+            Qt::KeyboardModifiers modifiers;
+            Sel selection;
+            bool notFound;
+        };
+        const Step steps[] = {
+            {Qt::NoModifier, {18, 24}, false},    {Qt::NoModifier, {27, 33}, false},
+            {Qt::NoModifier, {33, 33}, true},     {Qt::ShiftModifier, {27, 33}, false},
+            {Qt::ShiftModifier, {18, 24}, false}, {Qt::ShiftModifier, {0, 6}, false},
+            {Qt::ShiftModifier, {0, 0}, true},    {Qt::NoModifier, {0, 6}, false},
+        };
+        int step = 0;
+        for (const Step& s : steps) {
+            Prompts().clear();
+            QTest::keyClick(editor(), Qt::Key_F3, s.modifiers);
+            QVERIFY2(SelectionOf(editor()) == s.selection,
+                     qPrintable(QString::number(step) + QLatin1Char(' ') +
+                                QString::fromLatin1(toString(SelectionOf(editor())))));
+            QCOMPARE(Prompts().messages(), s.notFound ? QStringList{"Find: Can't find searchstring!"} : QStringList{});
+            QCOMPARE(main->search()->matchFlag(), !s.notFound);
+            ++step;
+        }
+        QVERIFY(!find->isVisible());
+        QCOMPARE(QString::fromStdString(editor()->utf8Text()),
+                 QStringLiteral("Return a\nRETURN b\nReturn c\nReturn d\n"));
     }
 
     void options_data()
