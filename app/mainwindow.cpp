@@ -25,6 +25,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 namespace brelmont {
 namespace {
 
@@ -77,8 +79,7 @@ const DialogEntry kTemplates[] = {
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent)
-    : QMainWindow(parent)
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("Tivvo's Brelmont V.1.0 beta"));
@@ -111,6 +112,7 @@ TForm1::TForm1(QWidget* parent)
 
     document_ = new SourceDocument(this, RichEdit1, statusPanel_);
     document_->addHeader();
+    buildStatusSections();
 
     buildMenus();
     buildToolBar();
@@ -135,6 +137,36 @@ TForm1::~TForm1() = default;
 QString TForm1::statusText() const
 {
     return statusPanel_->text();
+}
+
+QLabel* TForm1::addStatusSection(const char* name, const QString& text)
+{
+    auto* section = new QLabel(text, statusBar());
+    section->setObjectName(QString::fromLatin1(name));
+    section->setContentsMargins(6, 0, 6, 0);
+    statusBar()->addPermanentWidget(section);
+    return section;
+}
+
+void TForm1::buildStatusSections()
+{
+    QLabel* caret = addStatusSection("CaretPosition", QString());
+    QLabel* modified = addStatusSection("ModifiedMark", QString());
+    addStatusSection("FileFormat", QStringLiteral("Windows-1252 \u00B7 CR LF"));
+    // Line and column as the user counts them: from 1, a tab reaching to its next stop.
+    auto showCaret = [this, caret] {
+        const auto position = RichEdit1->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS);
+        const auto line = RichEdit1->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, position);
+        const auto column = RichEdit1->SendScintilla(QsciScintillaBase::SCI_GETCOLUMN, position);
+        caret->setText(QStringLiteral("Line %1, Column %2").arg(line + 1).arg(column + 1));
+    };
+    auto showModified = [modified](bool isModified) {
+        modified->setText(isModified ? QStringLiteral("Modified") : QString());
+    };
+    connect(RichEdit1, &QsciScintilla::cursorPositionChanged, this, showCaret);
+    connect(RichEdit1, &QsciScintilla::modificationChanged, this, showModified);
+    showCaret();
+    showModified(RichEdit1->isModified());
 }
 
 QAction* TForm1::makeAction(const char* name, const QString& text, void (TForm1::*handler)())
@@ -165,6 +197,22 @@ void TForm1::buildMenus()
 
     QAction* setupPrinter = makeAction("SetUpPrinter", QStringLiteral("Setup Printer"), &TForm1::SetUpPrinterExecute);
     QAction* print = makeAction("PrintDialog2Execute", QStringLiteral("Print"), &TForm1::PrintDialog2ExecuteExecute);
+    // The desktop's standard keys, shown in the menus beside the entries; where the
+    // platform names none (Save as and Quit have none on some), the usual Linux keys.
+    const std::tuple<QAction*, QKeySequence::StandardKey, QKeySequence> standardKeys[] = {
+        {FileNew, QKeySequence::New, QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {FileOpen, QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {FileSave, QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {FileSaveAs, QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+        {print, QKeySequence::Print, QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {FileExit, QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)},
+    };
+    for (const auto& [action, key, usual] : standardKeys) {
+        const QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+        action->setShortcuts(keys.isEmpty() ? QList<QKeySequence>{usual} : keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action); // the keys work with or without a menu showing the entry
+    }
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("File1"));
@@ -208,7 +256,24 @@ void TForm1::buildMenus()
     search->setObjectName(QStringLiteral("Search1"));
     QAction* find = makeAction("SearchFind1", QStringLiteral("&Find"), &TForm1::Find1Click);
     QAction* replace = makeAction("SearchReplace1", QStringLiteral("&Replace"), &TForm1::Replace1Click);
-    search->addActions({find, replace});
+    for (const auto& [action, key, usual] :
+         {std::tuple{find, QKeySequence::Find, QKeySequence(Qt::CTRL | Qt::Key_F)},
+          std::tuple{replace, QKeySequence::Replace, QKeySequence(Qt::CTRL | Qt::Key_H)}}) {
+        const QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+        action->setShortcuts(keys.isEmpty() ? QList<QKeySequence>{usual} : keys);
+    }
+    // The last search again without its dialog. F3 and Shift+F3 by name: the desktop's
+    // FindNext also holds Ctrl+G, which is "Go to line" here.
+    QAction* findNext = makeAction("SearchFindNext1", QStringLiteral("Find &next"), &TForm1::FindNextExecute);
+    findNext->setShortcut(QKeySequence(Qt::Key_F3));
+    QAction* findPrevious =
+        makeAction("SearchFindPrevious1", QStringLiteral("Find pre&vious"), &TForm1::FindPreviousExecute);
+    findPrevious->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
+    for (QAction* a : {find, replace, findNext, findPrevious}) {
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a);
+    }
+    search->addActions({find, replace, findNext, findPrevious});
 
     auto addDialogMenu = [this](const QString& title, const char* name, const DialogEntry* begin,
                                 const DialogEntry* end) {
@@ -234,8 +299,7 @@ void TForm1::buildMenus()
         }
     };
     addDialogMenu(QStringLiteral("Scasm Commands"), "ScasmCommands1", std::begin(kCommands), std::end(kCommands));
-    addDialogMenu(QStringLiteral("Scasm Templates"), "ScasmTemplates1", std::begin(kTemplates),
-                  std::end(kTemplates));
+    addDialogMenu(QStringLiteral("Scasm Templates"), "ScasmTemplates1", std::begin(kTemplates), std::end(kTemplates));
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("Help1"));
@@ -278,18 +342,59 @@ void TForm1::updateEditActions(bool clipboardChanged)
     EditRedo1->setEnabled(RichEdit1->isRedoAvailable());
 }
 
-void TForm1::FileNewExecute() { document_->FileNewExecute(); }
-void TForm1::FileOpenExecute() { document_->FileOpenExecute(); }
-void TForm1::FileSaveExecute() { document_->FileSaveExecute(); }
-void TForm1::FileSaveAsExecute() { document_->FileSaveAsExecute(); }
-void TForm1::FileExitExecute() { close(); }
+void TForm1::FileNewExecute()
+{
+    document_->FileNewExecute();
+}
+void TForm1::FileOpenExecute()
+{
+    document_->FileOpenExecute();
+}
+void TForm1::FileSaveExecute()
+{
+    document_->FileSaveExecute();
+}
+void TForm1::FileSaveAsExecute()
+{
+    document_->FileSaveAsExecute();
+}
+void TForm1::FileExitExecute()
+{
+    close();
+}
 
-void TForm1::Find1Click() { search_->showFind(); }
-void TForm1::Replace1Click() { search_->showReplace(); }
-void TForm1::FindDialog2Find(FindReplaceDialog* sender) { search_->FindDialog2Find(sender); }
-void TForm1::ReplaceDialog2Replace() { search_->ReplaceDialog2Replace(); }
-void TForm1::FindDialogFind() { search_->FindDialogFind(); }
-void TForm1::ReplaceDialogReplace(QObject* sender) { search_->ReplaceDialogReplace(sender); }
+void TForm1::Find1Click()
+{
+    search_->showFind();
+}
+void TForm1::FindNextExecute()
+{
+    search_->FindNextExecute();
+}
+void TForm1::FindPreviousExecute()
+{
+    search_->FindPreviousExecute();
+}
+void TForm1::Replace1Click()
+{
+    search_->showReplace();
+}
+void TForm1::FindDialog2Find(FindReplaceDialog* sender)
+{
+    search_->FindDialog2Find(sender);
+}
+void TForm1::ReplaceDialog2Replace()
+{
+    search_->ReplaceDialog2Replace();
+}
+void TForm1::FindDialogFind()
+{
+    search_->FindDialogFind();
+}
+void TForm1::ReplaceDialogReplace(QObject* sender)
+{
+    search_->ReplaceDialogReplace(sender);
+}
 
 QsciPrinter& TForm1::printer()
 {

@@ -31,6 +31,9 @@ public:
     TextPane* editor() const { return RichEdit1; }
     SourceDocument* document() const { return document_; }
     QString statusText() const;
+    // Adds a permanent section, named `name`, to the right of the status bar's sections so
+    // far (the document's name stays on the left); the caller keeps its text up to date.
+    QLabel* addStatusSection(const char* name, const QString& text);
 
     // Enables the menu entries whose windows exist; called once every window is created.
     void bindDialogEntries();
@@ -62,6 +65,8 @@ public:
     SourceSearch* search() const { return search_; }
     void Find1Click();
     void Replace1Click();
+    void FindNextExecute();     // "Find next" (F3): the last search again, downward
+    void FindPreviousExecute(); // "Find previous" (Shift+F3): the last search, upward
     void FindDialog2Find(FindReplaceDialog* sender);
     void ReplaceDialog2Replace();
     void FindDialogFind();
@@ -77,6 +82,8 @@ protected:
 private:
     void buildMenus();
     void buildToolBar();
+    // Caret line and column, the modified mark and the file format, right of Panel0.
+    void buildStatusSections();
     // Entries beyond the menus of the original program: go to line / label / definition,
     // zoom (app/editorentries.cpp).
     void buildEditorEntries();
