@@ -50,23 +50,29 @@ public:
 
 int main(int argc, char** argv)
 {
+    // The command line is read before the GUI starts: --help, --version and a mistyped
+    // option need no display.
+    brelmont::StartOptions options;
+    {
+        QCoreApplication commandLine(argc, argv);
+        QCoreApplication::setApplicationVersion(brelmont::ProgramVersion());
+        QString error;
+        if (!brelmont::ParseStartOptions(QCoreApplication::arguments(), options, error)) {
+            std::fprintf(stderr, "brelmont: %s\n\n%s", qPrintable(error), qPrintable(brelmont::StartOptionsHelp()));
+            return 2;
+        }
+        if (options.showHelp) {
+            std::fputs(qPrintable(brelmont::StartOptionsHelp()), stdout);
+            return 0;
+        }
+        if (options.showVersion) {
+            std::printf("brelmont %s\n", qPrintable(QCoreApplication::applicationVersion()));
+            return 0;
+        }
+    }
+
     Application app(argc, argv);
     brelmont::InitApplication(app);
-
-    brelmont::StartOptions options;
-    QString error;
-    if (!brelmont::ParseStartOptions(QCoreApplication::arguments(), options, error)) {
-        std::fprintf(stderr, "brelmont: %s\n\n%s", qPrintable(error), qPrintable(brelmont::StartOptionsHelp()));
-        return 2;
-    }
-    if (options.showHelp) {
-        std::fputs(qPrintable(brelmont::StartOptionsHelp()), stdout);
-        return 0;
-    }
-    if (options.showVersion) {
-        std::printf("brelmont %s\n", qPrintable(QCoreApplication::applicationVersion()));
-        return 0;
-    }
 
     StartCheckPrompter checker;
     if (options.checkStart)
