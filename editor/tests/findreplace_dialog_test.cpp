@@ -177,6 +177,10 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QString, message);
         QWidget* dialog = Window(dialogName.toLatin1().constData());
+        // Both dialogs on the screen first: a window that appears takes the keyboard.
+        for (QWidget* d : {find, replace})
+            QVERIFY(QTest::qWaitForWindowExposed(d));
+        QTest::qWait(100);
         load("Return\nx\n");
         prepare(dialog, QStringLiteral("Return"));
         if (auto* replaceText = dialog->findChild<QLineEdit*>(QStringLiteral("ReplaceText")))
