@@ -120,22 +120,18 @@ void SourceDocument::open(const QString& path)
     setName(full);
 }
 
-void SourceDocument::load(const QString& path, bool keepPlace)
+void SourceDocument::reload()
 {
     // The state before the read: a change made while reading is seen by the next check.
-    const DiskState before = DiskStateOf(path);
-    std::string text = ReadTextFile(LocalPath(path)); // throws before anything changes
-    const int line = pane_->firstVisibleLine();
-    int caretLine = 0;
-    int caretIndex = 0;
-    pane_->getCursorPosition(&caretLine, &caretIndex);
-    (void)caretIndex;
+    const DiskState before = DiskStateOf(name_);
+    std::string text = ReadTextFile(LocalPath(name_)); // throws before anything changes
+    const int firstVisible = pane_->firstVisibleLine();
+    const auto caretLine = static_cast<int>(pane_->SendScintilla(
+        QsciScintillaBase::SCI_LINEFROMPOSITION, pane_->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS)));
     pane_->setUtf8Text(text);
-    if (keepPlace) {
-        const auto lineCount = static_cast<int>(pane_->SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT));
-        pane_->setCursorPosition(std::clamp(caretLine, 0, std::max(0, lineCount - 1)), 0);
-        pane_->setFirstVisibleLine(line);
-    }
+    const auto lineCount = static_cast<int>(pane_->SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT));
+    pane_->setCursorPosition(std::clamp(caretLine, 0, std::max(0, lineCount - 1)), 0);
+    pane_->setFirstVisibleLine(firstVisible);
     watch_->setKnown(before);
 }
 
@@ -172,7 +168,7 @@ void SourceDocument::changedOnDisk(bool vanished)
                                             {QStringLiteral("Reload"), QStringLiteral("Keep")});
     }
     if (answer == 0)
-        load(name_, true);
+        reload();
 }
 
 bool SourceDocument::mayOverwrite()

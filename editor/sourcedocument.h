@@ -74,8 +74,9 @@ signals:
 
 private:
     void setName(const QString& name);
-    // Reads `path` into the pane; the caret stays on its line where the new text allows.
-    void load(const QString& path, bool keepPlace);
+    // Reads the document's file into the pane again; the caret stays on its line where the
+    // new text allows.
+    void reload();
     void changedOnDisk(bool vanished);
     // Before Save writes over the document's file: false when another program changed the
     // file since it was read or written here and the user chose not to overwrite it.
