@@ -21,6 +21,7 @@ class RecentFiles;
 class SourceEditing;
 class SourceSearch;
 class TextPane;
+class Workbench;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -34,6 +35,9 @@ public:
     // Adds a permanent section, named `name`, to the right of the status bar's sections so
     // far (the document's name stays on the left); the caller keeps its text up to date.
     QLabel* addStatusSection(const char* name, const QString& text);
+
+    // What every window is handed: this window, its editor and search, the other windows.
+    Workbench& workbench() const { return *bench_; }
 
     // Enables the menu entries whose windows exist; called once every window is created.
     void bindDialogEntries();
@@ -115,8 +119,10 @@ private:
     QAction* HelpContents = nullptr;
     SourceEditing* sourceEditing_ = nullptr;
     RecentFiles* recentFiles_ = nullptr;
-    // Menu entries that show a dialog window, with the class name of that window.
-    std::vector<std::pair<QAction*, QString>> dialogEntries_;
+    std::unique_ptr<Workbench> bench_;
+    // Menu entries that show a dialog window, with the type of that window (none for the
+    // bitmap replace dialog).
+    std::vector<std::pair<QAction*, const QMetaObject*>> dialogEntries_;
 };
 
 } // namespace brelmont
