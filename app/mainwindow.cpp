@@ -155,6 +155,15 @@ QAction* TForm1::makeAction(const char* name, const QString& text, void (TForm1:
     return action;
 }
 
+void TForm1::setStandardKeys(QAction* action, QKeySequence::StandardKey key, const QKeySequence& usual)
+{
+    // Where the platform names no key (Save as and Quit have none on some), the usual one.
+    const QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    action->setShortcuts(keys.isEmpty() ? QList<QKeySequence>{usual} : keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action); // the keys work with or without a menu showing the entry
+}
+
 void TForm1::buildMenus()
 {
     FileNew = makeAction("FileNew", QStringLiteral("&New"), &TForm1::FileNewExecute);
@@ -174,22 +183,16 @@ void TForm1::buildMenus()
 
     QAction* setupPrinter = makeAction("SetUpPrinter", QStringLiteral("Setup Printer"), &TForm1::SetUpPrinterExecute);
     QAction* print = makeAction("PrintDialog2Execute", QStringLiteral("Print"), &TForm1::PrintDialog2ExecuteExecute);
-    // The desktop's standard keys, shown in the menus beside the entries; where the
-    // platform names none (Save as and Quit have none on some), the usual Linux keys.
-    const std::tuple<QAction*, QKeySequence::StandardKey, QKeySequence> standardKeys[] = {
-        {FileNew, QKeySequence::New, QKeySequence(Qt::CTRL | Qt::Key_N)},
-        {FileOpen, QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O)},
-        {FileSave, QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S)},
-        {FileSaveAs, QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
-        {print, QKeySequence::Print, QKeySequence(Qt::CTRL | Qt::Key_P)},
-        {FileExit, QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)},
-    };
-    for (const auto& [action, key, usual] : standardKeys) {
-        const QList<QKeySequence> keys = QKeySequence::keyBindings(key);
-        action->setShortcuts(keys.isEmpty() ? QList<QKeySequence>{usual} : keys);
-        action->setShortcutContext(Qt::WindowShortcut);
-        addAction(action); // the keys work with or without a menu showing the entry
-    }
+    // The desktop's standard keys, shown in the menus beside the entries.
+    for (const auto& [action, key, usual] : {
+             std::tuple{FileNew, QKeySequence::New, QKeySequence(Qt::CTRL | Qt::Key_N)},
+             std::tuple{FileOpen, QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O)},
+             std::tuple{FileSave, QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S)},
+             std::tuple{FileSaveAs, QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+             std::tuple{print, QKeySequence::Print, QKeySequence(Qt::CTRL | Qt::Key_P)},
+             std::tuple{FileExit, QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)},
+         })
+        setStandardKeys(action, key, usual);
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("File1"));
@@ -233,12 +236,8 @@ void TForm1::buildMenus()
     search->setObjectName(QStringLiteral("Search1"));
     QAction* find = makeAction("SearchFind1", QStringLiteral("&Find"), &TForm1::Find1Click);
     QAction* replace = makeAction("SearchReplace1", QStringLiteral("&Replace"), &TForm1::Replace1Click);
-    for (const auto& [action, key, usual] :
-         {std::tuple{find, QKeySequence::Find, QKeySequence(Qt::CTRL | Qt::Key_F)},
-          std::tuple{replace, QKeySequence::Replace, QKeySequence(Qt::CTRL | Qt::Key_H)}}) {
-        const QList<QKeySequence> keys = QKeySequence::keyBindings(key);
-        action->setShortcuts(keys.isEmpty() ? QList<QKeySequence>{usual} : keys);
-    }
+    setStandardKeys(find, QKeySequence::Find, QKeySequence(Qt::CTRL | Qt::Key_F));
+    setStandardKeys(replace, QKeySequence::Replace, QKeySequence(Qt::CTRL | Qt::Key_H));
     // The last search again without its dialog. F3 and Shift+F3 by name: the desktop's
     // FindNext also holds Ctrl+G, which is "Go to line" here.
     QAction* findNext = makeAction("SearchFindNext1", QStringLiteral("Find &next"), &TForm1::FindNextExecute);
@@ -246,7 +245,7 @@ void TForm1::buildMenus()
     QAction* findPrevious =
         makeAction("SearchFindPrevious1", QStringLiteral("Find pre&vious"), &TForm1::FindPreviousExecute);
     findPrevious->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
-    for (QAction* a : {find, replace, findNext, findPrevious}) {
+    for (QAction* a : {findNext, findPrevious}) {
         a->setShortcutContext(Qt::WindowShortcut);
         addAction(a);
     }

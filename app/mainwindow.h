@@ -1,6 +1,7 @@
 // The main window: menu bar, toolbar, the source editor and the status bar.
 #pragma once
 
+#include <QKeySequence>
 #include <QMainWindow>
 
 #include <memory>
@@ -97,6 +98,8 @@ private:
     void openRecentFile(const QString& path);
     void updateEditActions(bool clipboardChanged);
     QAction* makeAction(const char* name, const QString& text, void (TForm1::*handler)());
+    // Gives `action` the desktop's keys for `key`, or `usual` where the desktop has none.
+    void setStandardKeys(QAction* action, QKeySequence::StandardKey key, const QKeySequence& usual);
 
     TextPane* RichEdit1 = nullptr;
     QLabel* statusPanel_ = nullptr;

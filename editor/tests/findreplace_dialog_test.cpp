@@ -158,47 +158,70 @@ private slots:
     // once more and leaves the text alone.
     void nothingFoundGivesTheKeyboardBackToTheDialog_data()
     {
+        const QString textNotFound = QStringLiteral("Find: Can't find searchstring!");
+        const QString bitmapNotFound = QStringLiteral("Der gesuchte Text konnte nicht gefunden werden!");
         QTest::addColumn<QString>("dialogName");
         QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("matchEnd"); // the first Find Next selects from 0 to here
         QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("enterMessage"); // Enter is the dialog's Find Next
         QTest::newRow("find") << "FindDialog2"
                               << "FindNext"
-                              << "Find: Can't find searchstring!";
+                              << "Return\nx\n"
+                              << 6 << textNotFound << textNotFound;
         QTest::newRow("replace, find next") << "ReplaceDialog2"
                                             << "FindNext"
-                                            << "Find: Can't find searchstring!";
+                                            << "Return\nx\n"
+                                            << 6 << textNotFound << textNotFound;
         QTest::newRow("replace") << "ReplaceDialog2"
                                  << "Replace"
-                                 << "Replace: Can't find searchstring!";
+                                 << "Return\nx\n"
+                                 << 6 << "Replace: Can't find searchstring!" << textNotFound;
+        // The bitmap-line search selects the whole line, line break included.
+        QTest::newRow("bitmap line") << "ReplaceDialog"
+                                     << "FindNext"
+                                     << "Bitmap( a.bmp )\nx\n"
+                                     << 16 << bitmapNotFound << bitmapNotFound;
     }
     void nothingFoundGivesTheKeyboardBackToTheDialog()
     {
         QFETCH(QString, dialogName);
         QFETCH(QString, button);
+        QFETCH(QString, text);
+        QFETCH(int, matchEnd);
         QFETCH(QString, message);
+        QFETCH(QString, enterMessage);
         QWidget* dialog = Window(dialogName.toLatin1().constData());
-        // Both dialogs on the screen first: a window that appears takes the keyboard.
-        for (QWidget* d : {find, replace})
+        if (dialogName == QLatin1String("ReplaceDialog"))
+            openFromSearchMenu("ShowReplaceDialog", "ReplaceDialog"); // its find text: "Bitmap"
+        // The dialogs on the screen first: a window that appears takes the keyboard.
+        for (QWidget* d : {find, replace, dialog})
             QVERIFY(QTest::qWaitForWindowExposed(d));
         QTest::qWait(100);
-        load("Return\nx\n");
-        prepare(dialog, QStringLiteral("Return"));
+        load(text.toLatin1().constData());
+        if (dialogName != QLatin1String("ReplaceDialog"))
+            prepare(dialog, QStringLiteral("Return"));
         if (auto* replaceText = dialog->findChild<QLineEdit*>(QStringLiteral("ReplaceText")))
             TypeInto(replaceText, QStringLiteral("Return"));
         Click(dialog, "FindNext");
-        QCOMPARE(SelectionOf(editor()), (Sel{0, 6}));
+        QCOMPARE(SelectionOf(editor()), (Sel{0, matchEnd}));
+        Prompts().clear();
         // The message box hands the keyboard to the main window when it closes.
         main->activateWindow();
         editor()->setFocus();
         QTRY_COMPARE(QApplication::activeWindow(), main);
         Click(dialog, button.toLatin1().constData());
         QCOMPARE(Prompts().messages(), QStringList{message});
-        QCOMPARE(SelectionOf(editor()), (Sel{6, 6}));
+        QCOMPARE(SelectionOf(editor()), (Sel{matchEnd, matchEnd}));
         QTRY_COMPARE(QApplication::activeWindow(), dialog);
         QCOMPARE(QApplication::focusWidget(), Child<QLineEdit>(dialog, "FindText"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(QString::fromStdString(editor()->utf8Text()), QStringLiteral("Return\nx\n"));
-        QCOMPARE(Prompts().messages(), (QStringList{message, "Find: Can't find searchstring!"}));
+        QCOMPARE(QString::fromStdString(editor()->utf8Text()), text);
+        QCOMPARE(Prompts().messages(), (QStringList{message, enterMessage}));
+        Window("TReplaceBitmapForm2")->hide(); // the first bitmap search showed it
+        if (dialogName == QLatin1String("ReplaceDialog"))
+            dialog->hide();
     }
 
     // F3 and Shift+F3 repeat the last search of the dialog, with its options, after the
