@@ -50,29 +50,39 @@ public:
 
 int main(int argc, char** argv)
 {
-    // The command line is read before the GUI starts: --help, --version and a mistyped
-    // option need no display.
-    brelmont::StartOptions options;
+    // --help and --version are answered before the GUI starts: they need no display.
     {
         QCoreApplication commandLine(argc, argv);
-        QCoreApplication::setApplicationVersion(brelmont::ProgramVersion());
-        QString error;
-        if (!brelmont::ParseStartOptions(QCoreApplication::arguments(), options, error)) {
-            std::fprintf(stderr, "brelmont: %s\n\n%s", qPrintable(error), qPrintable(brelmont::StartOptionsHelp()));
-            return 2;
-        }
-        if (options.showHelp) {
+        QCoreApplication::setApplicationVersion(QString::fromLatin1(brelmont::ProgramVersion()));
+        const brelmont::EarlyRequest early = brelmont::ReadEarlyRequest(QCoreApplication::arguments());
+        if (early.help) {
             std::fputs(qPrintable(brelmont::StartOptionsHelp()), stdout);
             return 0;
         }
-        if (options.showVersion) {
-            std::printf("brelmont %s\n", qPrintable(QCoreApplication::applicationVersion()));
+        if (early.version) {
+            std::printf("brelmont %s\n", brelmont::ProgramVersion());
             return 0;
         }
     }
 
     Application app(argc, argv);
     brelmont::InitApplication(app);
+
+    // What is left once the GUI application has taken its own options (-platform, …).
+    brelmont::StartOptions options;
+    QString error;
+    if (!brelmont::ParseStartOptions(QCoreApplication::arguments(), options, error)) {
+        std::fprintf(stderr, "brelmont: %s\n\n%s", qPrintable(error), qPrintable(brelmont::StartOptionsHelp()));
+        return 2;
+    }
+    if (options.showHelp) {
+        std::fputs(qPrintable(brelmont::StartOptionsHelp()), stdout);
+        return 0;
+    }
+    if (options.showVersion) {
+        std::printf("brelmont %s\n", qPrintable(QCoreApplication::applicationVersion()));
+        return 0;
+    }
 
     StartCheckPrompter checker;
     if (options.checkStart)

@@ -117,42 +117,33 @@ private slots:
     // Printed and ended before the GUI starts: no display and no platform are needed.
     void helpAndVersionNeedNoDisplay_data()
     {
-        QTest::addColumn<QString>("option");
-        QTest::addColumn<int>("exitCode");
-        QTest::addColumn<QString>("out");
-        QTest::addColumn<QString>("err");
-        QTest::newRow("help") << "--help" << 0 << "--workdir <FOLDER>"
-                              << "";
-        QTest::newRow("short help") << "-h" << 0 << "--check-start"
-                                    << "";
-        QTest::newRow("version") << "--version" << 0 << "brelmont 1.0 beta\n"
-                                 << "";
-        QTest::newRow("short version") << "-v" << 0 << "brelmont 1.0 beta\n"
-                                       << "";
-        QTest::newRow("unknown option") << "--colour" << 2 << ""
-                                        << "brelmont: Unknown option 'colour'.";
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("out"); // what the output holds
+        QTest::newRow("help") << QStringList{"--help"} << "--workdir <FOLDER>";
+        QTest::newRow("short help") << QStringList{"-h"} << "--check-start";
+        QTest::newRow("version") << QStringList{"--version"} << "brelmont 1.0 beta\n";
+        QTest::newRow("short version") << QStringList{"-v"} << "brelmont 1.0 beta\n";
+        QTest::newRow("beside the GUI's own options")
+            << QStringList{"-platform", "xcb", "--version"} << "brelmont 1.0 beta\n";
     }
     void helpAndVersionNeedNoDisplay()
     {
-        QFETCH(QString, option);
-        QFETCH(int, exitCode);
+        QFETCH(QStringList, arguments);
         QFETCH(QString, out);
-        QFETCH(QString, err);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             env.remove(QString::fromLatin1(name));
         QProcess program;
         program.setProcessEnvironment(env);
-        program.start(QStringLiteral(BRELMONT_PROGRAM), {option});
+        program.start(QStringLiteral(BRELMONT_PROGRAM), arguments);
         QVERIFY(program.waitForFinished(30000));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(program.exitCode(), exitCode);
+        QCOMPARE(program.exitCode(), 0);
         const QString stdOut = QString::fromLocal8Bit(program.readAllStandardOutput());
-        const QString stdErr = QString::fromLocal8Bit(program.readAllStandardError());
-        QVERIFY2(out.isEmpty() ? stdOut.isEmpty() : stdOut.contains(out), qPrintable(stdOut));
-        QVERIFY2(err.isEmpty() ? stdErr.isEmpty() : stdErr.startsWith(err), qPrintable(stdErr));
-        if (option == QLatin1String("--version") || option == QLatin1String("-v"))
+        QVERIFY2(stdOut.contains(out), qPrintable(stdOut));
+        if (out.startsWith(QLatin1String("brelmont ")))
             QCOMPARE(stdOut, out);
+        QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()), QString());
     }
 
     void aDroppedFileOpens()
