@@ -91,7 +91,13 @@ INSTANTIATE_TEST_SUITE_P(
                     FindCase{"WholeWordSkipsLoadBitmap", "Bitmap LoadBitmap", 17, "Bitmap", kWord, TextRange{0, 6}},
                     FindCase{"AccentedAnyCase", "gr\xC3\xBCn GR\xC3\x9CN", 11, "GR\xC3\x9CN", kAnyCase,
                              TextRange{6, 11}},
-                    FindCase{"AccentedFirstLetter", "x \xC3\x84b", 5, "\xC3\xA4b", kAnyCase, TextRange{2, 5}}),
+                    FindCase{"AccentedFirstLetter",
+                             "x \xC3\x84"
+                             "b",
+                             5,
+                             "\xC3\xA4"
+                             "b",
+                             kAnyCase, TextRange{2, 5}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FindBackwardTest, TwoSearchesInARowFindPrecedingMatches)
