@@ -252,9 +252,9 @@ private slots:
         for (const Step& s : steps) {
             Prompts().clear();
             QTest::keyClick(editor(), Qt::Key_F3, s.modifiers);
-            QVERIFY2(SelectionOf(editor()) == s.selection,
-                     qPrintable(QString::number(step) + QLatin1Char(' ') +
-                                QString::fromLatin1(toString(SelectionOf(editor())))));
+            const Sel now = SelectionOf(editor());
+            QVERIFY2(now == s.selection,
+                     qPrintable(QStringLiteral("step %1: [%2, %3)").arg(step).arg(now.begin).arg(now.end)));
             QCOMPARE(Prompts().messages(), s.notFound ? QStringList{"Find: Can't find searchstring!"} : QStringList{});
             QCOMPARE(main->search()->matchFlag(), !s.notFound);
             ++step;
