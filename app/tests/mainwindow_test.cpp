@@ -246,6 +246,12 @@ private slots:
         QCOMPARE(modified->text(), QStringLiteral("Modified"));
         QTest::keyClick(main->editor(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(modified->text(), QString());
+        // A new text (New, Open, a reload) is unmodified, whatever was typed before.
+        QTest::keyClicks(main->editor(), "d");
+        QCOMPARE(modified->text(), QStringLiteral("Modified"));
+        main->editor()->setUtf8Text("Return\n");
+        QCOMPARE(modified->text(), QString());
+        QTRY_COMPARE(caret->text(), QStringLiteral("Line 1, Column 1"));
         QCOMPARE(main->windowTitle(), QStringLiteral("Tivvo's Brelmont V.1.0 beta"));
     }
 
