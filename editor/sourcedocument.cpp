@@ -6,7 +6,6 @@
 #include "base/prompter.h"
 #include "base/textfile.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QWidget>
