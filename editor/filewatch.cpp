@@ -1,7 +1,8 @@
 #include "editor/filewatch.h"
 
+#include "base/filenames.h"
+
 #include <QApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QWidget>
 
@@ -13,7 +14,7 @@ DiskState DiskStateOf(const QString& path)
 {
     DiskState state;
     struct stat info {};
-    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &info) != 0)
+    if (path.isEmpty() || ::stat(FileNameBytes(path).constData(), &info) != 0)
         return state;
     state.exists = true;
     state.device = static_cast<std::uint64_t>(info.st_dev);

@@ -2,6 +2,7 @@
 
 #include "editor/filewatch.h"
 #include "editor/textpane.h"
+#include "base/filenames.h"
 #include "base/guard.h"
 #include "base/prompter.h"
 #include "base/textfile.h"
@@ -24,10 +25,10 @@ const QString SourceDocument::kUntitled = QStringLiteral("Untitled.tap");
 
 namespace {
 
+// Every byte of the name reaches the system as it was, also one that is not UTF-8.
 std::string LocalPath(const QString& path)
 {
-    QByteArray b = QFile::encodeName(path);
-    return std::string(b.constData(), static_cast<std::size_t>(b.size()));
+    return LocalFileName(path);
 }
 
 } // namespace
@@ -114,6 +115,7 @@ void SourceDocument::FileOpenExecute()
 void SourceDocument::open(const QString& path)
 {
     QString full = QFileInfo(path).absoluteFilePath();
+    RemoveLeftoversOf(LocalPath(full));               // of a save that was killed
     std::string text = ReadTextFile(LocalPath(full)); // throws before anything changes
     pane_->setUtf8Text(text);
     setName(full);
