@@ -207,6 +207,12 @@ private slots:
         Click(dialog, "FindNext");
         QCOMPARE(SelectionOf(editor()), (Sel{0, matchEnd}));
         Prompts().clear();
+        // The bitmap-line search shows its substitution window, which takes the keyboard once
+        // it is on the screen.
+        if (QWidget* substitution = Window("TReplaceBitmapForm2"); substitution->isVisible()) {
+            QVERIFY(QTest::qWaitForWindowExposed(substitution));
+            QTest::qWait(100);
+        }
         // The message box hands the keyboard to the main window when it closes.
         main->activateWindow();
         editor()->setFocus();
