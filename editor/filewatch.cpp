@@ -32,6 +32,12 @@ FileWatch::FileWatch(QObject* parent) : QObject(parent)
     auto changed = [this](const QString&) { settle_.start(); };
     connect(&watcher_, &QFileSystemWatcher::fileChanged, this, changed);
     connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, changed);
+    // A file the watcher cannot name (its name is not UTF-8) is looked at every second.
+    poll_.setInterval(1000);
+    connect(&poll_, &QTimer::timeout, this, [this] {
+        if (!settle_.isActive())
+            settle_.start();
+    });
     connect(&settle_, &QTimer::timeout, this, [this] {
         // Not while a box or dialog waits for the user: the question comes after it.
         if (QApplication::activeModalWidget()) {
@@ -53,16 +59,21 @@ void FileWatch::watch(const QString& path)
 void FileWatch::rearm()
 {
     // A file replaced by a rename is a new file: the watcher has lost the old one.
-    const QStringList watched = watcher_.files() + watcher_.directories();
-    if (!watched.isEmpty())
-        watcher_.removePaths(watched);
-    if (path_.isEmpty())
+    const QStringList old = watcher_.files() + watcher_.directories();
+    if (!old.isEmpty())
+        watcher_.removePaths(old);
+    if (path_.isEmpty()) {
+        poll_.stop();
         return;
+    }
     const QFileInfo file(path_);
-    if (file.exists())
-        watcher_.addPath(path_);
+    const bool fileWatched = file.exists() && watcher_.addPath(path_);
     if (QFileInfo::exists(file.absolutePath()))
         watcher_.addPath(file.absolutePath());
+    if (!fileWatched && DiskStateOf(path_).exists)
+        poll_.start();
+    else
+        poll_.stop();
 }
 
 void FileWatch::setKnown(const DiskState& state)

@@ -53,6 +53,7 @@ private:
 
     QFileSystemWatcher watcher_;
     QTimer settle_;
+    QTimer poll_;
     QString path_;
     DiskState known_;
     DiskState seen_;

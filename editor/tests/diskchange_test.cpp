@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 #include "editor/sourcedocument.h"
 #include "editor/textpane.h"
+#include "base/filenames.h"
 #include "tests/support/testsupport.h"
 
 #include <QAction>
@@ -11,6 +12,10 @@
 #include <QTest>
 
 #include <cstdio>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace brelmont;
 
@@ -233,6 +238,35 @@ private slots:
         ChangeFile(second, Change::RenameOver, "second changed\r\n");
         QTRY_COMPARE(Prompts().choiceOffers.size(), std::size_t(1));
         QCOMPARE(text(), QStringLiteral("second changed\n"));
+    }
+
+    // A file whose name is not UTF-8 is watched by its own bytes.
+    void aFileWhoseNameIsNotUtf8IsWatched()
+    {
+        const QByteArray bytes = QFile::encodeName(files.path()) + "/caf\xE9 \xFF.tap";
+        auto writeRaw = [&bytes](const char* text) {
+            const int fd = ::open(bytes.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            QVERIFY(fd >= 0);
+            const auto size = static_cast<ssize_t>(std::strlen(text));
+            QCOMPARE(::write(fd, text, static_cast<std::size_t>(size)), size);
+            ::close(fd);
+        };
+        writeRaw("old\r\n");
+        main->editor()->setModified(false);
+        main->openFile(FileNameFromBytes(bytes));
+        QCOMPARE(text(), QStringLiteral("old\n"));
+        Prompts().choiceAnswers = {0};
+        writeRaw("new\r\n");
+        QTRY_COMPARE(Prompts().choiceOffers.size(), std::size_t(1));
+        QCOMPARE(Prompts().choiceOffers.front(), kReloadOrKeep);
+        QCOMPARE(text(), QStringLiteral("new\n"));
+        // Save over a change notices it too.
+        writeRaw("newer\r\n");
+        Prompts().choiceAnswers = {1, 1};
+        main->FileSaveExecute();
+        QCOMPARE(Prompts().choiceOffers.size(), std::size_t(2));
+        QCOMPARE(Prompts().choiceOffers.back(), kOverwriteOrCancel);
+        QCOMPARE(::unlink(bytes.constData()), 0); // a name the temporary folder cannot remove
     }
 
     // Reloaded after a vanish and a new file in its place: the file counts as changed.
