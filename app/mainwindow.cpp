@@ -7,6 +7,7 @@
 #include "editor/printing.h"
 #include "editor/sourcedocument.h"
 #include "editor/sourcesearch.h"
+#include "editor/textcolumns.h"
 #include "editor/textpane.h"
 #include "generators/bitmaps/replacebitmapdialog.h"
 #include "generators/common/dialogkit.h"
@@ -131,10 +132,20 @@ void TForm1::buildStatusSections()
     QLabel* modified = addStatusSection("ModifiedMark", QString());
     addStatusSection("FileFormat", QStringLiteral("Windows-1252 \u00B7 CR LF"));
     // Line and column as the user counts them: from 1, a tab reaching to its next stop.
+    // Counted here rather than by the pane, which takes a tenth of a second for a caret at
+    // the end of a line of 20 MB.
     auto showCaret = [this, caret] {
-        const auto position = RichEdit1->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS);
-        const auto line = RichEdit1->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, position);
-        const auto column = RichEdit1->SendScintilla(QsciScintillaBase::SCI_GETCOLUMN, position);
+        using Sci = QsciScintillaBase;
+        const auto position = RichEdit1->SendScintilla(Sci::SCI_GETCURRENTPOS);
+        const auto line = RichEdit1->SendScintilla(Sci::SCI_LINEFROMPOSITION, position);
+        const auto start = RichEdit1->SendScintilla(Sci::SCI_POSITIONFROMLINE, line);
+        std::size_t column = 0;
+        if (position > start) {
+            const auto length = static_cast<std::size_t>(position - start);
+            const auto* text = reinterpret_cast<const char*>(
+                RichEdit1->SendScintilla(Sci::SCI_GETRANGEPOINTER, start, static_cast<long>(length)));
+            column = ColumnAfter(std::string_view(text, length), RichEdit1->tabWidth());
+        }
         caret->setText(QStringLiteral("Line %1, Column %2").arg(line + 1).arg(column + 1));
     };
     auto showModified = [modified](bool isModified) {
