@@ -38,6 +38,20 @@ using brelmont::bench::Seconds;
 
 namespace {
 
+// The highest resident size of the process so far.
+long PeakResidentBytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word)
+        if (word == "VmHWM:") {
+            long kilobytes = 0;
+            status >> kilobytes;
+            return kilobytes * 1024;
+        }
+    return 0;
+}
+
 long ResidentBytes()
 {
     std::ifstream statm("/proc/self/statm");
@@ -128,6 +142,7 @@ int main(int argc, char** argv)
     main->document()->open(QString::fromStdString(path));
     paint();
     const long openResident = ResidentBytes();
+    const long openPeak = PeakResidentBytes();
     idleUntilStyled();
     const long styledResident = ResidentBytes();
     main->document()->FileNewExecute();
@@ -169,6 +184,7 @@ int main(int argc, char** argv)
     std::printf("%-34s %10.3f MB\n", "memory at the empty start", emptyResident / 1048576.0);
     Row("memory added by the open, shown", (openResident - emptyResident) / 1048576.0, "MB", 2.0 * fileMegabytes,
         "<= 2.0 x file size");
+    std::printf("%-34s %10.3f MB\n", "  at its peak, during the open", (openPeak - emptyResident) / 1048576.0);
     std::printf("%-34s %10.3f MB\n", "  the same, every line styled", (styledResident - emptyResident) / 1048576.0);
     Row("memory after File > New", (newResident - emptyResident) / 1048576.0, "MB", 5, "<= 5 MB above the empty start");
     Row("start-up to the main window shown", startupSeconds * 1000, "ms", 250, "<= 250 ms (offscreen)");
