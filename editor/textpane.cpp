@@ -185,11 +185,12 @@ TextPane::TextPane(QWidget* parent, const QString& objectName) : QsciScintilla(p
                     return;
                 if (quieting_)
                     quietEdited_ = true;
-                lexer_->forgetLineEdits();
+                if (lexer_)
+                    lexer_->forgetLineEdits();
             });
     // While the user types, the lexer's idle work waits.
     connect(this, &QsciScintilla::textChanged, this, [this] {
-        if (highlighting())
+        if (lexer_ && highlighting())
             lexer_->scheduleIdleWork(kIdleAfterEditMs);
     });
     setUtf8(true);
