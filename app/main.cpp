@@ -6,8 +6,10 @@
 #include "base/filenames.h"
 #include "base/guard.h"
 #include "base/prompter.h"
+#include "editor/sourcedocument.h"
 
 #include <QApplication>
+#include <QEvent>
 
 #include <cstdio>
 #include <memory>
@@ -45,6 +47,27 @@ public:
         ++reports;
         ConsolePrompter::error(parent, text);
     }
+};
+
+// For --check-start: notes what the main window held when it first appeared.
+class FirstShowWatcher : public QObject {
+public:
+    explicit FirstShowWatcher(brelmont::TForm1* main) : main_(main) { main->installEventFilter(this); }
+    bool shown = false;
+    bool hadFile = false; // the document had its file when the window first showed
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == main_ && event->type() == QEvent::Show && !shown) {
+            shown = true;
+            hadFile = main_->document()->hasFile();
+        }
+        return false;
+    }
+
+private:
+    brelmont::TForm1* main_;
 };
 
 } // namespace
@@ -94,12 +117,17 @@ int main(int argc, char** argv)
     brelmont::Guarded(nullptr, [&] { brelmont::EnterWorkFolder(options); });
 
     std::unique_ptr<brelmont::TForm1> main(brelmont::CreateApplicationWindows());
+    FirstShowWatcher firstShow(main.get());
     // A file named on the command line is in the pane when the window first appears.
     main->openAtStart(options.files);
     main->show();
     if (options.checkStart) {
         QCoreApplication::processEvents();
-        const bool clean = checker.reports == 0 && main->isVisible();
+        // A file that opened must have been there when the window first showed.
+        const bool fileInTime = !main->document()->hasFile() || firstShow.hadFile;
+        if (!fileInTime)
+            std::fputs("brelmont: the window showed before its file was in it\n", stderr);
+        const bool clean = checker.reports == 0 && main->isVisible() && fileInTime;
         brelmont::Prompter::install(nullptr);
         return clean ? 0 : 1;
     }

@@ -99,7 +99,8 @@ private slots:
     }
     void theProgramOpensItsCommandLineFile()
     {
-        // The real program, started as from a terminal, reports what its start had to say.
+        // The real program, started as from a terminal, reports what its start had to say;
+        // a file it opens is in the pane when the window first shows.
         QFETCH(QString, file);
         QFETCH(int, exitCode);
         PutFile("given.tap", "Return\r\n");
@@ -113,6 +114,7 @@ private slots:
         QCOMPARE(program.exitCode(), exitCode);
         const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
         QCOMPARE(errors.contains("Cannot open file " + Absolute(file)), exitCode != 0);
+        QVERIFY2(!errors.contains(QStringLiteral("the window showed before its file")), qPrintable(errors));
     }
 
     // Printed and ended before the GUI starts: no display and no platform are needed.
