@@ -4,6 +4,7 @@
 
 #include "app/recentfiles.h"
 #include "app/usersettings.h"
+#include "geometry/geometrydock.h"
 #include "editor/sourcedocument.h"
 #include "editor/sourceediting.h"
 #include "editor/textpane.h"
@@ -189,6 +190,8 @@ void TForm1::saveUserSettings() const
     settings->setValue(QLatin1String(kGeometryKey), saveGeometry());
     settings->setValue(QLatin1String(kZoomKey),
                        static_cast<int>(RichEdit1->SendScintilla(QsciScintillaBase::SCI_GETZOOM)));
+    if (geometryDock_)
+        geometryDock_->saveSettings();
     settings->sync();
 }
 

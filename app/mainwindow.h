@@ -16,6 +16,7 @@ class QsciPrinter;
 namespace brelmont {
 
 class FindReplaceDialog;
+class GeometryDock;
 class SourceDocument;
 class RecentFiles;
 class SourceEditing;
@@ -60,6 +61,8 @@ public:
     RecentFiles* recentFiles() const { return recentFiles_; }
     // Search and replace ("&Search" menu, the bitmap replace dialog and the substitution).
     SourceSearch* search() const { return search_; }
+    // The geometry view beside the editor ("&View" > "Geometry", F9).
+    GeometryDock* geometryDock() const { return geometryDock_; }
     void Find1Click();
     void Replace1Click();
     void FindDialog2Find(FindReplaceDialog* sender);
@@ -80,6 +83,8 @@ private:
     // Entries beyond the menus of the original program: go to line / label / definition,
     // zoom (app/editorentries.cpp).
     void buildEditorEntries();
+    // The "&View" menu and the geometry dock it shows (app/geometryentries.cpp).
+    void buildGeometryDock();
     // Window size and position and the editor's zoom, from and to the user's settings.
     void restoreUserSettings();
     void saveUserSettings() const;
@@ -108,6 +113,7 @@ private:
     QAction* HelpContents = nullptr;
     SourceEditing* sourceEditing_ = nullptr;
     RecentFiles* recentFiles_ = nullptr;
+    GeometryDock* geometryDock_ = nullptr;
     // Menu entries that show a dialog window, with the class name of that window.
     std::vector<std::pair<QAction*, QString>> dialogEntries_;
 };

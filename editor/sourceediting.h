@@ -41,6 +41,9 @@ public:
     bool goToDefinitionAt(long pos);
     // Every label definition of the document, in order.
     std::vector<scasm::LabelSite> labelDefinitions() const;
+    // The line that begins the Area block holding `line` (0 when none does), from the
+    // lexer's line states.
+    long scopeStartLine(long line) const;
 
     // Shows the command names that start with the word before the caret (all of them when
     // the word is empty); `typed` asks for at least three letters, as typing does.
@@ -61,7 +64,6 @@ private:
     void updateLineNumberWidth();
     void charAdded(int ch);
     void showCallTip();
-    long scopeStartLine(long line) const;
     scasm::LineState stateBefore(long line) const;
 
     TextPane* pane_;
