@@ -33,30 +33,23 @@ unsigned long U(long v)
     return static_cast<unsigned long>(v);
 }
 
-// The main editor's lines, read where they lie.
-class PaneLines : public LineSource {
-public:
-    explicit PaneLines(TextPane* pane)
-        : pane_(pane),
-          count_(static_cast<std::size_t>(pane->SendScintilla(Sci::SCI_GETLINECOUNT)))
-    {
-    }
-    std::size_t lineCount() const override { return count_; }
-    std::string_view line(std::size_t index) const override
-    {
-        const long start = pane_->SendScintilla(Sci::SCI_POSITIONFROMLINE, index);
-        const long end = pane_->SendScintilla(Sci::SCI_GETLINEENDPOSITION, index);
-        if (end <= start)
-            return {};
-        const char* data =
-            reinterpret_cast<const char*>(pane_->SendScintilla(Sci::SCI_GETRANGEPOINTER, U(start), end - start));
-        return data ? std::string_view(data, static_cast<std::size_t>(end - start)) : std::string_view();
-    }
+// The main editor's text from `line` on, at most `maxLines` lines of it, read where it lies;
+// `complete` tells whether it runs to the end of the text.
+std::string_view PaneText(TextPane* pane, long line, long maxLines, bool& complete)
+{
+    const long lines = pane->SendScintilla(Sci::SCI_GETLINECOUNT);
+    const long from = pane->SendScintilla(Sci::SCI_POSITIONFROMLINE, U(line));
+    complete = line + maxLines >= lines;
+    const long to = complete ? pane->SendScintilla(Sci::SCI_GETLENGTH)
+                             : pane->SendScintilla(Sci::SCI_POSITIONFROMLINE, U(line + maxLines));
+    if (from < 0 || to <= from)
+        return {};
+    const char* data = reinterpret_cast<const char*>(pane->SendScintilla(Sci::SCI_GETRANGEPOINTER, U(from), to - from));
+    return data ? std::string_view(data, static_cast<std::size_t>(to - from)) : std::string_view();
+}
 
-private:
-    TextPane* pane_;
-    std::size_t count_;
-};
+// Lines read at most for one picture: a block longer than this shows what was read.
+constexpr long kLineBudget = 200000;
 
 constexpr int kParameterCount = 14;
 const char* const kVisibleKey = "geometry/visible";
@@ -205,11 +198,12 @@ void GeometryDock::refresh()
     try {
         ReadOptions options;
         options.caretLine = static_cast<std::size_t>(line);
-        options.scopeStart = hooks_.scopeStart ? static_cast<std::size_t>(std::max(0L, hooks_.scopeStart(line))) : 0;
         options.parameters = parameters();
         options.commands = &ScasmLexer::Commands();
-        PaneLines lines(editor_);
-        *scene = ReadScene(lines, options);
+        const long first = hooks_.scopeStart ? std::clamp(hooks_.scopeStart(line), 0L, static_cast<long>(line)) : 0;
+        bool complete = true;
+        const std::string_view text = PaneText(editor_, first, kLineBudget, complete);
+        *scene = ReadScene(text, static_cast<std::size_t>(first), complete, options);
     } catch (const std::exception& e) {
         scene = std::make_shared<Scene>();
         scene->problems.push_back(

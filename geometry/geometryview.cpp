@@ -458,7 +458,7 @@ bool GeometryView::event(QEvent* event)
             if (o->condition >= 0 && static_cast<std::size_t>(o->condition) < s.statements.size()) {
                 const Statement& c = s.statements[static_cast<std::size_t>(o->condition)];
                 tip += QStringLiteral("\nDrawn only when line %1 lets it: %2")
-                           .arg(c.line + 1)
+                           .arg(c.nameSpan.line + 1)
                            .arg(QString::fromStdString(StatementText(c)));
             }
             if (o->guessedMif)

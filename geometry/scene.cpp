@@ -12,9 +12,24 @@
 namespace brelmont::geometry {
 namespace {
 
+char Lower(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool EqualNoCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (Lower(a[i]) != Lower(b[i]))
+            return false;
+    return true;
+}
+
 bool Is(const Statement& s, std::string_view name)
 {
-    return s.kind == Statement::Kind::Command && EqualNoCase(s.name, name);
+    return s.kind == scasm::StatementKind::Command && EqualNoCase(s.name, name);
 }
 
 bool IsOpener(const Statement& s)
@@ -25,11 +40,6 @@ bool IsOpener(const Statement& s)
 bool IsCloser(const Statement& s)
 {
     return Is(s, "EndA") || Is(s, "End15") || Is(s, "End16");
-}
-
-char Lower(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 std::string LowerCopy(std::string_view s)
@@ -146,11 +156,11 @@ public:
         context_.parameters = options.parameters;
         for (std::size_t i = 0; i < scene_.statements.size(); ++i) {
             const Statement& s = scene_.statements[i];
-            if (s.kind == Statement::Kind::Label)
+            if (s.kind == scasm::StatementKind::LabelDefinition)
                 labels_.emplace(s.name, static_cast<int>(i));
         }
         for (const Statement& s : scene_.statements) {
-            if (s.kind != Statement::Kind::Command || s.params.empty() || !IsCall(s))
+            if (s.kind != scasm::StatementKind::Command || s.params.empty() || !IsCall(s))
                 continue;
             if (int target = findLabel(s.params[0].text); target >= 0)
                 callTargets_.insert(target);
@@ -189,7 +199,7 @@ private:
 
     static bool IsCondition(const Statement& s)
     {
-        if (s.kind != Statement::Kind::Command)
+        if (s.kind != scasm::StatementKind::Command)
             return false;
         const std::string n = LowerCopy(s.name);
         return n.rfind("if", 0) == 0 || n == "jump" || n == "jump32";
@@ -234,7 +244,7 @@ private:
     {
         Value v = Evaluate(t.text, context_);
         if (!v) {
-            problem(t.line, v.problem);
+            problem(t.span.line, v.problem);
             return std::nullopt;
         }
         return *v;
@@ -265,13 +275,13 @@ private:
         if (!first)
             return;
         if (*first < 0 || *first > kMaxTableEntries) {
-            problem(s.params[from - 1].line, "a first point number out of range");
+            problem(s.params[from - 1].span.line, "a first point number out of range");
             return;
         }
         int number = static_cast<int>(*first);
         const std::size_t count = s.params.size() - from;
         if (count % stride != 0)
-            problem(s.params.empty() ? s.line : s.params.back().line, LeftOver(s.name, count % stride));
+            problem(s.params.empty() ? s.nameSpan.line : s.params.back().span.line, LeftOver(s.name, count % stride));
         for (std::size_t i = from; i + stride <= s.params.size(); i += stride, ++number) {
             double v[8] = {};
             bool ok = true;
@@ -286,7 +296,7 @@ private:
                 continue;
             Entry e;
             e.pos = toWorld(f, v[0], v[1], v[2]);
-            e.line = s.params[i].line;
+            e.line = s.params[i].span.line;
             if (vectors && stride >= 6)
                 e.normal = Normalised(directionToWorld(f, v[3], v[4], v[5]));
             if (stride >= 8)
@@ -313,7 +323,7 @@ private:
             i = kind == "m" ? 1 : 0;
             side = Side::Manual;
             if (s.params.size() < i + 4) {
-                problem(s.line, s.name + " lacks its normal and distance");
+                problem(s.nameSpan.line, s.name + " lacks its normal and distance");
                 return;
             }
             double v[3];
@@ -327,11 +337,11 @@ private:
             i += 4;
         }
         Face face;
-        face.origin = origin(statement, s.line, f);
+        face.origin = origin(statement, s.nameSpan.line, f);
         if (textured)
             face.bitmap = bitmap_;
         if ((s.params.size() - i) % stride != 0)
-            problem(s.params.back().line, LeftOver(s.name, (s.params.size() - i) % stride));
+            problem(s.params.back().span.line, LeftOver(s.name, (s.params.size() - i) % stride));
         for (; i + stride <= s.params.size(); i += stride) {
             auto n = value(s.params[i]);
             if (!n)
@@ -339,7 +349,7 @@ private:
             const int number = static_cast<int>(*n);
             auto it = points_.find(number);
             if (*n != number || it == points_.end()) {
-                problem(s.params[i].line, "point " + s.params[i].text + " is not in the point list");
+                problem(s.params[i].span.line, "point " + s.params[i].text + " is not in the point list");
                 continue;
             }
             face.points.push_back(it->second.pos);
@@ -351,14 +361,14 @@ private:
             }
         }
         if (face.points.size() < 3) {
-            problem(s.line, s.name + " has fewer than three points");
+            problem(s.nameSpan.line, s.name + " has fewer than three points");
             return;
         }
         const Vec3 ccw = Newell(face.points);
         if (side == Side::Manual) {
             face.visible = manual;
             if (manual.e == 0 && manual.n == 0 && manual.u == 0) {
-                problem(s.line, s.name + " has a zero normal");
+                problem(s.nameSpan.line, s.name + " has a zero normal");
                 face.visible = {-ccw.e, -ccw.n, -ccw.u};
             }
         } else if (side == Side::Clockwise) {
@@ -376,7 +386,7 @@ private:
             return nullptr;
         auto it = points_.find(static_cast<int>(*n));
         if (*n != static_cast<int>(*n) || it == points_.end()) {
-            problem(t.line, "point " + t.text + " is not in the point list");
+            problem(t.span.line, "point " + t.text + " is not in the point list");
             return nullptr;
         }
         return &it->second;
@@ -385,20 +395,20 @@ private:
     void call(const Statement& s, int statement, Frame& f)
     {
         if (s.params.empty()) {
-            problem(s.line, s.name + " names no label");
+            problem(s.nameSpan.line, s.name + " names no label");
             return;
         }
         const int target = findLabel(s.params[0].text);
         if (target < 0) {
-            problem(s.line, "no label " + s.params[0].text + " in this block");
+            problem(s.nameSpan.line, "no label " + s.params[0].text + " in this block");
             return;
         }
         if (f.depth >= kMaxCallDepth) {
-            problem(s.line, "calls nested deeper than 16");
+            problem(s.nameSpan.line, "calls nested deeper than 16");
             return;
         }
         if (std::find(f.activeCalls.begin(), f.activeCalls.end(), target) != f.activeCalls.end()) {
-            problem(s.line, "a call of " + s.params[0].text + " from inside itself");
+            problem(s.nameSpan.line, "a call of " + s.params[0].text + " from inside itself");
             return;
         }
         // Literal values move and turn; a run-time variable counts as 0.
@@ -435,7 +445,7 @@ private:
         for (std::size_t i = from; i < count; ++i) {
             const Statement& s = scene_.statements[i];
             const int index = static_cast<int>(i);
-            if (s.kind == Statement::Kind::Label) {
+            if (s.kind == scasm::StatementKind::LabelDefinition) {
                 if (!taking())
                     continue;
                 if (!subroutine && callTargets_.count(index)) {
@@ -470,7 +480,7 @@ private:
                     } else {
                         level.taking = true;
                         level.guessed = true;
-                        problem(s.line, "Mif condition not known: its first branch is drawn");
+                        problem(s.nameSpan.line, "Mif condition not known: its first branch is drawn");
                     }
                 } else {
                     level.taking = false;
@@ -502,14 +512,14 @@ private:
 
     void statement(const Statement& s, int index, Frame& f)
     {
-        if (s.kind != Statement::Kind::Command)
-            return;
-        if (s.name.empty()) {
-            problem(s.line, "a parameter list without a command");
+        if (s.kind == scasm::StatementKind::Stray) {
+            problem(s.nameSpan.line, "'" + s.name + "' starts no command");
             return;
         }
+        if (s.kind != scasm::StatementKind::Command)
+            return;
         if (s.hasList && !s.closed)
-            problem(s.line, s.name + "( has no closing )");
+            problem(s.nameSpan.line, s.name + "( has no closing )");
         const std::string name = LowerCopy(s.name);
         if (IsCondition(s)) {
             if (f.condition < 0)
@@ -524,7 +534,7 @@ private:
         }
         if (name == "points" || name == "vecpoints") {
             if (s.params.empty()) {
-                problem(s.line, s.name + " is empty");
+                problem(s.nameSpan.line, s.name + " is empty");
                 return;
             }
             const std::string kind = LowerCopy(s.params[0].text);
@@ -562,7 +572,7 @@ private:
         }
         if (name == "startsurface") {
             surface_ = std::vector<Vec3>();
-            surfaceLine_ = s.line;
+            surfaceLine_ = s.nameSpan.line;
             surfaceStatement_ = index;
             return;
         }
@@ -590,25 +600,25 @@ private:
                 surface_->push_back(p->pos);
             } else {
                 if (name == "drawtopt" && pen_)
-                    scene_.segments.push_back({*pen_, p->pos, origin(index, s.line, f)});
+                    scene_.segments.push_back({*pen_, p->pos, origin(index, s.nameSpan.line, f)});
                 pen_ = p->pos;
             }
             return;
         }
         if (name == "dot") {
             if (s.params.size() < 3) {
-                problem(s.line, "Dot needs x z y");
+                problem(s.nameSpan.line, "Dot needs x z y");
                 return;
             }
             auto x = value(s.params[0]), z = value(s.params[1]), y = value(s.params[2]);
             if (x && z && y)
-                scene_.dots.push_back({toWorld(f, *x, *z, *y), 0, origin(index, s.line, f)});
+                scene_.dots.push_back({toWorld(f, *x, *z, *y), 0, origin(index, s.nameSpan.line, f)});
             return;
         }
         if (name == "dotpt") {
             if (!s.params.empty())
                 if (const Entry* p = point(s.params[0]))
-                    scene_.dots.push_back({p->pos, 0, origin(index, s.line, f)});
+                    scene_.dots.push_back({p->pos, 0, origin(index, s.nameSpan.line, f)});
             return;
         }
         if (name == "transform_mat") {
@@ -617,7 +627,7 @@ private:
         }
         if (name == "transformend") {
             if (f.stack.empty()) {
-                problem(s.line, "TransformEnd without Transform_Mat");
+                problem(s.nameSpan.line, "TransformEnd without Transform_Mat");
                 return;
             }
             f.xform = f.stack.back();
@@ -640,13 +650,13 @@ private:
         }
         if (name == "calllibobj") {
             if (s.params.size() < 5) {
-                problem(s.line, "CallLibObj needs a flag and four ID words");
+                problem(s.nameSpan.line, "CallLibObj needs a flag and four ID words");
                 return;
             }
             std::string id;
             for (std::size_t k = 1; k < 5; ++k)
                 id += (k > 1 ? " " : "") + s.params[k].text;
-            scene_.marks.push_back({toWorld(f, 0, 0, 0), id, origin(index, s.line, f)});
+            scene_.marks.push_back({toWorld(f, 0, 0, 0), id, origin(index, s.nameSpan.line, f)});
             return;
         }
         if (name == "loadbitmap" && !s.params.empty()) {
@@ -659,7 +669,7 @@ private:
         }
         if (name == "uvar") {
             if (s.params.size() < 2 || s.params[0].text.empty() || s.params[0].text[0] != '$') {
-                problem(s.line, "Uvar needs a $name and a value");
+                problem(s.nameSpan.line, "Uvar needs a $name and a value");
                 return;
             }
             if (auto v = value(s.params[1]))
@@ -671,7 +681,7 @@ private:
             return;
         }
         if (options_.commands && !options_.commands->contains(s.name))
-            problem(s.line, "unknown command " + s.name);
+            problem(s.nameSpan.line, "unknown command " + s.name);
     }
 
     void vertexDrawing(const Statement& s, int index, const Frame& f, bool triangles)
@@ -690,7 +700,7 @@ private:
                     break;
                 auto it = vertices_.find(static_cast<int>(*start + *v));
                 if (it == vertices_.end()) {
-                    problem(s.params[i + k].line, "vertex " + s.params[i + k].text + " is not in the vertex list");
+                    problem(s.params[i + k].span.line, "vertex " + s.params[i + k].text + " is not in the vertex list");
                     break;
                 }
                 corner.push_back(&it->second);
@@ -698,7 +708,7 @@ private:
             if (corner.size() != per)
                 continue;
             if (!triangles) {
-                scene_.segments.push_back({corner[0]->pos, corner[1]->pos, origin(index, s.params[i].line, f)});
+                scene_.segments.push_back({corner[0]->pos, corner[1]->pos, origin(index, s.params[i].span.line, f)});
                 continue;
             }
             Face face;
@@ -714,7 +724,7 @@ private:
                 face.visible = {-ccw.e, -ccw.n, -ccw.u};
             }
             face.bitmap = bitmap_;
-            face.origin = origin(index, s.params[i].line, f);
+            face.origin = origin(index, s.params[i].span.line, f);
             scene_.faces.push_back(std::move(face));
         }
     }
@@ -724,7 +734,7 @@ private:
         f.stack.push_back(f.xform);
         f.moverStack.push_back(static_cast<int>(f.movers.size()));
         if (s.params.size() < 12) {
-            problem(s.line, "Transform_Mat needs an offset and nine matrix values");
+            problem(s.nameSpan.line, "Transform_Mat needs an offset and nine matrix values");
             return;
         }
         Xform local;
@@ -738,7 +748,7 @@ private:
                 local.m[(k - 3) / 3][(k - 3) % 3] = *v;
         }
         if (std::fabs(local.determinant()) < 1e-12) {
-            problem(s.line, "a matrix with determinant 0");
+            problem(s.nameSpan.line, "a matrix with determinant 0");
             return;
         }
         f.xform = local.then(f.xform);
@@ -749,7 +759,7 @@ private:
     {
         Outline o;
         o.kind = kind;
-        o.origin = origin(index, s.line, f);
+        o.origin = origin(index, s.nameSpan.line, f);
         std::vector<double> values;
         std::size_t i = 0;
         double up = 0;
@@ -759,7 +769,7 @@ private:
             auto e = Evaluate(s.params[0].text, context_);
             up = e ? *e : 0;
             if (!e)
-                problem(s.params[0].line, e.problem);
+                problem(s.params[0].span.line, e.problem);
             i = 1;
         }
         for (; i < s.params.size(); ++i) {
@@ -773,7 +783,7 @@ private:
         for (std::size_t k = 0; k + 1 < values.size(); k += 2)
             o.points.push_back(toWorld(f, values[k], up, values[k + 1]));
         if (o.points.size() < 3) {
-            problem(s.line, s.name + " has fewer than three corners");
+            problem(s.nameSpan.line, s.name + " has fewer than three corners");
             return;
         }
         scene_.outlines.push_back(std::move(o));
@@ -824,7 +834,7 @@ private:
     void geographic(const Statement& s, int index, const Frame& f)
     {
         if (!refScale_) {
-            problem(s.line, "Points( g … ) needs a RefPoint with a scale above it");
+            problem(s.nameSpan.line, "Points( g … ) needs a RefPoint with a scale above it");
             return;
         }
         if (s.params.size() < 2)
@@ -841,7 +851,7 @@ private:
             auto alt = value(s.params[i + 2]);
             if (!lat || !lon || !alt) {
                 if (!lat || !lon)
-                    problem(s.params[i].line,
+                    problem(s.params[i].span.line,
                             "'" + s.params[i].text + " " + s.params[i + 1].text + "' is no latitude and longitude");
                 continue;
             }
@@ -849,7 +859,7 @@ private:
             const double north = (*lat - refLat_) * kMetresPerDegree / *refScale_;
             Entry e;
             e.pos = toWorld(f, east, *alt / *refScale_, north);
-            e.line = s.params[i].line;
+            e.line = s.params[i].span.line;
             points_[number] = e;
             scene_.points.push_back({e.pos, number, origin(index, e.line, f)});
         }
@@ -882,7 +892,7 @@ std::string ProblemText(const Problem& problem)
 
 std::string StatementText(const Statement& s)
 {
-    if (s.kind == Statement::Kind::Label)
+    if (s.kind == scasm::StatementKind::LabelDefinition)
         return ":" + s.name;
     std::string text = s.name;
     if (s.hasList) {
@@ -892,72 +902,6 @@ std::string StatementText(const Statement& s)
         text += " )";
     }
     return text;
-}
-
-TextLines::TextLines(std::string_view text)
-{
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        lines_.emplace_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-}
-
-std::vector<Statement> ReadRegion(const LineSource& source, const ReadOptions& options, std::size_t& firstLine,
-                                  std::size_t& lastLine, bool& truncated)
-{
-    const std::size_t count = source.lineCount();
-    const std::size_t start = std::min(options.scopeStart, count);
-    StatementReader reader(start);
-    std::vector<Statement> region;
-    std::vector<Statement> fresh;
-    bool inBlock = false;
-    firstLine = start;
-    lastLine = start;
-    truncated = false;
-    for (std::size_t line = start; line < count; ++line) {
-        if (line - start >= options.maxLines) {
-            truncated = true;
-            break;
-        }
-        fresh.clear();
-        reader.feed(source.line(line), fresh);
-        for (Statement& s : fresh) {
-            if (!inBlock && IsOpener(s)) {
-                if (s.line > options.caretLine) {
-                    lastLine = s.line > 0 ? s.line - 1 : 0;
-                    return region;
-                }
-                region.clear();
-                firstLine = s.line;
-                inBlock = true;
-                region.push_back(std::move(s));
-                continue;
-            }
-            if (inBlock && IsCloser(s)) {
-                const std::size_t end = s.endLine;
-                region.push_back(std::move(s));
-                if (end >= options.caretLine) {
-                    lastLine = end;
-                    return region;
-                }
-                region.clear();
-                firstLine = end + 1;
-                inBlock = false;
-                continue;
-            }
-            region.push_back(std::move(s));
-        }
-        lastLine = line;
-    }
-    fresh.clear();
-    reader.finish(fresh);
-    for (Statement& s : fresh)
-        region.push_back(std::move(s));
-    return region;
 }
 
 Scene BuildScene(std::vector<Statement> statements, const ReadOptions& options)
@@ -971,17 +915,52 @@ Scene BuildScene(std::vector<Statement> statements, const ReadOptions& options)
     return scene;
 }
 
-Scene ReadScene(const LineSource& source, const ReadOptions& options)
+Scene ReadScene(std::string_view text, std::size_t firstLine, bool complete, const ReadOptions& options)
 {
-    std::size_t first = 0, last = 0;
-    bool truncated = false;
-    std::vector<Statement> statements = ReadRegion(source, options, first, last, truncated);
-    Scene scene = BuildScene(std::move(statements), options);
-    scene.firstLine = first;
-    scene.lastLine = last;
-    scene.truncated = truncated;
-    if (truncated)
-        scene.problems.push_back({last, "the block is too long: only its first lines are drawn"});
+    scasm::StatementReader reader(text, firstLine);
+    std::vector<Statement> region;
+    std::size_t regionFirst = firstLine;
+    std::size_t regionLast = firstLine;
+    bool inBlock = false;
+    bool ended = false;
+    while (auto next = reader.next()) {
+        Statement& s = *next;
+        if (!inBlock && IsOpener(s)) {
+            if (s.nameSpan.line > options.caretLine) {
+                regionLast = s.nameSpan.line > 0 ? s.nameSpan.line - 1 : 0;
+                ended = true;
+                break;
+            }
+            region.clear();
+            regionFirst = s.nameSpan.line;
+            inBlock = true;
+            region.push_back(std::move(s));
+            continue;
+        }
+        if (inBlock && IsCloser(s)) {
+            const std::size_t end = s.lastLine;
+            region.push_back(std::move(s));
+            if (end >= options.caretLine) {
+                regionLast = end;
+                ended = true;
+                break;
+            }
+            region.clear();
+            regionFirst = end + 1;
+            inBlock = false;
+            continue;
+        }
+        regionLast = s.lastLine;
+        region.push_back(std::move(s));
+    }
+    if (!ended)
+        regionLast = std::max(regionLast, reader.line());
+    Scene scene = BuildScene(std::move(region), options);
+    scene.firstLine = regionFirst;
+    scene.lastLine = std::max(regionFirst, regionLast);
+    scene.truncated = !ended && !complete;
+    if (scene.truncated)
+        scene.problems.push_back({scene.lastLine, "the block is too long: only its first lines are drawn"});
     return scene;
 }
 
@@ -990,9 +969,9 @@ int StatementAtLine(const Scene& scene, std::size_t line)
     int found = -1;
     for (std::size_t i = 0; i < scene.statements.size(); ++i) {
         const Statement& s = scene.statements[i];
-        if (s.line > line)
+        if (s.nameSpan.line > line)
             break;
-        if (s.line <= line && line <= s.endLine)
+        if (s.nameSpan.line <= line && line <= s.lastLine)
             found = static_cast<int>(i);
     }
     return found;

@@ -8,7 +8,7 @@
 // Coordinates are kept as east, north, up. Source writes them x z y: east, up, north.
 #pragma once
 
-#include "geometry/statements.h"
+#include "editor/scasmstatements.h"
 #include "geometry/values.h"
 
 #include <cstddef>
@@ -22,6 +22,9 @@ class CommandSet;
 }
 
 namespace brelmont::geometry {
+
+using scasm::Statement;
+using scasm::Token;
 
 struct Vec3 {
     double e = 0;
@@ -99,45 +102,21 @@ std::string ProblemText(const Problem& problem);
 // A statement as one line of text, for the hover over what it hides.
 std::string StatementText(const Statement& statement);
 
-// Lines of a document, handed out one at a time.
-class LineSource {
-public:
-    virtual ~LineSource() = default;
-    virtual std::size_t lineCount() const = 0;
-    virtual std::string_view line(std::size_t index) const = 0; // without its line break
-};
-
 struct ReadOptions {
     std::size_t caretLine = 0;
-    // The line to start from: the last line at or before the caret that opens an Area,
-    // Area15 or Area16 block (0 when none does).
-    std::size_t scopeStart = 0;
-    std::size_t maxLines = 200000;               // lines read at most
     std::map<int, std::string> parameters;       // %n
     const scasm::CommandSet* commands = nullptr; // known commands; without it none is unknown
 };
 
-// The statements of the block that holds the caret (Area … EndA, Area16 … End16, Area16N …
-// End16, Area15 … End15), or, outside any block, of the text between the blocks around it.
-std::vector<Statement> ReadRegion(const LineSource& source, const ReadOptions& options, std::size_t& firstLine,
-                                  std::size_t& lastLine, bool& truncated);
+// The scene of the block that holds the caret (Area … EndA, Area16 … End16, Area16N … End16,
+// Area15 … End15), or, outside any block, of the text between the blocks around it.
+// `text` holds the document from line `firstLine` on: the line that opens the Area block
+// holding the caret (0 when none does), as far as the reading budget goes; `complete` tells
+// whether it runs to the document's end (else a block cut short says so).
+Scene ReadScene(std::string_view text, std::size_t firstLine, bool complete, const ReadOptions& options);
 
-// The scene of those statements.
+// The scene of statements already read.
 Scene BuildScene(std::vector<Statement> statements, const ReadOptions& options);
-
-// Both in one: what the view shows for the caret.
-Scene ReadScene(const LineSource& source, const ReadOptions& options);
-
-// A source held as lines, for tests and tools.
-class TextLines : public LineSource {
-public:
-    explicit TextLines(std::string_view text);
-    std::size_t lineCount() const override { return lines_.size(); }
-    std::string_view line(std::size_t index) const override { return lines_[index]; }
-
-private:
-    std::vector<std::string> lines_;
-};
 
 // The statement whose lines hold `line`, or -1.
 int StatementAtLine(const Scene& scene, std::size_t line);

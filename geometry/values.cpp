@@ -110,10 +110,20 @@ public:
 private:
     [[noreturn]] void fail() { throw Failure{"'" + std::string(s_) + "' is not a number"}; }
 
+    // Blanks, and the line breaks and comments of an expression written over several lines.
     void skipBlanks()
     {
-        while (pos_ < s_.size() && (s_[pos_] == ' ' || s_[pos_] == '\t'))
-            ++pos_;
+        while (pos_ < s_.size()) {
+            const char c = s_[pos_];
+            if (c == ';') {
+                while (pos_ < s_.size() && s_[pos_] != '\n')
+                    ++pos_;
+            } else if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+                ++pos_;
+            } else {
+                break;
+            }
+        }
     }
     bool take(std::string_view op)
     {

@@ -26,11 +26,19 @@ std::string Join(const std::vector<std::string>& lines)
 
 Scene Read(const std::string& text, std::size_t caretLine = 0, std::map<int, std::string> parameters = {})
 {
-    TextLines lines(text);
     ReadOptions options;
     options.caretLine = caretLine;
     options.parameters = std::move(parameters);
-    return ReadScene(lines, options);
+    return ReadScene(text, 0, true, options);
+}
+
+// The text from line `first` on.
+std::string_view From(const std::string& text, std::size_t first)
+{
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < first; ++i)
+        at = text.find('\n', at) + 1;
+    return std::string_view(text).substr(at);
 }
 
 std::vector<std::string> Problems(const Scene& s)
@@ -48,55 +56,6 @@ std::vector<std::string> Problems(const Scene& s)
     return ::testing::AssertionFailure() << "(" << v.e << " " << v.n << " " << v.u << ") is not (" << e << " " << n
                                          << " " << u << ")";
 }
-
-// --- statements ---
-
-struct StatementCase {
-    const char* name;
-    const char* text;
-    std::vector<std::string> expected; // "line:Name|p1|p2" per statement
-};
-
-std::string Describe(const Statement& s)
-{
-    std::string d = std::to_string(s.line) + ":" + (s.kind == Statement::Kind::Label ? ":" : "") + s.name;
-    for (const Token& t : s.params)
-        d += "|" + t.text;
-    if (s.hasList && !s.closed)
-        d += "|<open>";
-    return d;
-}
-
-class Statements : public ::testing::TestWithParam<StatementCase> {};
-
-TEST_P(Statements, SplitAsTheAssemblerDoes)
-{
-    std::vector<std::string> got;
-    for (const Statement& s : ReadStatements(GetParam().text))
-        got.push_back(Describe(s));
-    EXPECT_EQ(got, GetParam().expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Reader, Statements,
-    ::testing::Values(StatementCase{"OneLine", "Poly( a 0 1 2 )", {"0:Poly|a|0|1|2"}},
-                      StatementCase{"AcrossLinesWithComments",
-                                    "Points( 0 ; list\n 1 2 3 ; first\n; a whole comment line\n4 5 6\n) ; end",
-                                    {"0:Points|0|1|2|3|4|5|6"}},
-                      StatementCase{"BracketsKeepTheirBlanks",
-                                    "Uvar( $a [ 2 + 3 ] )\nX( 1*cos[ 30 ] -sin[ 30 ] int[ (%1 / 2) + 0.5 ] )",
-                                    {"0:Uvar|$a|[ 2 + 3 ]", "1:X|1*cos[ 30 ]|-sin[ 30 ]|int[ (%1 / 2) + 0.5 ]"}},
-                      StatementCase{"ListOnTheNextLine", "CallLibObj\n   ( 0 1 2 3 4 )", {"0:CallLibObj|0|1|2|3|4"}},
-                      StatementCase{"CommandsWithoutList",
-                                    "StartSurface\nEndSurface\nArea16N",
-                                    {"0:StartSurface", "1:EndSurface", "2:Area16N"}},
-                      StatementCase{"LabelsAndSpaceBeforeTheList",
-                                    ":cube1\nIfVarAnd ( :next@ 28C FFFE )\n:next@",
-                                    {"0::cube1", "1:IfVarAnd|:next@|28C|FFFE", "2::next@"}},
-                      StatementCase{"UnclosedListAtTheEnd", "Points( 0 1 2", {"0:Points|0|1|2|<open>"}},
-                      StatementCase{
-                          "StringsHoldBlanks", "TextureList( 0 \"a b.bmp\" )", {"0:TextureList|0|\"a b.bmp\""}}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 // --- values ---
 
@@ -363,11 +322,10 @@ class Problems_ : public ::testing::TestWithParam<ProblemCase> {};
 
 TEST_P(Problems_, AreListedAndTheRestIsDrawn)
 {
-    TextLines lines(GetParam().text);
     scasm::CommandSet commands({"Points", "Poly", "TexPoly", "RGBSColor", "Uvar"});
     ReadOptions options;
     options.commands = &commands;
-    Scene s = ReadScene(lines, options);
+    Scene s = ReadScene(GetParam().text, 0, true, options);
     EXPECT_EQ(Problems(s), GetParam().problems);
     EXPECT_EQ(s.faces.size(), GetParam().faces);
 }
@@ -398,7 +356,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "Points( 0 0 0 0 1 0 0 1 1 0 7 )\nTexPoly( a 0 0 0 1 0 0 2 0 0 3 5 )",
                     {"Line 1: Points: 1 value left over", "Line 2: TexPoly: 2 values left over"},
                     1},
-        ProblemCase{"UnclosedList", "Points( 0 0 0 0 1 0 0 1 1 0\n", {"Line 1: Points( has no closing )"}, 0}),
+        ProblemCase{"UnclosedList", "Points( 0 0 0 0 1 0 0 1 1 0\n", {"Line 1: Points( has no closing )"}, 0},
+        ProblemCase{
+            "StrayText", "Points( 0 0 0 0 1 0 0 1 1 0 ) )\nPoly( a 0 1 2 )", {"Line 1: ')' starts no command"}, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Scene, TheBlockAtTheCaretOrTheTextBetweenBlocks)
@@ -411,13 +371,11 @@ TEST(Scene, TheBlockAtTheCaretOrTheTextBetweenBlocks)
     struct Case {
         std::size_t caret, scope, first, last;
         double dot;
-    } cases[] = {{0, 0, 0, 0, 0}, {2, 1, 1, 3, 1}, {3, 1, 1, 3, 1}, {4, 1, 4, 4, 2}, {6, 5, 5, 7, 3}, {8, 5, 8, 8, 4}};
+    } cases[] = {{0, 0, 0, 0, 0}, {2, 1, 1, 3, 1}, {3, 1, 1, 3, 1}, {4, 1, 4, 4, 2}, {6, 5, 5, 7, 3}, {8, 5, 8, 9, 4}};
     for (const Case& c : cases) {
-        TextLines lines(text);
         ReadOptions options;
         options.caretLine = c.caret;
-        options.scopeStart = c.scope;
-        Scene s = ReadScene(lines, options);
+        Scene s = ReadScene(From(text, c.scope), c.scope, true, options);
         EXPECT_EQ(s.firstLine, c.first) << "caret " << c.caret;
         EXPECT_EQ(s.lastLine, c.last) << "caret " << c.caret;
         ASSERT_EQ(s.dots.size(), 1u) << "caret " << c.caret;
@@ -431,10 +389,9 @@ TEST(Scene, ABlockBeyondTheBudgetShowsWhatWasRead)
     for (int i = 0; i < 50; ++i)
         text += "Dot( " + std::to_string(i) + " 0 0 )\n";
     text += "EndA\n";
-    TextLines lines(text);
-    ReadOptions options;
-    options.maxLines = 11;
-    Scene s = ReadScene(lines, options);
+    // The budget gave the reader the first 11 lines.
+    const std::string_view budget = std::string_view(text).substr(0, From(text, 11).data() - text.data());
+    Scene s = ReadScene(budget, 0, false, ReadOptions());
     EXPECT_TRUE(s.truncated);
     EXPECT_EQ(s.dots.size(), 10u);
     ASSERT_FALSE(s.problems.empty());

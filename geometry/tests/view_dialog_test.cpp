@@ -273,9 +273,12 @@ private slots:
     {
         QTest::addColumn<QString>("projection");
         QTest::addColumn<QString>("face");
-        QTest::newRow("front") << "Front" << "front";
-        QTest::newRow("plan") << "Plan" << "top";
-        QTest::newRow("side") << "Side" << "right";
+        QTest::newRow("front") << "Front"
+                               << "front";
+        QTest::newRow("plan") << "Plan"
+                              << "top";
+        QTest::newRow("side") << "Side"
+                              << "right";
     }
     void aClickPutsTheCaretOnTheFaceTowardTheViewer()
     {
@@ -290,7 +293,8 @@ private slots:
         // The editor keeps the keyboard, and the face takes the highlight.
         QVERIFY(MainPane()->hasFocus());
         const geometry::Scene* scene = dock()->scene();
-        QCOMPARE(scene->statements[static_cast<std::size_t>(view()->highlight())].line, std::size_t(caretLine()));
+        QCOMPARE(scene->statements[static_cast<std::size_t>(view()->highlight())].nameSpan.line,
+                 std::size_t(caretLine()));
     }
 
     void aClickOnAPointGoesToItsRow()
@@ -314,10 +318,10 @@ private slots:
         source(QStringLiteral("Area( 5 N1 E1 22 )\nPoints( 0 0 0 0 1 0 0 )\nPoly( a 0 1 7 )\nFrobnicate( 2 )\n"
                               "Poly( a 0 %3 1 )\nEndA\n"),
                1);
-        QCOMPARE(problemTexts(), (QStringList{"Line 3: point 7 is not in the point list",
-                                             "Line 3: Poly has fewer than three points",
-                                             "Line 4: unknown command Frobnicate", "Line 5: %3 has no value",
-                                             "Line 5: Poly has fewer than three points"}));
+        QCOMPARE(problemTexts(),
+                 (QStringList{"Line 3: point 7 is not in the point list", "Line 3: Poly has fewer than three points",
+                              "Line 4: unknown command Frobnicate", "Line 5: %3 has no value",
+                              "Line 5: Poly has fewer than three points"}));
         QVERIFY(Prompts().boxes.empty());
         problems()->setCurrentRow(2);
         QTest::mouseClick(problems()->viewport(), Qt::LeftButton, {},

@@ -99,17 +99,25 @@ BRELMONT_FUZZ_TARGET(GeometryReader)
             text += kWords[in.byte() % (sizeof kWords / sizeof *kWords)];
         text += in.flag() ? "\n" : " ";
     }
-    TextLines lines(text);
+    std::size_t count = 1;
+    for (char c : text)
+        count += c == '\n';
     ReadOptions options;
-    const std::size_t count = lines.lineCount();
-    options.caretLine = count ? in.u32() % count : 0;
-    options.scopeStart = count ? in.u32() % (options.caretLine + 1) : 0;
-    options.maxLines = 1 + in.byte();
+    options.caretLine = in.u32() % count;
+    // From a line start at or before the caret, cut off anywhere as the reading budget does.
+    std::size_t first = in.u32() % (options.caretLine + 1);
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < first; ++i)
+        at = text.find('\n', at) + 1;
+    std::string_view from = std::string_view(text).substr(at);
+    const bool complete = in.flag();
+    if (!complete)
+        from = from.substr(0, in.u32() % (from.size() + 1));
     for (int n = 1; n <= 3; ++n)
         if (in.flag())
             options.parameters[n] = in.text(12);
-    const Scene scene = ReadScene(lines, options);
-    const std::size_t end = count == 0 ? 1 : count;
+    const Scene scene = ReadScene(from, first, complete, options);
+    const std::size_t end = count;
     BRELMONT_FUZZ_CHECK(scene.firstLine <= scene.lastLine + 1 && scene.lastLine <= end,
                         "lines read outside the source");
     for (const Problem& p : scene.problems)
