@@ -201,9 +201,15 @@ void GeometryDock::refresh()
         options.parameters = parameters();
         options.commands = &ScasmLexer::Commands();
         const long first = hooks_.scopeStart ? std::clamp(hooks_.scopeStart(line), 0L, static_cast<long>(line)) : 0;
-        bool complete = true;
-        const std::string_view text = PaneText(editor_, first, kLineBudget, complete);
-        *scene = ReadScene(text, static_cast<std::size_t>(first), complete, options);
+        // The text is handed over where it lies, which moves the editor's gap behind it: ask
+        // for a few lines more than the caret needs, and for more only while the block goes on.
+        for (long lines = std::max(4096L, line - first + 1024);; lines *= 8) {
+            bool complete = true;
+            const std::string_view text = PaneText(editor_, first, std::min(lines, kLineBudget), complete);
+            *scene = ReadScene(text, static_cast<std::size_t>(first), complete, options);
+            if (!scene->truncated || lines >= kLineBudget)
+                break;
+        }
     } catch (const std::exception& e) {
         scene = std::make_shared<Scene>();
         scene->problems.push_back(

@@ -49,6 +49,9 @@ double NiceStep(double scale, double pixels)
     return 10 * power;
 }
 
+// Faces and lines above which the picture is drawn without smoothing.
+constexpr std::size_t kSmoothLimit = 1000;
+
 QString Units(double v)
 {
     return QString::number(std::fabs(v) < 1e-9 ? 0.0 : v, 'g', 6);
@@ -255,6 +258,10 @@ void GeometryView::paintInto(QPainter& p, QSize size, const Layout& l) const
     if (!scene_)
         return;
     const Scene& s = *scene_;
+    // Smooth edges cost more than the picture can spend on a large block, where they matter
+    // least: large blocks are drawn without.
+    p.setRenderHint(QPainter::Antialiasing, s.faces.size() + s.segments.size() < kSmoothLimit);
+    const bool manyDots = s.points.size() + s.dots.size() >= kSmoothLimit;
     QStringList missing;
     for (const Painted& item : l.painted) {
         const Origin& o = OriginOf(s, item);
@@ -262,7 +269,7 @@ void GeometryView::paintInto(QPainter& p, QSize size, const Layout& l) const
         const bool lit = highlighted(o);
         auto tone = [&](QColor c) { return pale ? Pale(c) : c; };
         QPen edge;
-        edge.setWidthF(lit ? 2 : 1);
+        edge.setWidthF(lit ? 2 : 0); // a hairline, unless highlighted
         if (o.guessedMif)
             edge.setStyle(Qt::DashLine);
         switch (item.kind) {
@@ -330,10 +337,16 @@ void GeometryView::paintInto(QPainter& p, QSize size, const Layout& l) const
         case Painted::Kind::Dot:
         case Painted::Kind::Point: {
             const bool point = item.kind == Painted::Kind::Point;
-            p.setPen(Qt::NoPen);
-            p.setBrush(tone(lit ? QColor(200, 120, 0) : point ? QColor(20, 20, 20) : QColor(120, 0, 160)));
+            const QColor colour = tone(lit ? QColor(200, 120, 0) : point ? QColor(20, 20, 20) : QColor(120, 0, 160));
             const double r = lit ? 3.5 : 2.5;
-            p.drawEllipse(Q(item.shape[0]), r, r);
+            if (manyDots) {
+                // Squares: a round dot is a curve to fill, too slow by the thousand.
+                p.fillRect(QRectF(item.shape[0].x - r + 0.5, item.shape[0].y - r + 0.5, 2 * r - 1, 2 * r - 1), colour);
+            } else {
+                p.setPen(Qt::NoPen);
+                p.setBrush(colour);
+                p.drawEllipse(Q(item.shape[0]), r, r);
+            }
             if (point && (showNumbers_ || lit)) {
                 p.setPen(tone(QColor(0, 0, 0)));
                 p.drawText(Q(item.shape[0]) + QPointF(4, -4), QString::number(s.points[item.index].number));
