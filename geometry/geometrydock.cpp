@@ -49,7 +49,7 @@ std::string_view PaneText(TextPane* pane, long line, long maxLines, bool& comple
 }
 
 // Lines read at most for one picture: a block longer than this shows what was read.
-constexpr long kLineBudget = 200000;
+constexpr long kLineBudget = 100000;
 
 constexpr int kParameterCount = 14;
 const char* const kVisibleKey = "geometry/visible";
