@@ -95,6 +95,9 @@ void GeometryView::changed()
 void GeometryView::setScene(std::shared_ptr<const Scene> scene)
 {
     scene_ = std::move(scene);
+    // A bitmap that was missing is looked for again; the ones found stay loaded.
+    for (auto it = bitmaps_.begin(); it != bitmaps_.end();)
+        it = it->isNull() ? bitmaps_.erase(it) : std::next(it);
     changed();
 }
 

@@ -416,6 +416,21 @@ TEST(Scene, SurfacesLinesVertexListsAndLibraryObjects)
     EXPECT_EQ(s.marks[0].id, "5469BABC 267300F0 022E0DB1 C0F65F5C");
 }
 
+TEST(Scene, GeographicPointsNeedTheRefPointScale)
+{
+    // 0.036" is 1/100000 of a degree: 1.113 m on the equator, at a scale of 0.5 m a unit.
+    Scene s = Read("RefPoint( 7 :here 0.5 N0:00:00 E0:00:00 E= 0 )\nPoints( g 0\n N0:00:00.036 E0:00:00.036 5 )");
+    ASSERT_EQ(s.points.size(), 1u) << ::testing::PrintToString(Problems(s));
+    EXPECT_NEAR(s.points[0].pos.e, 2 * 1.1131949, 1e-5);
+    EXPECT_NEAR(s.points[0].pos.n, 2 * 1.1131949, 1e-5);
+    EXPECT_NEAR(s.points[0].pos.u, 10, 1e-9);
+    EXPECT_EQ(s.points[0].origin.line, 2u);
+    Scene without = Read("Points( g 0 N0:00:00.036 E0:00:00.036 5 )");
+    EXPECT_TRUE(without.points.empty());
+    EXPECT_EQ(Problems(without),
+              std::vector<std::string>{"Line 1: Points( g … ) needs a RefPoint with a scale above it"});
+}
+
 // --- projections and picking ---
 
 struct PickCase {

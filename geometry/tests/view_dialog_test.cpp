@@ -14,6 +14,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -76,6 +78,7 @@ class GeometryDockTest : public QObject {
     Q_OBJECT
 
     TForm1* main = nullptr;
+    bool shownAtStart = true;
 
     GeometryDock* dock() const { return main->findChild<GeometryDock*>(QStringLiteral("GeometryDock")); }
     GeometryView* view() const { return Child<GeometryView>(dock(), "GeometryView"); }
@@ -124,7 +127,11 @@ class GeometryDockTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { main = StartProgram(); }
+    void initTestCase()
+    {
+        main = StartProgram();
+        shownAtStart = dock()->isVisible();
+    }
     void init()
     {
         Prompts().clear();
@@ -165,7 +172,7 @@ private slots:
     void offAtTheFirstStartAndKeptInTheSettings()
     {
         // The settings of this test's fresh start said nothing: the dock began hidden.
-        std::unique_ptr<QSettings> settings = UserSettings();
+        QVERIFY(!shownAtStart);
         entry()->trigger();
         QVERIFY(!dock()->isVisible());
         dock()->saveSettings();
@@ -229,6 +236,25 @@ private slots:
         image = picture();
         QCOMPARE(CountColour(image, GeometryView::backColor(), QRect()).outside, 0);
         QCOMPARE(CountColour(image, GeometryView::visibleColor(), QRect()).outside, 0);
+    }
+
+    void aTexturedFaceShowsItsBitmapWhenItLiesBesideTheSource()
+    {
+        const std::vector<std::string> cube = BuildCube(10, 0, "green.bmp");
+        PutFile(QStringLiteral("textured.sca"), Joined(cube).toLatin1());
+        Prompts().saveAnswers.push_back(Prompter::SaveAnswer::Discard);
+        main->openFile(QDir::current().absoluteFilePath(QStringLiteral("textured.sca")));
+        MainPane()->setCursorPosition(0, 0);
+        project("Front");
+        settle();
+        // Not there yet: the flat colour.
+        QVERIFY(Same(picture().pixelColor(kSize / 2, kSize / 2), GeometryView::visibleColor()));
+        QImage green(64, 64, QImage::Format_RGB32);
+        green.fill(QColor(0, 200, 0));
+        QVERIFY(green.save(QStringLiteral("green.bmp")));
+        dock()->refresh(); // a file that appeared is found on the next reading
+        QVERIFY(Same(picture().pixelColor(kSize / 2, kSize / 2), QColor(0, 200, 0)));
+        QFile::remove(QStringLiteral("green.bmp"));
     }
 
     void planOfTheQuickPlatformShowsItsSenseBorder()
