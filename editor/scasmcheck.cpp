@@ -608,6 +608,7 @@ bool CheckSession::step(std::size_t maxStatements)
         const std::size_t lineBefore = reader_.line();
         auto st = reader_.next();
         if (!st) {
+            finishStart_ = problems_.size();
             checker_.finish(problems_);
             done_ = true;
             break;

@@ -105,6 +105,9 @@ public:
     bool done() const { return done_; }
     // The problems found so far, in the order found (not sorted).
     const std::vector<Problem>& problems() const { return problems_; }
+    // Where in problems() those that the end of the text brought begin (an open Mif, a
+    // missing LatRange: they may stand before the place the check started again at).
+    std::size_t finishStart() const { return finishStart_; }
 
 private:
     struct SavedState {
@@ -123,6 +126,7 @@ private:
     std::vector<SavedState> saved_;
     std::vector<Problem> problems_;
     std::size_t lastLine_ = 0; // the last line a statement touched
+    std::size_t finishStart_ = 0;
     bool done_ = true;
 };
 
