@@ -306,7 +306,8 @@ void Checker::checkOrder(const Statement& st, const std::string& lower, std::vec
         headerSeen_ = true;
     if (statements_ == 1 && headerFirst_ && classicHeader_) {
         latRangeChecked_ = true;
-        if (lower != "latrange")
+        // A library object file follows its Header with the object's ID instead.
+        if (lower != "latrange" && lower != "objid" && lower != "libid")
             out.push_back(Make(st.nameSpan, Severity::Error, "order", "LatRange must follow Header"));
     }
 }

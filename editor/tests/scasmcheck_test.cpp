@@ -15,11 +15,36 @@ namespace {
 
 const CommandSet& Commands()
 {
-    static const CommandSet set({"Header", "LatRange", "Area",        "EndA",    "Area15",         "End15",
-                                 "Jump",   "IfVarAnd", "IfVarRange",  "Points",  "Name",           "Mif",
-                                 "Melse",  "MifEnd",   "RefPoint",    "Airport", "AptEnd",         "VOR",
-                                 "Synth",  "Block",    "Set",         "Uvar",    "CallLibObj",     "RGBSColor",
-                                 "Return", "Macro",    "DrawTriList", "TexPoly", "PerspectiveCall"});
+    static const CommandSet set({"Header",
+                                 "LatRange",
+                                 "Area",
+                                 "EndA",
+                                 "Area15",
+                                 "End15",
+                                 "Jump",
+                                 "IfVarAnd",
+                                 "IfVarRange",
+                                 "Points",
+                                 "Name",
+                                 "Mif",
+                                 "Melse",
+                                 "MifEnd",
+                                 "RefPoint",
+                                 "Airport",
+                                 "AptEnd",
+                                 "VOR",
+                                 "Synth",
+                                 "Block",
+                                 "Set",
+                                 "Uvar",
+                                 "CallLibObj",
+                                 "RGBSColor",
+                                 "Return",
+                                 "Macro",
+                                 "DrawTriList",
+                                 "TexPoly",
+                                 "PerspectiveCall",
+                                 "ObjId"});
     return set;
 }
 
@@ -171,6 +196,8 @@ INSTANTIATE_TEST_SUITE_P(
         CleanCase{"variables_with_parentheses",
                   "Uvar( $T [$T + (5 / 256)] )\nUvar( $H int[ (%11 / %10 / 2) + 0.5 ] )\n"},
         CleanCase{"fs9_header_without_latrange", "Header( 0x201 )\n" + kArea + "EndA\n"},
+        CleanCase{"library_object_header",
+                  "Header( 1 90 -89 -180 -179 )\nObjId( 04E427EC 006FA2D9 034070C3 031D0392 )\n"},
         CleanCase{"classic_header", "; c\nHeader( 1 N52 N51 E1 E0 )\nLatRange( N51 N52 )\n" + kArea + "EndA\n"},
         CleanCase{"comment_lines_in_a_list", "Points( 0 ; first\n; one face\n 1 2 3 )\n"},
         CleanCase{"area15_ampersand", "Area15( 1 2 3 4 & )\nEnd15\nArea15( 1 2 3 4 5 6 7 8 )\nEnd15\n"},
