@@ -19,6 +19,7 @@ class FindReplaceDialog;
 class GeometryDock;
 class SourceDocument;
 class RecentFiles;
+class SourceCheck;
 class SourceEditing;
 class SourceSearch;
 class TextPane;
@@ -52,6 +53,8 @@ public:
 
     // The SCASM editing of the main editor (go to line, go to label, completion, …).
     SourceEditing* sourceEditing() const { return sourceEditing_; }
+    // The SCASM checker of the main editor: marks, the "CheckProblems" list, F8 / Shift+F8.
+    SourceCheck* sourceCheck() const { return sourceCheck_; }
     // Opens `path` as the document, after the question about unsaved changes; a file that
     // cannot be read throws (the caller's guard reports it) and the document stays.
     void openFile(const QString& path);
@@ -83,7 +86,9 @@ private:
     // Entries beyond the menus of the original program: go to line / label / definition,
     // zoom (app/editorentries.cpp).
     void buildEditorEntries();
-    // The "&View" menu and the geometry dock it shows (app/geometryentries.cpp).
+    // The checker's dock, status section and keys (app/editorentries.cpp).
+    void buildCheckEntries();
+    // The geometry dock and its entry in the "&View" menu (app/geometryentries.cpp).
     void buildGeometryDock();
     // Window size and position and the editor's zoom, from and to the user's settings.
     void restoreUserSettings();
@@ -112,6 +117,7 @@ private:
     QAction* EditRedo1 = nullptr;
     QAction* HelpContents = nullptr;
     SourceEditing* sourceEditing_ = nullptr;
+    SourceCheck* sourceCheck_ = nullptr;
     RecentFiles* recentFiles_ = nullptr;
     GeometryDock* geometryDock_ = nullptr;
     // Menu entries that show a dialog window, with the class name of that window.

@@ -7,6 +7,7 @@
 #include "app/startup.h"
 #include "editor/sourcedocument.h"
 #include "editor/scasmlexer.h"
+#include "editor/sourcecheck.h"
 #include "editor/sourceediting.h"
 #include "editor/textpane.h"
 #include "base/prompter.h"
@@ -185,8 +186,9 @@ int main(int argc, char** argv)
     Row("  restyling the line typed on", Seconds(t) * 1000 / 100, "ms", 1, "< 1 ms");
 
     t.restart();
-    main->sourceEditing()->updateLabelIndicators();
-    std::printf("%-34s %10.3f ms\n", "undefined labels marked in view", Seconds(t) * 1000);
+    main->sourceCheck()->checkNow();
+    std::printf("%-34s %10.3f ms  (%d errors, %d warnings)\n", "check after typing at the end", Seconds(t) * 1000,
+                main->sourceCheck()->errorCount(), main->sourceCheck()->warningCount());
     t.restart();
     std::size_t labels = main->sourceEditing()->labelDefinitions().size();
     std::printf("%-34s %10.3f ms  (%zu labels)\n", "all label definitions (go to label)", Seconds(t) * 1000, labels);

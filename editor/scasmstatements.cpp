@@ -126,9 +126,18 @@ TokenKind Classify(std::string_view s)
         return TokenKind::MacroParameter;
     if (c == '$' && s.size() > 1)
         return TokenKind::Variable;
-    std::size_t eq = s.find('=');
-    std::size_t bracket = s.find('[');
-    std::size_t quote = s.find('"');
+    // The first "=", "[" and quote, in one pass.
+    constexpr std::size_t npos = std::string_view::npos;
+    std::size_t eq = npos, bracket = npos, quote = npos;
+    for (std::size_t i = 1; i < s.size(); ++i) {
+        const char d = s[i];
+        if (d == '=' && eq == npos)
+            eq = i;
+        else if (d == '[' && bracket == npos)
+            bracket = i;
+        else if (d == '"' && quote == npos)
+            quote = i;
+    }
     if (eq != std::string_view::npos && eq > 0 && (bracket == std::string_view::npos || eq < bracket) &&
         (quote == std::string_view::npos || eq < quote))
         return eq + 1 == s.size() ? TokenKind::Keyword : TokenKind::KeyValue;
@@ -143,6 +152,12 @@ TokenKind Classify(std::string_view s)
     if (s.back() == '@')
         return TokenKind::Label;
     return TokenKind::Name;
+}
+
+// Characters that end a plain run inside a parameter: blanks and what starts or ends a piece.
+bool EndsRun(char c)
+{
+    return IsBlank(c) || c == '\n' || c == ')' || c == '(' || c == ';' || c == '"' || c == '[';
 }
 
 // Characters that end a top-level word.
@@ -239,15 +254,23 @@ bool StatementReader::atEnd() const
 
 void StatementReader::skipComment()
 {
-    while (!atEnd() && text_[pos_] != '\n')
-        advance();
+    const std::size_t end = text_.find('\n', pos_);
+    advancePlain((end == std::string_view::npos ? text_.size() : end) - pos_);
+}
+
+void StatementReader::advancePlain(std::size_t n)
+{
+    pos_ += n;
+    column_ += n;
 }
 
 void StatementReader::skipBlanks(bool acrossLines)
 {
     while (!atEnd()) {
         const char c = text_[pos_];
-        if (IsBlank(c) || (acrossLines && c == '\n'))
+        if (IsBlank(c))
+            advancePlain(1);
+        else if (c == '\n' && acrossLines)
             advance();
         else if (c == ';')
             skipComment();
@@ -273,8 +296,8 @@ bool StatementReader::findListOpen()
 void StatementReader::readString()
 {
     advance(); // the opening quote
-    while (!atEnd() && text_[pos_] != '"' && text_[pos_] != '\n')
-        advance();
+    const std::size_t end = text_.find_first_of("\"\n", pos_);
+    advancePlain((end == std::string_view::npos ? text_.size() : end) - pos_);
     if (peek() == '"')
         advance();
     else
@@ -339,7 +362,11 @@ Token StatementReader::readToken()
                 if (unterminated_)
                     break;
             } else {
-                advance();
+                // a run of plain characters at once
+                std::size_t j = pos_ + 1;
+                while (j < text_.size() && !EndsRun(text_[j]))
+                    ++j;
+                advancePlain(j - pos_);
             }
         }
     }
@@ -354,6 +381,7 @@ Token StatementReader::readToken()
 void StatementReader::readList(Statement& st)
 {
     st.hasList = true;
+    st.params.reserve(8);
     st.open = {line_, column_, line_, column_ + 1};
     advance();
     while (true) {
@@ -418,8 +446,10 @@ std::optional<Statement> StatementReader::next()
         finishName();
         return st;
     }
-    while (!atEnd() && !EndsWord(text_[pos_]))
-        advance();
+    std::size_t j = pos_;
+    while (j < text_.size() && !EndsWord(text_[j]))
+        ++j;
+    advancePlain(j - pos_);
     finishName();
     if (findListOpen())
         readList(st);

@@ -100,6 +100,7 @@ public:
 private:
     char peek(std::size_t ahead = 0) const;
     void advance();
+    void advancePlain(std::size_t n); // n characters that hold no line end
     void skipBlanks(bool acrossLines);
     void skipComment();
     bool findListOpen();

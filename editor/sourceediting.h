@@ -1,7 +1,7 @@
 // What the main editor adds to the text pane for editing SCASM source: line numbers, a fold
 // margin, the current line and matching brackets shown, completion of command names with
 // call tips of their parameters, and labels (go to line, go to label, go to a reference's
-// definition, undefined references marked).
+// definition; references without a definition are the checker's to mark, editor/sourcecheck.h).
 #pragma once
 
 #include "editor/scasmsyntax.h"
@@ -14,7 +14,6 @@
 
 class QLineEdit;
 class QListWidget;
-class QTimer;
 
 namespace brelmont {
 
@@ -51,11 +50,6 @@ public:
     // The call tip shown last (empty when none is shown).
     QString callTip() const;
 
-    // Marks the label references of the lines in view that have no definition in their
-    // Area block (done soon after each change or scroll; tests call it directly).
-    void updateLabelIndicators();
-    int undefinedLabelIndicator() const { return undefinedIndicator_; }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -68,8 +62,6 @@ private:
 
     TextPane* pane_;
     QWidget* viewport_; // kept: the pane cannot be asked while it is being destroyed
-    QTimer* indicatorTimer_;
-    int undefinedIndicator_ = -1;
     int numberDigits_ = 0;
     QString callTip_;
 };

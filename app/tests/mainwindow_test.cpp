@@ -94,9 +94,16 @@ private slots:
         QTest::newRow("file") << "&File" << QStringList{"&New", "&Open",         "&Save", "Save &as", "Recent files",
                                                         "-",    "Setup Printer", "Print", "-",        "&Exit"};
         QTest::newRow("edit") << "&Edit" << QStringList{"&Cut", "&Copy", "&Paste", "-", "&Undo", "&Redo"};
-        QTest::newRow("search")
-            << "&Search"
-            << QStringList{"&Find", "&Replace", "-", "Go to line\u2026", "Go to label\u2026", "Go to label definition"};
+        QTest::newRow("search") << "&Search" << QStringList{"&Find",
+                                                            "&Replace",
+                                                            "-",
+                                                            "Go to line\u2026",
+                                                            "Go to label\u2026",
+                                                            "Go to label definition",
+                                                            "-",
+                                                            "Next problem",
+                                                            "Previous problem"};
+        QTest::newRow("view") << "&View" << QStringList{"&Problems"};
         QTest::newRow("commands") << "Scasm Commands"
                                   << QStringList{"1. Rotation Type I",
                                                  "-",
@@ -149,7 +156,8 @@ private slots:
         QStringList titles;
         for (QAction* a : main->menuBar()->actions())
             titles << a->text();
-        QCOMPARE(titles, (QStringList{"&File", "&Edit", "&Search", "Scasm Commands", "Scasm Templates", "&Help"}));
+        QCOMPARE(titles,
+                 (QStringList{"&File", "&Edit", "&Search", "&View", "Scasm Commands", "Scasm Templates", "&Help"}));
     }
 
     void editShortcuts()
