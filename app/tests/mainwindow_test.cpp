@@ -103,7 +103,7 @@ private slots:
                                                             "-",
                                                             "Next problem",
                                                             "Previous problem"};
-        QTest::newRow("view") << "&View" << QStringList{"&Problems"};
+        QTest::newRow("view") << "&View" << QStringList{"&Problems", "Geometry"};
         QTest::newRow("commands") << "Scasm Commands"
                                   << QStringList{"1. Rotation Type I",
                                                  "-",
