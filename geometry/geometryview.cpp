@@ -370,7 +370,8 @@ void GeometryView::paintInto(QPainter& p, QSize size, const Layout& l) const
     }
     if (!missing.isEmpty()) {
         p.setPen(QColor(90, 90, 90));
-        p.drawText(QPointF(4, 12), QStringLiteral("Bitmaps not found: ") + missing.join(QStringLiteral(", ")));
+        p.drawText(QPointF(4, size.height() - 16),
+                   QStringLiteral("Bitmaps not found: ") + missing.join(QStringLiteral(", ")));
     }
 }
 

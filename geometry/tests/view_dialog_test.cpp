@@ -22,6 +22,8 @@
 #include <QSettings>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolTip>
+#include <QHelpEvent>
 
 #include <cmath>
 #include <functional>
@@ -395,6 +397,45 @@ private slots:
         Click(dock(), "GeometryConditional");
         image = picture();
         QCOMPARE(CountColour(image, pale, QRect()).outside, 0);
+    }
+
+    void hoveringOverAConditionalPartShowsItsCondition()
+    {
+        source(QStringLiteral("Points( 0 -5 0 0 5 0 0 5 10 0 -5 10 0 )\nIfVarRange( :no 346 3 5 )\nPoly( ai 0 1 2 3 )\n"
+                              ":no\n"),
+               0);
+        project("Front");
+        QCoreApplication::processEvents();
+        const QPoint centre(view()->width() / 2, view()->height() / 2);
+        QHelpEvent hover(QEvent::ToolTip, centre, view()->mapToGlobal(centre));
+        QApplication::sendEvent(view(), &hover);
+        QCOMPARE(QToolTip::text(), QStringLiteral("Line 3: Poly( ai 0 1 2 3 )\n"
+                                                  "Drawn only when line 2 lets it: IfVarRange( :no 346 3 5 )"));
+        QToolTip::hideText();
+    }
+
+    void parameterValuesAreKeptForEachFile()
+    {
+        const QString text = QStringLiteral("Points( 0 0 0 0 %1 0 0 0 %1 0 )\nPoly( a 0 1 2 )\n");
+        PutFile(QStringLiteral("first.sca"), text.toLatin1());
+        PutFile(QStringLiteral("second.sca"), text.toLatin1());
+        auto open = [this](const char* name) {
+            Prompts().saveAnswers.push_back(Prompter::SaveAnswer::Discard);
+            main->openFile(QDir::current().absoluteFilePath(QString::fromLatin1(name)));
+            settle();
+        };
+        open("first.sca");
+        QCOMPARE(dock()->scene()->faces.size(), std::size_t(0));
+        parameters()->item(0, 0)->setText(QStringLiteral("8"));
+        settle();
+        QCOMPARE(dock()->scene()->faces.size(), std::size_t(1));
+        open("second.sca");
+        QCOMPARE(parameters()->item(0, 0)->text(), QString());
+        QCOMPARE(dock()->scene()->faces.size(), std::size_t(0));
+        open("first.sca");
+        QCOMPARE(parameters()->item(0, 0)->text(), QStringLiteral("8"));
+        QCOMPARE(dock()->scene()->faces.size(), std::size_t(1));
+        parameters()->item(0, 0)->setText(QString());
     }
 
     void obliqueTurnsWithTheArrowKeysOnlyWhileTheViewHasThem()
