@@ -146,6 +146,14 @@ std::string LeftOver(const std::string& command, std::size_t count)
     return command + ": " + std::to_string(count) + (count == 1 ? " value" : " values") + " left over";
 }
 
+// A table index: a whole number within the tables' range, or nothing.
+std::optional<int> Index(double v)
+{
+    if (!(v >= 0 && v <= (1 << 20)) || v != std::floor(v))
+        return std::nullopt;
+    return static_cast<int>(v);
+}
+
 constexpr int kMaxCallDepth = 16;
 constexpr int kMaxTableEntries = 1 << 20;
 
@@ -274,11 +282,11 @@ private:
         std::optional<double> first = from > 0 ? value(s.params[from - 1]) : std::optional<double>(0);
         if (!first)
             return;
-        if (*first < 0 || *first > kMaxTableEntries) {
-            problem(s.params[from - 1].span.line, "a first point number out of range");
+        if (!Index(*first)) {
+            problem(s.params[from - 1].span.line, "'" + s.params[from - 1].text + "' is no point number");
             return;
         }
-        int number = static_cast<int>(*first);
+        int number = *Index(*first);
         const std::size_t count = s.params.size() - from;
         if (count % stride != 0)
             problem(s.params.empty() ? s.nameSpan.line : s.params.back().span.line, LeftOver(s.name, count % stride));
@@ -346,14 +354,14 @@ private:
             auto n = value(s.params[i]);
             if (!n)
                 continue;
-            const int number = static_cast<int>(*n);
-            auto it = points_.find(number);
-            if (*n != number || it == points_.end()) {
+            const std::optional<int> number = Index(*n);
+            auto it = number ? points_.find(*number) : points_.end();
+            if (it == points_.end()) {
                 problem(s.params[i].span.line, "point " + s.params[i].text + " is not in the point list");
                 continue;
             }
             face.points.push_back(it->second.pos);
-            face.numbers.push_back(number);
+            face.numbers.push_back(*number);
             if (textured && stride >= 3) {
                 auto u = value(s.params[i + 1]);
                 auto v = value(s.params[i + 2]);
@@ -384,8 +392,9 @@ private:
         auto n = value(t);
         if (!n)
             return nullptr;
-        auto it = points_.find(static_cast<int>(*n));
-        if (*n != static_cast<int>(*n) || it == points_.end()) {
+        const std::optional<int> number = Index(*n);
+        auto it = number ? points_.find(*number) : points_.end();
+        if (it == points_.end()) {
             problem(t.span.line, "point " + t.text + " is not in the point list");
             return nullptr;
         }
@@ -698,7 +707,8 @@ private:
                 auto v = value(s.params[i + k]);
                 if (!v)
                     break;
-                auto it = vertices_.find(static_cast<int>(*start + *v));
+                const std::optional<int> number = Index(*start + *v);
+                auto it = number ? vertices_.find(*number) : vertices_.end();
                 if (it == vertices_.end()) {
                     problem(s.params[i + k].span.line, "vertex " + s.params[i + k].text + " is not in the vertex list");
                     break;
@@ -844,7 +854,11 @@ private:
             return;
         constexpr double kMetresPerDegree = 111319.49;
         constexpr double kDegree = std::numbers::pi / 180.0;
-        int number = static_cast<int>(*first);
+        if (!Index(*first)) {
+            problem(s.params[1].span.line, "'" + s.params[1].text + "' is no point number");
+            return;
+        }
+        int number = *Index(*first);
         for (std::size_t i = 2; i + 3 <= s.params.size(); i += 3, ++number) {
             auto lat = Degrees(s.params[i].text);
             auto lon = Degrees(s.params[i + 1].text);
