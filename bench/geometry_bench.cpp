@@ -20,6 +20,7 @@
 #include <QMouseEvent>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <cmath>
 #include <cstdio>
@@ -58,7 +59,9 @@ std::string Block(int faces)
 }
 
 // One key typed and the editor painted; with the dock open, also the time until the event
-// loop has let the dock read the block and its picture is painted.
+// loop has let the dock read the block and its picture is painted. Keys come at a brisk
+// typist's pace (a key every 80 ms), with the dock open and closed alike: typed back to back,
+// each key would also pay for the caches the last picture took from it, which no typist sees.
 struct KeyTime {
     double key = 0;
     double picture = 0;
@@ -80,6 +83,7 @@ KeyTime TypeKey(TextPane* pane, GeometryDock* dock)
         dock->view()->repaint();
         k.picture = Seconds(t) * 1000;
     }
+    QThread::msleep(80);
     return k;
 }
 

@@ -146,6 +146,32 @@ std::string LeftOver(const std::string& command, std::size_t count)
     return command + ": " + std::to_string(count) + (count == 1 ? " value" : " values") + " left over";
 }
 
+// The point or vertex table: entries by number, densely, since lists count from their first
+// number up.
+class Table {
+public:
+    const Entry* find(std::optional<int> n) const
+    {
+        return n && *n >= 0 && static_cast<std::size_t>(*n) < valid_.size() && valid_[static_cast<std::size_t>(*n)]
+                   ? &entries_[static_cast<std::size_t>(*n)]
+                   : nullptr;
+    }
+    void set(int n, const Entry& e)
+    {
+        const auto at = static_cast<std::size_t>(n);
+        if (at >= entries_.size()) {
+            entries_.resize(at + 1);
+            valid_.resize(at + 1);
+        }
+        entries_[at] = e;
+        valid_[at] = true;
+    }
+
+private:
+    std::vector<Entry> entries_;
+    std::vector<bool> valid_;
+};
+
 // A table index: a whole number within the tables' range, or nothing.
 std::optional<int> Index(double v)
 {
@@ -250,6 +276,9 @@ private:
 
     std::optional<double> value(const Token& t)
     {
+        if (t.kind == scasm::TokenKind::Number)
+            if (std::optional<double> plain = scasm::NumberValue(t); plain && std::isfinite(*plain))
+                return plain;
         Value v = Evaluate(t.text, context_);
         if (!v) {
             problem(t.span.line, v.problem);
@@ -275,7 +304,7 @@ private:
 
     // Reads `stride` values per entry starting at params[from] into the table from `first` on.
     void readTable(const Statement& s, std::size_t from, std::size_t stride, int statement, const Frame& f,
-                   std::map<int, Entry>& table, bool vectors, bool showPoints)
+                   Table& table, bool vectors, bool showPoints)
     {
         if (from >= s.params.size() + 1)
             return;
@@ -309,7 +338,7 @@ private:
                 e.normal = Normalised(directionToWorld(f, v[3], v[4], v[5]));
             if (stride >= 8)
                 e.texel = {v[6], v[7]};
-            table[number] = e;
+            table.set(number, e);
             if (showPoints)
                 scene_.points.push_back({e.pos, number, origin(statement, e.line, f)});
         }
@@ -355,13 +384,12 @@ private:
             if (!n)
                 continue;
             const std::optional<int> number = Index(*n);
-            auto it = number ? points_.find(*number) : points_.end();
-            if (it == points_.end()) {
+            const Entry* entry = points_.find(number);
+            if (!entry) {
                 problem(s.params[i].span.line, "point " + s.params[i].text + " is not in the point list");
                 continue;
             }
-            face.points.push_back(it->second.pos);
-            face.numbers.push_back(*number);
+            face.points.push_back(entry->pos);
             if (textured && stride >= 3) {
                 auto u = value(s.params[i + 1]);
                 auto v = value(s.params[i + 2]);
@@ -392,13 +420,10 @@ private:
         auto n = value(t);
         if (!n)
             return nullptr;
-        const std::optional<int> number = Index(*n);
-        auto it = number ? points_.find(*number) : points_.end();
-        if (it == points_.end()) {
+        const Entry* entry = points_.find(Index(*n));
+        if (!entry)
             problem(t.span.line, "point " + t.text + " is not in the point list");
-            return nullptr;
-        }
-        return &it->second;
+        return entry;
     }
 
     void call(const Statement& s, int statement, Frame& f)
@@ -707,13 +732,12 @@ private:
                 auto v = value(s.params[i + k]);
                 if (!v)
                     break;
-                const std::optional<int> number = Index(*start + *v);
-                auto it = number ? vertices_.find(*number) : vertices_.end();
-                if (it == vertices_.end()) {
+                const Entry* entry = vertices_.find(Index(*start + *v));
+                if (!entry) {
                     problem(s.params[i + k].span.line, "vertex " + s.params[i + k].text + " is not in the vertex list");
                     break;
                 }
-                corner.push_back(&it->second);
+                corner.push_back(entry);
             }
             if (corner.size() != per)
                 continue;
@@ -874,7 +898,7 @@ private:
             Entry e;
             e.pos = toWorld(f, east, *alt / *refScale_, north);
             e.line = s.params[i].span.line;
-            points_[number] = e;
+            points_.set(number, e);
             scene_.points.push_back({e.pos, number, origin(index, e.line, f)});
         }
     }
@@ -884,8 +908,8 @@ private:
     ValueContext context_;
     std::multimap<std::string, int> labels_;
     std::set<int> callTargets_;
-    std::map<int, Entry> points_;
-    std::map<int, Entry> vertices_;
+    Table points_;
+    Table vertices_;
     std::vector<MifLevel> mif_;
     std::string bitmap_;
     std::optional<std::vector<Vec3>> surface_;

@@ -50,7 +50,6 @@ struct ScenePoint {
 
 struct Face {
     std::vector<Vec3> points;
-    std::vector<int> numbers; // the point numbers as written
     // The side that shows: a unit vector out of the visible side (0 0 0 when the face has no
     // area).
     Vec3 visible;
