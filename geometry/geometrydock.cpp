@@ -225,6 +225,15 @@ void GeometryDock::refresh()
 
 void GeometryDock::showProblems()
 {
+    // Most keys leave the problems as they were: the list is rebuilt only when they change.
+    bool same = scene_ && GeometryProblems->count() == static_cast<int>(scene_->problems.size());
+    for (int i = 0; same && i < GeometryProblems->count(); ++i) {
+        const Problem& p = scene_->problems[static_cast<std::size_t>(i)];
+        same = GeometryProblems->item(i)->data(Qt::UserRole).toInt() == static_cast<int>(p.line) &&
+               GeometryProblems->item(i)->text() == Q(ProblemText(p));
+    }
+    if (same)
+        return;
     GeometryProblems->clear();
     if (!scene_)
         return;
