@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_map>
 
 namespace brelmont::scasm {
 namespace {
@@ -27,20 +28,6 @@ bool IsHexDigit(char c)
 bool IsLetter(char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-// Whether `word` is one of the blank-separated lower-case names in `names`.
-bool OneOf(std::string_view word, std::string_view names)
-{
-    while (!names.empty()) {
-        std::size_t end = names.find(' ');
-        if (names.substr(0, end) == word)
-            return true;
-        if (end == std::string_view::npos)
-            break;
-        names.remove_prefix(end + 1);
-    }
-    return false;
 }
 
 // Names SCASM knows that no list of names can hold: the raw opcode aliases I_xx and Inst_xx,
@@ -129,10 +116,20 @@ const Row kRows[] = {
 
 const Row* FindRow(std::string_view lower)
 {
-    for (const Row& r : kRows)
-        if (OneOf(lower, r.names))
-            return &r;
-    return nullptr;
+    static const std::unordered_map<std::string_view, const Row*> byName = [] {
+        std::unordered_map<std::string_view, const Row*> map;
+        for (const Row& r : kRows) {
+            std::string_view names = r.names;
+            while (!names.empty()) {
+                const std::size_t end = names.find(' ');
+                map.emplace(names.substr(0, end), &r);
+                names.remove_prefix(end == std::string_view::npos ? names.size() : end + 1);
+            }
+        }
+        return map;
+    }();
+    auto it = byName.find(lower);
+    return it == byName.end() ? nullptr : it->second;
 }
 
 bool KindFits(const Token& t, char kind)
@@ -449,6 +446,9 @@ void Checker::checkBlocks(const Statement& st, const std::string& lower, std::ve
                     ((lower == "synth" || lower == "block") && !st.hasList)))
         out.push_back(Make(st.nameSpan, Severity::Error, "inside", st.name + " is not allowed inside an Area block"));
 
+    // Every opener and closer starts with one of these letters.
+    if (lower.empty() || std::strchr("abcenv", lower[0]) == nullptr)
+        return;
     for (int k = 0; k < kPairCount; ++k) {
         if (lower == kPairs[k].opener && st.hasList) {
             auto open = std::find_if(blocks_.begin(), blocks_.end(), [k](const Open& o) { return o.kind == k; });
