@@ -4,7 +4,6 @@
 #include "base/errors.h"
 #include "base/prompter.h"
 #include "base/qtext.h"
-#include "generators/common/shell.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -160,7 +159,7 @@ QStringList HelpCollectionCandidates()
 
 void ShowHelp(QWidget* mainWindow, THelpWindow::Tab tab)
 {
-    auto* window = mainWindow->findChild<THelpWindow*>(QStringLiteral("THelpWindow"), Qt::FindDirectChildrenOnly);
+    auto* window = mainWindow->findChild<THelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
     // A window whose collection has gone since is made again from what is there now.
     if (window && !QFileInfo(window->collectionFile()).isFile()) {
         delete window;

@@ -2,6 +2,8 @@
 
 #include "app/helpwindow.h"
 #include "app/icons.h"
+#include "app/simplewindows.h"
+#include "app/windowtable.h"
 #include "editor/printing.h"
 #include "editor/sourcedocument.h"
 #include "editor/sourcesearch.h"
@@ -9,9 +11,11 @@
 #include "generators/bitmaps/replacebitmapdialog.h"
 #include "generators/common/dialogkit.h"
 #include "base/guard.h"
-#include "generators/common/shell.h"
+#include "generators/common/workbench.h"
 
 #include <Qsci/qsciprinter.h>
+
+#include <algorithm>
 
 #include <QAction>
 #include <QApplication>
@@ -28,57 +32,28 @@
 namespace brelmont {
 namespace {
 
-// The "Scasm Commands" and "Scasm Templates" menus: caption and window class of every
-// entry; an empty class is a separator.
-struct DialogEntry {
-    const char* caption;
-    const char* windowClass;
-};
+// The main window's own entry of "Scasm Commands": its bitmap replace dialog, which is
+// not a window of the window table.
+const WindowEntry kBitmapReplaceEntry = {
+    "ReplaceDialog", nullptr, nullptr, {DialogMenu::Commands, 6, "5. Substitute Bitmap Command"}};
 
-const DialogEntry kCommands[] = {
-    {"1. Rotation Type I", "TForm2"},
-    {nullptr, nullptr},
-    {"2a. Rotation / Movement", "TForm4"},
-    {"2b. Loop with two commands", "TDoubleLoop"},
-    {nullptr, nullptr},
-    {"3. mif / melse with Uvar", "TForm7"},
-    {nullptr, nullptr},
-    {"4. LoadBitmap", "TForm8"},
-    {"5. Substitute Bitmap Command", "ReplaceDialog"}, // the bitmap replace dialog, see buildMenus
-    {"6. RGBS / RGBL Color", "TRGBSColor1"},
-    {nullptr, nullptr},
-    {"7. Area16", "TArea16Form"},
-    {"8. Area16N (elevated surface)", "TArea16NForm"},
-    {nullptr, nullptr},
-    {"9. SetScaleX using RefPoint3", "TSetScaleXForm"},
-    {nullptr, nullptr},
-    {"10. Local Varbase", "TLocalVarbase1Form"},
-    {"11. Low64k2var", "TLow64k2varForm"},
-    {"12. Var2Low64k", "TVar2Low64kForm"},
-    {nullptr, nullptr},
-    {"13. Transform Matrices", "TTransformMatForm"},
-    {nullptr, nullptr},
-    {"14. Create library object", "TLibraryForm1"},
-    {"15. Call library", "TCallLibraryForm2Form"},
-};
-
-const DialogEntry kTemplates[] = {
-    {"1. Normal object template", "TNormalHeader"},
-    {"2. Object template with Airport 2.6 header", "TAirportHeaderForm"},
-    {"3. Create own template", "TCreateOwnTemplateForm"},
-    {"4. Moving doors template", "TMovDoorTemp"},
-    {nullptr, nullptr},
-    {"5. Pointlist 1", "TEmptyPointlist"},
-    {nullptr, nullptr},
-    {"6. TexPoly", "TTexPoly1"},
-    {nullptr, nullptr},
-    {"7. Quick 'n' dirty", "TQuickDirty"},
-};
+// The entries of one dialog menu in the order of their places.
+std::vector<const WindowEntry*> MenuEntries(DialogMenu menu)
+{
+    std::vector<const WindowEntry*> entries;
+    for (const WindowEntry& e : WindowTable())
+        if (e.menu.menu == menu)
+            entries.push_back(&e);
+    if (kBitmapReplaceEntry.menu.menu == menu)
+        entries.push_back(&kBitmapReplaceEntry);
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const WindowEntry* a, const WindowEntry* b) { return a->menu.place < b->menu.place; });
+    return entries;
+}
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent)
-    : QMainWindow(parent)
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("Tivvo's Brelmont V.1.0 beta"));
@@ -97,10 +72,11 @@ TForm1::TForm1(QWidget* parent)
     Edit6->hide();
     Edit8->hide();
     setCentralWidget(central);
-    search_ = new SourceSearch(this, RichEdit1, Edit6, Edit8, [] {
-        if (auto* substitution = FindWindowAs<TReplaceBitmapForm2>(QStringLiteral("TReplaceBitmapForm2")))
+    search_ = new SourceSearch(this, RichEdit1, Edit6, Edit8, [this] {
+        if (auto* substitution = bench_->window<TReplaceBitmapForm2>())
             substitution->showForFoundLine();
     });
+    bench_ = std::make_unique<Workbench>(this, RichEdit1, search_);
 
     auto* status = new QStatusBar(this);
     status->setObjectName(QStringLiteral("StatusBar1"));
@@ -210,32 +186,28 @@ void TForm1::buildMenus()
     QAction* replace = makeAction("SearchReplace1", QStringLiteral("&Replace"), &TForm1::Replace1Click);
     search->addActions({find, replace});
 
-    auto addDialogMenu = [this](const QString& title, const char* name, const DialogEntry* begin,
-                                const DialogEntry* end) {
+    auto addDialogMenu = [this](const QString& title, const char* name, DialogMenu which) {
         QMenu* menu = menuBar()->addMenu(title);
         menu->setObjectName(QString::fromLatin1(name));
-        for (const DialogEntry* e = begin; e != end; ++e) {
-            if (!e->caption) {
+        for (const WindowEntry* e : MenuEntries(which)) {
+            if (e->menu.separatorBefore)
                 menu->addSeparator();
-                continue;
-            }
-            QAction* action = menu->addAction(QString::fromUtf8(e->caption));
-            action->setObjectName(QStringLiteral("Show") + QString::fromLatin1(e->windowClass));
+            QAction* action = menu->addAction(QString::fromUtf8(e->menu.caption));
+            action->setObjectName(QStringLiteral("Show") + QString::fromLatin1(e->className));
             action->setEnabled(false);
-            QString windowClass = QString::fromLatin1(e->windowClass);
-            ConnectGuarded(action, &QAction::triggered, this, [this, windowClass] {
+            const QMetaObject* type = e->type;
+            ConnectGuarded(action, &QAction::triggered, this, [this, type] {
                 // The bitmap replace dialog opens with its find text reset to "Bitmap".
-                if (windowClass == QStringLiteral("ReplaceDialog"))
+                if (!type)
                     search_->showBitmapReplace();
-                else if (QWidget* w = FindWindow(windowClass))
+                else if (QWidget* w = bench_->window(*type))
                     ShowAndRaise(w);
             });
-            dialogEntries_.emplace_back(action, windowClass);
+            dialogEntries_.emplace_back(action, type);
         }
     };
-    addDialogMenu(QStringLiteral("Scasm Commands"), "ScasmCommands1", std::begin(kCommands), std::end(kCommands));
-    addDialogMenu(QStringLiteral("Scasm Templates"), "ScasmTemplates1", std::begin(kTemplates),
-                  std::end(kTemplates));
+    addDialogMenu(QStringLiteral("Scasm Commands"), "ScasmCommands1", DialogMenu::Commands);
+    addDialogMenu(QStringLiteral("Scasm Templates"), "ScasmTemplates1", DialogMenu::Templates);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("Help1"));
@@ -263,8 +235,9 @@ void TForm1::buildToolBar()
 
 void TForm1::bindDialogEntries()
 {
-    for (auto& [action, windowClass] : dialogEntries_)
-        action->setEnabled(FindWindow(windowClass) != nullptr);
+    // The bitmap replace dialog (no type) is the main window's own and always there.
+    for (auto& [action, type] : dialogEntries_)
+        action->setEnabled(!type || bench_->window(*type) != nullptr);
 }
 
 void TForm1::updateEditActions(bool clipboardChanged)
@@ -278,18 +251,51 @@ void TForm1::updateEditActions(bool clipboardChanged)
     EditRedo1->setEnabled(RichEdit1->isRedoAvailable());
 }
 
-void TForm1::FileNewExecute() { document_->FileNewExecute(); }
-void TForm1::FileOpenExecute() { document_->FileOpenExecute(); }
-void TForm1::FileSaveExecute() { document_->FileSaveExecute(); }
-void TForm1::FileSaveAsExecute() { document_->FileSaveAsExecute(); }
-void TForm1::FileExitExecute() { close(); }
+void TForm1::FileNewExecute()
+{
+    document_->FileNewExecute();
+}
+void TForm1::FileOpenExecute()
+{
+    document_->FileOpenExecute();
+}
+void TForm1::FileSaveExecute()
+{
+    document_->FileSaveExecute();
+}
+void TForm1::FileSaveAsExecute()
+{
+    document_->FileSaveAsExecute();
+}
+void TForm1::FileExitExecute()
+{
+    close();
+}
 
-void TForm1::Find1Click() { search_->showFind(); }
-void TForm1::Replace1Click() { search_->showReplace(); }
-void TForm1::FindDialog2Find(FindReplaceDialog* sender) { search_->FindDialog2Find(sender); }
-void TForm1::ReplaceDialog2Replace() { search_->ReplaceDialog2Replace(); }
-void TForm1::FindDialogFind() { search_->FindDialogFind(); }
-void TForm1::ReplaceDialogReplace(QObject* sender) { search_->ReplaceDialogReplace(sender); }
+void TForm1::Find1Click()
+{
+    search_->showFind();
+}
+void TForm1::Replace1Click()
+{
+    search_->showReplace();
+}
+void TForm1::FindDialog2Find(FindReplaceDialog* sender)
+{
+    search_->FindDialog2Find(sender);
+}
+void TForm1::ReplaceDialog2Replace()
+{
+    search_->ReplaceDialog2Replace();
+}
+void TForm1::FindDialogFind()
+{
+    search_->FindDialogFind();
+}
+void TForm1::ReplaceDialogReplace(QObject* sender)
+{
+    search_->ReplaceDialogReplace(sender);
+}
 
 QsciPrinter& TForm1::printer()
 {
@@ -321,7 +327,7 @@ void TForm1::Contents1Click()
 
 void TForm1::Info1Click()
 {
-    if (QWidget* info = FindWindow(QStringLiteral("TInfoForm")))
+    if (QWidget* info = bench_->window<TInfoForm>())
         ShowAndRaise(info);
 }
 

@@ -22,6 +22,7 @@ class SourceCheck;
 class SourceEditing;
 class SourceSearch;
 class TextPane;
+class Workbench;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -32,6 +33,9 @@ public:
     TextPane* editor() const { return RichEdit1; }
     SourceDocument* document() const { return document_; }
     QString statusText() const;
+
+    // What every window is handed: this window, its editor and search, the other windows.
+    Workbench& workbench() const { return *bench_; }
 
     // Enables the menu entries whose windows exist; called once every window is created.
     void bindDialogEntries();
@@ -114,8 +118,10 @@ private:
     SourceEditing* sourceEditing_ = nullptr;
     SourceCheck* sourceCheck_ = nullptr;
     RecentFiles* recentFiles_ = nullptr;
-    // Menu entries that show a dialog window, with the class name of that window.
-    std::vector<std::pair<QAction*, QString>> dialogEntries_;
+    std::unique_ptr<Workbench> bench_;
+    // Menu entries that show a dialog window, with the type of that window (none for the
+    // bitmap replace dialog).
+    std::vector<std::pair<QAction*, const QMetaObject*>> dialogEntries_;
 };
 
 } // namespace brelmont

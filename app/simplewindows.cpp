@@ -1,4 +1,5 @@
 #include "app/simplewindows.h"
+#include "generators/common/workbench.h"
 
 #include "app/icons.h"
 #include "generators/common/dialogkit.h"
@@ -9,14 +10,14 @@
 
 namespace brelmont {
 
-TForm5::TForm5(QWidget* parent) : QDialog(parent)
+TForm5::TForm5(Workbench& bench, QWidget* parent) : QDialog(parent), bench_(bench)
 {
-    InitWindow(this, "TForm5", QStringLiteral("Generate Rotation II"));
+    InitWindow(this, QStringLiteral("Generate Rotation II"));
 }
 
-TInfoForm::TInfoForm(QWidget* parent) : QDialog(parent)
+TInfoForm::TInfoForm(Workbench& bench, QWidget* parent) : QDialog(parent), bench_(bench)
 {
-    InitWindow(this, "TInfoForm", QStringLiteral("Info"), true);
+    InitWindow(this, QStringLiteral("Info"), true);
 
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Image1"));

@@ -6,18 +6,24 @@
 
 namespace brelmont {
 
+class Workbench;
+
 // An empty window that is created with the others and never shown.
 class TForm5 : public QDialog {
     Q_OBJECT
+    Workbench& bench_; // what the window was handed: main editor, other windows
+
 public:
-    explicit TForm5(QWidget* parent);
+    TForm5(Workbench& bench, QWidget* parent);
 };
 
 // The about box: product name, version, a picture, thanks and the terms of use.
 class TInfoForm : public QDialog {
     Q_OBJECT
+    Workbench& bench_; // what the window was handed: main editor, other windows
+
 public:
-    explicit TInfoForm(QWidget* parent);
+    TInfoForm(Workbench& bench, QWidget* parent);
 };
 
 } // namespace brelmont

@@ -4,6 +4,7 @@
 #include "app/mainwindow.h"
 #include "app/windowtable.h"
 #include "base/guard.h"
+#include "generators/common/workbench.h"
 
 #include <QApplication>
 
@@ -27,11 +28,7 @@ TForm1* CreateApplicationWindows()
         if (!entry.create)
             continue;
         // A window whose start work fails is reported, and start-up goes on with the next.
-        Guarded(main, [&] {
-            QWidget* w = entry.create(main);
-            w->setObjectName(QString::fromLatin1(entry.className));
-            w->hide();
-        });
+        Guarded(main, [&] { main->workbench().add(entry.create(main->workbench(), main)); });
     }
     main->bindDialogEntries();
     return main;

@@ -14,9 +14,8 @@
 
 namespace brelmont {
 
-void InitWindow(QDialog* window, const char* className, const QString& caption, bool fixedSize)
+void InitWindow(QDialog* window, const QString& caption, bool fixedSize)
 {
-    window->setObjectName(QString::fromLatin1(className));
     window->setWindowTitle(caption);
     window->setModal(false);
     // Dialogs are created once and live until the program ends: closing only hides them.
@@ -113,19 +112,6 @@ void ShowAndRaise(QWidget* window)
     window->show();
     window->raise();
     window->activateWindow();
-}
-
-QWidget* FindWindow(const QString& className)
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == className)
-            return w;
-    return nullptr;
-}
-
-QWidget* MainWindow()
-{
-    return FindWindow(QStringLiteral("TForm1"));
 }
 
 } // namespace brelmont

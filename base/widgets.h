@@ -22,8 +22,9 @@ class QWidget;
 
 namespace brelmont {
 
-// Names the window by its class, sets its caption; a fixed window cannot be resized.
-void InitWindow(QDialog* window, const char* className, const QString& caption, bool fixedSize = false);
+// Sets the window's caption and makes it modeless; a fixed window cannot be resized. (The
+// window table names every window by its class.)
+void InitWindow(QDialog* window, const QString& caption, bool fixedSize = false);
 
 // A push button whose click runs `handler` guarded (a failure ends in the error box).
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, std::function<void()> handler);
@@ -42,16 +43,5 @@ QString CaptionOf(const QWidget* w);
 
 // Shows a window modeless and brings it to the front (also when it is already open).
 void ShowAndRaise(QWidget* window);
-
-// The top-level window whose objectName (its class name) is `className`, or nullptr.
-QWidget* FindWindow(const QString& className);
-template <class T>
-T* FindWindowAs(const QString& className)
-{
-    return qobject_cast<T*>(FindWindow(className));
-}
-
-// The main window TForm1, or nullptr.
-QWidget* MainWindow();
 
 } // namespace brelmont

@@ -3,6 +3,7 @@
 // Prints each measured time beside its target.
 #include "editor/textpane.h"
 #include "generators/common/simulatedcoding.h"
+#include "generators/common/workbench.h"
 #include "generators/loops/movementloop.h"
 
 #include <QApplication>
@@ -83,7 +84,9 @@ int main(int argc, char** argv)
     const double doubleCore = MedianMs(51, [&] { doubleItems = BuildDoubleLoop(twice); });
     Report("BuildDoubleLoop, N = 1000, six axes moving per command", doubleCore, 5.0);
 
-    TForm3 window(nullptr);
+    // The window alone, with a workbench of its own (no main window: it is not written from).
+    Workbench bench(nullptr, nullptr, nullptr);
+    TForm3 window(bench, nullptr);
     const double fill = MedianMs(11, [&] { window.fillFresh(items); });
     char what[96];
     std::snprintf(what, sizeof what, "Simulated Coding filled with the movement loop (%zu lines)",

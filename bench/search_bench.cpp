@@ -5,10 +5,11 @@
 #include "benchkit.h"
 #include "app/mainwindow.h"
 #include "app/startup.h"
+#include "editor/findreplacedialog.h"
 #include "editor/sourcedocument.h"
+#include "editor/sourcesearch.h"
 #include "editor/textpane.h"
 #include "base/prompter.h"
-#include "generators/common/shell.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -68,7 +69,6 @@ std::string MakeSource(std::size_t bytes, std::size_t matches)
     return out;
 }
 
-
 template <class T>
 T* Control(QWidget* dialog, const char* name)
 {
@@ -101,8 +101,8 @@ int main(int argc, char** argv)
     std::ofstream(path.toStdString(), std::ios::binary)
         << MakeSource(static_cast<std::size_t>(megabytes * 1024 * 1024), matches);
 
-    QWidget* replace = FindWindow(QStringLiteral("ReplaceDialog2"));
-    QWidget* find = FindWindow(QStringLiteral("FindDialog2"));
+    QWidget* replace = main->search()->replaceDialog();
+    QWidget* find = main->search()->findDialog();
     if (!replace || !find) {
         std::fprintf(stderr, "no find or replace dialog\n");
         return 1;

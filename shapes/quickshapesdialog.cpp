@@ -1,4 +1,5 @@
 #include "shapes/quickshapesdialog.h"
+#include "generators/common/workbench.h"
 
 #include "editor/textpane.h"
 #include "generators/common/dialogkit.h"
@@ -106,8 +107,8 @@ struct PageTail {
 // The lower part that every shape page shares: the texture field with "Use default texture",
 // the page's preview and its write button, which pastes the preview and closes the window.
 // Every change of the texture regenerates the page.
-void AddPageTail(QDialog* window, QWidget* page, QVBoxLayout* layout, const PageTail& names, QLineEdit*& texture,
-                 TextPane*& preview, const std::function<void()>& refresh)
+void AddPageTail(Workbench& bench, QDialog* window, QWidget* page, QVBoxLayout* layout, const PageTail& names,
+                 QLineEdit*& texture, TextPane*& preview, const std::function<void()>& refresh)
 {
     const QString standard = QString::fromLatin1(names.standard);
     QLineEdit* edit = MakeEdit(page, names.texture, standard);
@@ -118,7 +119,7 @@ void AddPageTail(QDialog* window, QWidget* page, QVBoxLayout* layout, const Page
             refresh();
         });
     const ButtonRow buttons = MakeButtonRow(
-        window, pane,
+        bench, window, pane,
         {.write = names.write, .followUp = FollowUp::Close, .writeCaption = QString::fromLatin1(names.writeCaption)});
     RegenerateOnChange(window, {edit}, refresh);
 
@@ -141,10 +142,10 @@ QString OutsideMessage(const char* shape)
 
 } // namespace
 
-TQuickDirty::TQuickDirty(QWidget* parent) : QDialog(parent)
+TQuickDirty::TQuickDirty(Workbench& bench, QWidget* parent) : QDialog(parent), bench_(bench)
 {
     InitNoveltyPictures();
-    InitWindow(this, "TQuickDirty", QStringLiteral("Quick 'n' dirty"));
+    InitWindow(this, QStringLiteral("Quick 'n' dirty"));
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -197,8 +198,9 @@ QWidget* TQuickDirty::makeCubePage()
     top->addLayout(refPoint);
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(top);
-    AddPageTail(this, page, layout, {"Edit3", kCubeTexture, "Button1", "RichEdit1", "Button2", "Beam me up!", "Label7"},
-                Edit3, RichEdit1, [this] { CubeRefreshExecute(); });
+    AddPageTail(bench_, this, page, layout,
+                {"Edit3", kCubeTexture, "Button1", "RichEdit1", "Button2", "Beam me up!", "Label7"}, Edit3, RichEdit1,
+                [this] { CubeRefreshExecute(); });
     return page;
 }
 
@@ -224,8 +226,9 @@ QWidget* TQuickDirty::makePlatePage()
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(sizes);
     layout->addWidget(MakeLabel(page, QStringLiteral("The RefPoint Z of a plate is always 0."), "Label8"));
-    AddPageTail(this, page, layout, {"Edit7", kStandardTexture, "Button3", "RichEdit2", "Button4", "Do something"},
-                Edit7, RichEdit2, [this] { PlateRefreshExecute(); });
+    AddPageTail(bench_, this, page, layout,
+                {"Edit7", kStandardTexture, "Button3", "RichEdit2", "Button4", "Do something"}, Edit7, RichEdit2,
+                [this] { PlateRefreshExecute(); });
     return page;
 }
 
@@ -259,8 +262,9 @@ QWidget* TQuickDirty::makeBlockPage()
     top->addWidget(TrackBar9);
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(top);
-    AddPageTail(this, page, layout, {"Edit11", kStandardTexture, "Button5", "RichEdit3", "Button6", "Take me home"},
-                Edit11, RichEdit3, [this] { BlockRefreshExecute(); });
+    AddPageTail(bench_, this, page, layout,
+                {"Edit11", kStandardTexture, "Button5", "RichEdit3", "Button6", "Take me home"}, Edit11, RichEdit3,
+                [this] { BlockRefreshExecute(); });
     return page;
 }
 
@@ -281,8 +285,9 @@ QWidget* TQuickDirty::makePlatformPage()
     PlaceSliderRow(sizes, 1, 0, depth);
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(sizes);
-    AddPageTail(this, page, layout, {"Edit15", kStandardTexture, "Button7", "RichEdit4", "Button8", "Push it..."},
-                Edit15, RichEdit4, [this] { PlatformRefreshExecute(); });
+    AddPageTail(bench_, this, page, layout,
+                {"Edit15", kStandardTexture, "Button7", "RichEdit4", "Button8", "Push it..."}, Edit15, RichEdit4,
+                [this] { PlatformRefreshExecute(); });
     return page;
 }
 
@@ -379,7 +384,7 @@ QWidget* TQuickDirty::makeGirlPage()
     auto* top = new QHBoxLayout;
     top->addLayout(pictures);
     top->addLayout(fieldsColumn, 1);
-    const ButtonRow buttons = MakeButtonRow(this, nullptr, {.leading = {simulate, write}});
+    const ButtonRow buttons = MakeButtonRow(bench_, this, nullptr, {.leading = {simulate, write}});
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(top);
     layout->addWidget(RichEdit5, 1);
@@ -506,9 +511,9 @@ void TQuickDirty::Button10Click()
 {
     // The hidden pane keeps what it had, so every use adds the block once more.
     RichEdit6->addLines(NoveltyCommentBlock());
-    PastePreviewIntoMainEditor(RichEdit6);
-    PastePreviewIntoMainEditor(RichEdit5);
-    PastePreviewIntoMainEditor(RichEdit6);
+    PastePreviewIntoMainEditor(bench_, RichEdit6);
+    PastePreviewIntoMainEditor(bench_, RichEdit5);
+    PastePreviewIntoMainEditor(bench_, RichEdit6);
     hide();
 }
 

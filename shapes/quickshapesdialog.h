@@ -15,12 +15,16 @@ class QTabWidget;
 
 namespace brelmont {
 
+class Workbench;
+
 class TextPane;
 
 class TQuickDirty : public QDialog {
     Q_OBJECT
+    Workbench& bench_; // what the window was handed: main editor, other windows
+
 public:
-    explicit TQuickDirty(QWidget* parent);
+    TQuickDirty(Workbench& bench, QWidget* parent);
 
     void CubeRefreshExecute();
     void PlateRefreshExecute();

@@ -1,4 +1,5 @@
 #include "templates/headertemplatedialog.h"
+#include "generators/common/workbench.h"
 
 #include "editor/textpane.h"
 #include "generators/common/dialogkit.h"
@@ -18,16 +19,16 @@ namespace {
 // the side file, read without looking whether it exists, replaces it. A missing or
 // unreadable file is reported and the built-in template stays. "Write to source" inserts the
 // whole pane and the window stays open.
-TextPane* BuildTemplateWindow(QDialog* window, const char* className, const char* caption, const QString& label1,
+TextPane* BuildTemplateWindow(Workbench& bench, QDialog* window, const char* caption, const QString& label1,
                               const std::vector<std::string>& builtIn, const char* sideFile, std::function<void()> save)
 {
-    InitWindow(window, className, QString::fromUtf8(caption));
+    InitWindow(window, QString::fromUtf8(caption));
     TextPane* pane = MakePreview(window);
     pane->setUtf8Text(JoinLines(builtIn));
     Guarded(window, [&] { pane->setUtf8Text(JoinLines(UList(LoadEntries(QString::fromLatin1(sideFile))))); });
 
     const ButtonRow buttons =
-        MakeButtonRow(window, pane,
+        MakeButtonRow(bench, window, pane,
                       {.write = "Button1",
                        .close = "Button3",
                        .followUp = FollowUp::Nothing,
@@ -44,11 +45,10 @@ TextPane* BuildTemplateWindow(QDialog* window, const char* className, const char
 
 } // namespace
 
-TNormalHeader::TNormalHeader(QWidget* parent) : QDialog(parent)
+TNormalHeader::TNormalHeader(Workbench& bench, QWidget* parent) : QDialog(parent), bench_(bench)
 {
-    RichEdit1 =
-        BuildTemplateWindow(this, "TNormalHeader", kNormalTemplateCaption, QStringLiteral("Template for objects"),
-                            NormalTemplateLines(), kNormalTemplateFile, [this] { Button2Click(); });
+    RichEdit1 = BuildTemplateWindow(bench_, this, kNormalTemplateCaption, QStringLiteral("Template for objects"),
+                                    NormalTemplateLines(), kNormalTemplateFile, [this] { Button2Click(); });
 }
 
 void TNormalHeader::Button2Click()
@@ -57,9 +57,9 @@ void TNormalHeader::Button2Click()
                 QString::fromLatin1(kTemplateSavedMessage));
 }
 
-TAirportHeaderForm::TAirportHeaderForm(QWidget* parent) : QDialog(parent)
+TAirportHeaderForm::TAirportHeaderForm(Workbench& bench, QWidget* parent) : QDialog(parent), bench_(bench)
 {
-    RichEdit1 = BuildTemplateWindow(this, "TAirportHeaderForm", kAirportTemplateCaption,
+    RichEdit1 = BuildTemplateWindow(bench_, this, kAirportTemplateCaption,
                                     QStringLiteral("Template with Airport 2.6 header for objects"),
                                     AirportHeaderTemplateLines(), kAirportTemplateFile, [this] { Button2Click(); });
 }

@@ -7,12 +7,16 @@
 
 namespace brelmont {
 
+class Workbench;
+
 class TextPane;
 
 class TNormalHeader : public QDialog {
     Q_OBJECT
+    Workbench& bench_; // what the window was handed: main editor, other windows
+
 public:
-    explicit TNormalHeader(QWidget* parent);
+    TNormalHeader(Workbench& bench, QWidget* parent);
 
     TextPane* pane() const { return RichEdit1; }
 
@@ -25,8 +29,10 @@ private:
 
 class TAirportHeaderForm : public QDialog {
     Q_OBJECT
+    Workbench& bench_; // what the window was handed: main editor, other windows
+
 public:
-    explicit TAirportHeaderForm(QWidget* parent);
+    TAirportHeaderForm(Workbench& bench, QWidget* parent);
 
     TextPane* pane() const { return RichEdit1; }
 

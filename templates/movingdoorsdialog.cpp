@@ -1,4 +1,5 @@
 #include "templates/movingdoorsdialog.h"
+#include "generators/common/workbench.h"
 
 #include "editor/textpane.h"
 #include "generators/common/dialogkit.h"
@@ -13,9 +14,9 @@
 
 namespace brelmont {
 
-TMovDoorTemp::TMovDoorTemp(QWidget* parent) : QDialog(parent)
+TMovDoorTemp::TMovDoorTemp(Workbench& bench, QWidget* parent) : QDialog(parent), bench_(bench)
 {
-    InitWindow(this, "TMovDoorTemp", QString::fromLatin1(kMovingDoorsCaption));
+    InitWindow(this, QString::fromLatin1(kMovingDoorsCaption));
     RichEdit1 = MakePreview(this);
     // No built-in text: without the side file the pane holds nothing, and nothing is reported.
     Guarded(this, [this] {
@@ -25,7 +26,7 @@ TMovDoorTemp::TMovDoorTemp(QWidget* parent) : QDialog(parent)
 
     // "Write to source" inserts the whole pane, then the window closes.
     const ButtonRow buttons = MakeButtonRow(
-        this, RichEdit1,
+        bench_, this, RichEdit1,
         {.write = "Button1",
          .close = "Button3",
          .followUp = FollowUp::Close,

@@ -6,12 +6,16 @@
 
 namespace brelmont {
 
+class Workbench;
+
 class TextPane;
 
 class TMovDoorTemp : public QDialog {
     Q_OBJECT
+    Workbench& bench_; // what the window was handed: main editor, other windows
+
 public:
-    explicit TMovDoorTemp(QWidget* parent);
+    TMovDoorTemp(Workbench& bench, QWidget* parent);
 
     TextPane* pane() const { return RichEdit1; }
 

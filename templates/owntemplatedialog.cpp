@@ -1,4 +1,5 @@
 #include "templates/owntemplatedialog.h"
+#include "generators/common/workbench.h"
 
 #include "editor/textpane.h"
 #include "generators/common/dialogkit.h"
@@ -13,16 +14,16 @@
 
 namespace brelmont {
 
-TCreateOwnTemplateForm::TCreateOwnTemplateForm(QWidget* parent) : QDialog(parent)
+TCreateOwnTemplateForm::TCreateOwnTemplateForm(Workbench& bench, QWidget* parent) : QDialog(parent), bench_(bench)
 {
-    InitWindow(this, "TCreateOwnTemplateForm", QString::fromLatin1(kOwnTemplateCaption));
+    InitWindow(this, QString::fromLatin1(kOwnTemplateCaption));
     RichEdit1 = MakePreview(this);
     RichEdit1->setUtf8Text(JoinLines(OwnTemplateInitialLines()));
 
     // New, Load, Save, then the standard "Clear " and "Write to source" (the window stays
     // open), and "Close".
     const ButtonRow buttons = MakeButtonRow(
-        this, RichEdit1,
+        bench_, this, RichEdit1,
         {.write = "Button1",
          .clear = "Button5",
          .close = "Button3",

@@ -10,12 +10,16 @@ class QLabel;
 
 namespace brelmont {
 
+class Workbench;
+
 class TextPane;
 
 class TCreateOwnTemplateForm : public QDialog {
     Q_OBJECT
+    Workbench& bench_; // what the window was handed: main editor, other windows
+
 public:
-    explicit TCreateOwnTemplateForm(QWidget* parent);
+    TCreateOwnTemplateForm(Workbench& bench, QWidget* parent);
 
     TextPane* pane() const { return RichEdit1; }
     QString currentFileName() const;

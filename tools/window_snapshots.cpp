@@ -1,11 +1,12 @@
 // Writes a picture of every window of the program, as it looks when first shown, into a
 // folder: a quick way to review the dialogs' layout without clicking through the menus.
 //   build/tools/window_snapshots <folder> [class name ...]
+#include "app/helpwindow.h"
 #include "app/mainwindow.h"
 #include "app/startup.h"
 #include "app/windowtable.h"
 #include "base/prompter.h"
-#include "generators/common/shell.h"
+#include "generators/common/workbench.h"
 
 #include <QApplication>
 #include <QDir>
@@ -35,14 +36,13 @@ int main(int argc, char** argv)
     Prompter::install(&prompter);
     InitApplication(app);
     TForm1* main = CreateApplicationWindows();
-    QStringList names{QStringLiteral("TForm1")};
+    std::vector<std::pair<QString, QWidget*>> windows{{QStringLiteral("TForm1"), main}};
     for (const WindowEntry& e : WindowTable())
         if (e.create)
-            names << QString::fromLatin1(e.className);
-    for (const QString& name : names) {
-        if (!only.isEmpty() && !only.contains(name))
+            windows.emplace_back(QString::fromLatin1(e.className), main->workbench().window(*e.type));
+    for (const auto& [name, w] : windows) {
+        if (!w || (!only.isEmpty() && !only.contains(name)))
             continue;
-        QWidget* w = FindWindow(name);
         w->show();
         QApplication::processEvents();
         QString file = out.filePath(name + QStringLiteral(".png"));
@@ -56,7 +56,7 @@ int main(int argc, char** argv)
         main->Contents1Click();
         for (int i = 0; i < 20; ++i)
             QApplication::processEvents(QEventLoop::AllEvents, 50);
-        if (QWidget* help = FindWindow(QStringLiteral("THelpWindow"))) {
+        if (auto* help = main->findChild<THelpWindow*>()) {
             QString file = out.filePath(QStringLiteral("THelpWindow.png"));
             help->grab().save(file);
             std::printf("%s\n", qPrintable(file));

@@ -1,4 +1,5 @@
 #include "generators/areas/area16dialog.h"
+#include "generators/common/workbench.h"
 
 #include "base/guard.h"
 #include "base/qtext.h"
@@ -17,9 +18,9 @@
 
 namespace brelmont {
 
-TArea16Form::TArea16Form(QWidget* parent) : QDialog(parent)
+TArea16Form::TArea16Form(Workbench& bench, QWidget* parent) : QDialog(parent), bench_(bench)
 {
-    InitWindow(this, "TArea16Form", QStringLiteral("Area16"));
+    InitWindow(this, QStringLiteral("Area16"));
 
     // The fields have no change handler of their own: only the sliders set what is used,
     // and each slider refreshes the fields its rule names.
@@ -44,7 +45,7 @@ TArea16Form::TArea16Form(QWidget* parent) : QDialog(parent)
 
     RichEdit1 = MakePreview(this);
     const ButtonRow buttons =
-        MakeButtonRow(this, RichEdit1, {.write = "Button1", .close = "Button2", .followUp = FollowUp::Nothing});
+        MakeButtonRow(bench_, this, RichEdit1, {.write = "Button1", .close = "Button2", .followUp = FollowUp::Nothing});
 
     // The preview takes what the rows and buttons leave of the window.
     auto* layout = new QVBoxLayout(this);

@@ -10,12 +10,16 @@ class QSlider;
 
 namespace brelmont {
 
+class Workbench;
+
 class TextPane;
 
 class TArea16Form : public QDialog {
     Q_OBJECT
+    Workbench& bench_; // what the window was handed: main editor, other windows
+
 public:
-    explicit TArea16Form(QWidget* parent);
+    TArea16Form(Workbench& bench, QWidget* parent);
 
     void TrackBar1Change();
     void TrackBar2Change();

@@ -1,4 +1,5 @@
 #include "generators/areas/area16ndialog.h"
+#include "generators/common/workbench.h"
 
 #include "base/guard.h"
 #include "base/qtext.h"
@@ -19,9 +20,9 @@
 
 namespace brelmont {
 
-TArea16NForm::TArea16NForm(QWidget* parent) : QDialog(parent)
+TArea16NForm::TArea16NForm(Workbench& bench, QWidget* parent) : QDialog(parent), bench_(bench)
 {
-    InitWindow(this, "TArea16NForm", QStringLiteral("Area16N"));
+    InitWindow(this, QStringLiteral("Area16N"));
 
     QLabel* heading = MakeLabel(this, QStringLiteral("Area16N contains elevated surface"), "Label1");
     QFont headingFont = heading->font();
@@ -60,7 +61,7 @@ TArea16NForm::TArea16NForm(QWidget* parent) : QDialog(parent)
     RichEdit1 = MakePreview(this);
 
     const ButtonRow buttons =
-        MakeButtonRow(this, RichEdit1,
+        MakeButtonRow(bench_, this, RichEdit1,
                       {.write = "Button1", .close = "Button2", .followUp = FollowUp::Regenerate, .regenerate = [this] {
                            Area16NRefreshExecute();
                        }});

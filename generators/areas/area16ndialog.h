@@ -14,12 +14,16 @@ class QSlider;
 
 namespace brelmont {
 
+class Workbench;
+
 class TextPane;
 
 class TArea16NForm : public QDialog {
     Q_OBJECT
+    Workbench& bench_; // what the window was handed: main editor, other windows
+
 public:
-    explicit TArea16NForm(QWidget* parent);
+    TArea16NForm(Workbench& bench, QWidget* parent);
 
     // The record the block is built from, as the controls stand.
     Area16NParams params() const;

@@ -1,10 +1,10 @@
 #include "generators/areas/pointlistdialog.h"
+#include "generators/common/workbench.h"
 
 #include "base/prompter.h"
 #include "base/qtext.h"
 #include "generators/common/dialogkit.h"
 #include "generators/common/numberforms.h"
-#include "generators/common/shell.h"
 #include "generators/common/simulatedcoding.h"
 #include "generators/common/sliderpair.h"
 
@@ -18,9 +18,9 @@
 
 namespace brelmont {
 
-TEmptyPointlist::TEmptyPointlist(QWidget* parent) : QDialog(parent)
+TEmptyPointlist::TEmptyPointlist(Workbench& bench, QWidget* parent) : QDialog(parent), bench_(bench)
 {
-    InitWindow(this, "TEmptyPointlist", QStringLiteral("Pointlist"), true);
+    InitWindow(this, QStringLiteral("Pointlist"), true);
 
     Edit1 = MakeEdit(this, "Edit1", QStringLiteral("0"));
     Edit1->setMaximumWidth(64);
@@ -38,7 +38,7 @@ TEmptyPointlist::TEmptyPointlist(QWidget* parent) : QDialog(parent)
                     3);
 
     const ButtonRow buttons = MakeButtonRow(
-        this, nullptr,
+        bench_, this, nullptr,
         {.close = "Button2",
          .leading = {MakeButton(this, "Button1", QStringLiteral("Simulate"), [this] { Button1Click(); })}});
 
@@ -67,7 +67,7 @@ void TEmptyPointlist::Button1Click()
         ShowMessage(this, CaptionOf(this), refusal);
         return;
     }
-    SimulatedCoding()->fillFresh(BuildPointList(p));
+    bench_.simulatedCoding()->fillFresh(BuildPointList(p));
 }
 
 } // namespace brelmont

@@ -11,10 +11,14 @@ class QSlider;
 
 namespace brelmont {
 
+class Workbench;
+
 class TEmptyPointlist : public QDialog {
     Q_OBJECT
+    Workbench& bench_; // what the window was handed: main editor, other windows
+
 public:
-    explicit TEmptyPointlist(QWidget* parent);
+    TEmptyPointlist(Workbench& bench, QWidget* parent);
 
     void Button1Click(); // "Simulate"
 

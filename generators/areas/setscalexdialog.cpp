@@ -1,4 +1,5 @@
 #include "generators/areas/setscalexdialog.h"
+#include "generators/common/workbench.h"
 
 #include "base/guard.h"
 #include "base/qtext.h"
@@ -20,9 +21,9 @@
 
 namespace brelmont {
 
-TSetScaleXForm::TSetScaleXForm(QWidget* parent) : QDialog(parent)
+TSetScaleXForm::TSetScaleXForm(Workbench& bench, QWidget* parent) : QDialog(parent), bench_(bench)
 {
-    InitWindow(this, "TSetScaleXForm", QStringLiteral("SetScaleX with RefPoint 3"));
+    InitWindow(this, QStringLiteral("SetScaleX with RefPoint 3"));
 
     ComboBox1 = MakeCombo(this, "ComboBox1", QList(BinaryScaleItems()), QStringLiteral("16"));
     Edit1 = MakeEdit(this, "Edit1", Q(*RealScaleText("16")));
@@ -46,7 +47,7 @@ TSetScaleXForm::TSetScaleXForm(QWidget* parent) : QDialog(parent)
 
     RichEdit1 = MakePreview(this);
 
-    const ButtonRow buttons = MakeButtonRow(this, RichEdit1,
+    const ButtonRow buttons = MakeButtonRow(bench_, this, RichEdit1,
                                             {.write = "Button1",
                                              .clear = "Button3",
                                              .close = "Button2",

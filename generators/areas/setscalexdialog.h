@@ -12,12 +12,16 @@ class QRadioButton;
 
 namespace brelmont {
 
+class Workbench;
+
 class TextPane;
 
 class TSetScaleXForm : public QDialog {
     Q_OBJECT
+    Workbench& bench_; // what the window was handed: main editor, other windows
+
 public:
-    explicit TSetScaleXForm(QWidget* parent);
+    TSetScaleXForm(Workbench& bench, QWidget* parent);
 
     void SetScaleXRefreshExecute();
 

@@ -1,4 +1,5 @@
 #include "generators/bitmaps/loadbitmapdialog.h"
+#include "generators/common/workbench.h"
 
 #include "editor/textpane.h"
 #include "generators/bitmaps/loadbitmap.h"
@@ -22,9 +23,9 @@
 
 namespace brelmont {
 
-TForm8::TForm8(QWidget* parent) : QDialog(parent)
+TForm8::TForm8(Workbench& bench, QWidget* parent) : QDialog(parent), bench_(bench)
 {
-    InitWindow(this, "TForm8", QStringLiteral("LoadBitmap Command"));
+    InitWindow(this, QStringLiteral("LoadBitmap Command"));
 
     panel_ = new LoadBitmapPanel(this, [this] { RefreshRichEdit1Execute(); });
     Edit7 = MakeEdit(this, "Edit7", QString());
@@ -59,8 +60,9 @@ TForm8::TForm8(QWidget* parent) : QDialog(parent)
 
     // "Write to source" puts the caret at the start of the source, empties the preview and
     // brings the main window to the front; the dialog stays open.
-    const ButtonRow buttons = MakeButtonRow(
-        this, RichEdit1, {.write = "Button3", .close = "Button2", .followUp = FollowUp::CaretToStartClearAndFront});
+    const ButtonRow buttons =
+        MakeButtonRow(bench_, this, RichEdit1,
+                      {.write = "Button3", .close = "Button2", .followUp = FollowUp::CaretToStartClearAndFront});
 
     auto* refresh = new QAction(this);
     refresh->setObjectName(QStringLiteral("RefreshRichEdit1"));

@@ -13,13 +13,17 @@ class QLineEdit;
 
 namespace brelmont {
 
+class Workbench;
+
 class LoadBitmapPanel;
 class TextPane;
 
 class TForm8 : public QDialog {
     Q_OBJECT
+    Workbench& bench_; // what the window was handed: main editor, other windows
+
 public:
-    explicit TForm8(QWidget* parent);
+    TForm8(Workbench& bench, QWidget* parent);
 
     // The controls and the loaded file's names read into the LoadBitmap parameters.
     LoadBitmapParams params() const;

@@ -1,4 +1,5 @@
 #include "generators/bitmaps/replacebitmapdialog.h"
+#include "generators/common/workbench.h"
 
 #include "editor/sourcesearch.h"
 #include "generators/bitmaps/loadbitmappanel.h"
@@ -7,7 +8,6 @@
 #include "base/errors.h"
 #include "base/guard.h"
 #include "base/qtext.h"
-#include "generators/common/shell.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -19,10 +19,9 @@
 namespace brelmont {
 namespace {
 
-SourceSearch* MainSearch()
+SourceSearch* MainSearch(const Workbench& bench)
 {
-    QWidget* main = MainWindow();
-    SourceSearch* search = main ? main->findChild<SourceSearch*>(QStringLiteral("SourceSearch")) : nullptr;
+    SourceSearch* search = bench.search();
     if (!search)
         throw UserError("The main editor's search is not available.");
     return search;
@@ -30,9 +29,9 @@ SourceSearch* MainSearch()
 
 } // namespace
 
-TReplaceBitmapForm2::TReplaceBitmapForm2(QWidget* parent) : QDialog(parent)
+TReplaceBitmapForm2::TReplaceBitmapForm2(Workbench& bench, QWidget* parent) : QDialog(parent), bench_(bench)
 {
-    InitWindow(this, "TReplaceBitmapForm2", QStringLiteral("Replace Bitmap command with LoadBitmap"));
+    InitWindow(this, QStringLiteral("Replace Bitmap command with LoadBitmap"));
 
     panel_ = new LoadBitmapPanel(this, [this] { ReplaceBitmapFormRefreshInternalExecute(); });
 
@@ -100,7 +99,7 @@ void TReplaceBitmapForm2::showForFoundLine()
 
 void TReplaceBitmapForm2::FormShow()
 {
-    foundName_ = U(MainSearch()->foundNameField()->text());
+    foundName_ = U(MainSearch(bench_)->foundNameField()->text());
     panel_->bitmapToLoad()->setText(Q(FoundBitmapFile(foundName_)));
     ReplaceBitmapFormRefreshInternalExecute();
 }
@@ -133,7 +132,7 @@ void TReplaceBitmapForm2::ReplaceBitmapFormRefresh2Execute()
 
 void TReplaceBitmapForm2::replaceFoundLine(const std::string& text)
 {
-    SourceSearch* search = MainSearch();
+    SourceSearch* search = MainSearch(bench_);
     search->replacementField()->setText(Q(text));
     // Not a find dialog as the sender: the main window replaces the one line and stops.
     search->ReplaceDialogReplace(this);

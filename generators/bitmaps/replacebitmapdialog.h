@@ -12,12 +12,16 @@ class QLineEdit;
 
 namespace brelmont {
 
+class Workbench;
+
 class LoadBitmapPanel;
 
 class TReplaceBitmapForm2 : public QDialog {
     Q_OBJECT
+    Workbench& bench_; // what the window was handed: main editor, other windows
+
 public:
-    explicit TReplaceBitmapForm2(QWidget* parent);
+    TReplaceBitmapForm2(Workbench& bench, QWidget* parent);
 
     // The controls and the found name read into the LoadBitmap parameters.
     LoadBitmapParams params() const;

@@ -1,4 +1,5 @@
 #include "generators/bitmaps/rgbscolordialog.h"
+#include "generators/common/workbench.h"
 
 #include "editor/textpane.h"
 #include "generators/bitmaps/rgbscolor.h"
@@ -21,9 +22,9 @@
 
 namespace brelmont {
 
-TRGBSColor1::TRGBSColor1(QWidget* parent) : QDialog(parent)
+TRGBSColor1::TRGBSColor1(Workbench& bench, QWidget* parent) : QDialog(parent), bench_(bench)
 {
-    InitWindow(this, "TRGBSColor1", QStringLiteral("RGBS / RGBL color"), true);
+    InitWindow(this, QStringLiteral("RGBS / RGBL color"), true);
 
     auto* kindBox = new QGroupBox(QStringLiteral("Select type of command"), this);
     kindBox->setObjectName(QStringLiteral("GroupBox1"));
@@ -45,7 +46,7 @@ TRGBSColor1::TRGBSColor1(QWidget* parent) : QDialog(parent)
 
     auto* pick = MakeButton(this, "Button1", QStringLiteral("Pick color"), [this] { Button1Click(); });
     const ButtonRow buttons =
-        MakeButtonRow(this, RichEdit1,
+        MakeButtonRow(bench_, this, RichEdit1,
                       {.write = "Button2", .close = "Button3", .followUp = FollowUp::Regenerate, .regenerate = [this] {
                            RefreshRGB1Execute();
                        }});

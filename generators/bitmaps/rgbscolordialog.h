@@ -13,12 +13,16 @@ class QRadioButton;
 
 namespace brelmont {
 
+class Workbench;
+
 class TextPane;
 
 class TRGBSColor1 : public QDialog {
     Q_OBJECT
+    Workbench& bench_; // what the window was handed: main editor, other windows
+
 public:
-    explicit TRGBSColor1(QWidget* parent);
+    TRGBSColor1(Workbench& bench, QWidget* parent);
 
     void Button1Click(); // "Pick color"
     void RefreshRGB1Execute();

@@ -1,4 +1,5 @@
 #include "generators/bitmaps/texpolydialog.h"
+#include "generators/common/workbench.h"
 
 #include "editor/textpane.h"
 #include "generators/common/dialogkit.h"
@@ -7,7 +8,6 @@
 #include "generators/common/numberforms.h"
 #include "base/prompter.h"
 #include "base/qtext.h"
-#include "generators/common/shell.h"
 #include "generators/common/simulatedcoding.h"
 
 #include <QComboBox>
@@ -68,9 +68,9 @@ QColor TTexPoly1::markColor()
     return QColor(0, 255, 255);
 }
 
-TTexPoly1::TTexPoly1(QWidget* parent) : QDialog(parent)
+TTexPoly1::TTexPoly1(Workbench& bench, QWidget* parent) : QDialog(parent), bench_(bench)
 {
-    InitWindow(this, "TTexPoly1", QStringLiteral("TexPoly1"), true);
+    InitWindow(this, QStringLiteral("TexPoly1"), true);
 
     ComboBox1 = MakeCombo(this, "ComboBox1", {"a", "at", "au", "ai"}, QStringLiteral("a"));
     auto* typeLabel = MakeLabel(this, QStringLiteral("Type:"), "Label1");
@@ -148,7 +148,8 @@ TTexPoly1::TTexPoly1(QWidget* parent) : QDialog(parent)
     auto* load = MakeButton(this, "Button1", QStringLiteral("Load picture"), [this] { Button1Click(); });
     auto* simulate = MakeButton(this, "Button2", QStringLiteral("Simulate"), [this] { Button2Click(); });
     auto* fasthack = MakeButton(this, "Button4", QStringLiteral("Fasthack"), [this] { Button4Click(); });
-    const ButtonRow buttons = MakeButtonRow(this, nullptr, {.close = "Button3", .leading = {simulate, fasthack}});
+    const ButtonRow buttons =
+        MakeButtonRow(bench_, this, nullptr, {.close = "Button3", .leading = {simulate, fasthack}});
 
     auto* typeRow = new QHBoxLayout;
     typeRow->addWidget(typeLabel);
@@ -240,7 +241,7 @@ TexPolyParams TTexPoly1::params() const
 
 void TTexPoly1::writeCommand(bool freshWindow)
 {
-    TForm3* window = SimulatedCoding();
+    TForm3* window = bench_.simulatedCoding();
     if (!window)
         throw UserError("The Simulated Coding window is not available.");
     RichEdit1->setLines(BuildTexPoly(params()));

@@ -18,6 +18,8 @@ class QSlider;
 
 namespace brelmont {
 
+class Workbench;
+
 class TextPane;
 
 // The transparent area over the picture that takes the clicks and draws the marks of the
@@ -43,8 +45,10 @@ private:
 
 class TTexPoly1 : public QDialog {
     Q_OBJECT
+    Workbench& bench_; // what the window was handed: main editor, other windows
+
 public:
-    explicit TTexPoly1(QWidget* parent);
+    TTexPoly1(Workbench& bench, QWidget* parent);
 
     void Button1Click(); // "Load picture"
     void Button2Click(); // "Simulate"

@@ -66,7 +66,7 @@ QWidget* MakeSliderScale(QWidget* parent, int limit)
                            QStringLiteral("+") + QString::number(limit));
 }
 
-ButtonRow MakeButtonRow(QDialog* dialog, TextPane* preview, const StandardButtons& b)
+ButtonRow MakeButtonRow(Workbench& bench, QDialog* dialog, TextPane* preview, const StandardButtons& b)
 {
     ButtonRow row;
     if ((b.write || b.clear) && !preview)
@@ -74,8 +74,8 @@ ButtonRow MakeButtonRow(QDialog* dialog, TextPane* preview, const StandardButton
     if (b.write) {
         const FollowUp followUp = b.followUp;
         const std::function<void()> regenerate = b.regenerate;
-        row.write = MakeButton(dialog, b.write, b.writeCaption, [preview, dialog, followUp, regenerate] {
-            WriteToSource(preview, dialog, followUp, regenerate);
+        row.write = MakeButton(dialog, b.write, b.writeCaption, [&bench, preview, dialog, followUp, regenerate] {
+            WriteToSource(bench, preview, dialog, followUp, regenerate);
         });
     }
     if (b.clear)

@@ -97,8 +97,9 @@ struct ButtonRow {
 
 // Makes the row: leading buttons, "Write to source" and "Clear Editor", a stretch, the
 // trailing buttons, "Close". Every click runs guarded. `preview` may be null when the row
-// has neither "Write to source" nor "Clear Editor".
-ButtonRow MakeButtonRow(QDialog* dialog, TextPane* preview, const StandardButtons& buttons);
+// has neither "Write to source" nor "Clear Editor". "Write to source" writes into the
+// workbench's main editor.
+ButtonRow MakeButtonRow(Workbench& bench, QDialog* dialog, TextPane* preview, const StandardButtons& buttons);
 
 // ---- Regeneration --------------------------------------------------------------------------
 

@@ -1,4 +1,5 @@
 #include "generators/common/simulatedcoding.h"
+#include "generators/common/workbench.h"
 
 #include "editor/textpane.h"
 #include "generators/common/dialogkit.h"
@@ -10,13 +11,13 @@
 
 namespace brelmont {
 
-TForm3::TForm3(QWidget* parent) : QDialog(parent)
+TForm3::TForm3(Workbench& bench, QWidget* parent) : QDialog(parent), bench_(bench)
 {
-    InitWindow(this, "TForm3", QStringLiteral("Simulated Coding"));
+    InitWindow(this, QStringLiteral("Simulated Coding"));
     RichEdit1 = MakePreview(this);
     RichEdit1->addLine("");
 
-    const ButtonRow buttons = MakeButtonRow(this, RichEdit1,
+    const ButtonRow buttons = MakeButtonRow(bench_, this, RichEdit1,
                                             {.write = "Button2",
                                              .clear = "Button3",
                                              .close = "Button1",

@@ -8,12 +8,16 @@
 
 namespace brelmont {
 
+class Workbench;
+
 class TextPane;
 
 class TForm3 : public QDialog {
     Q_OBJECT
+    Workbench& bench_; // what the window was handed: main editor, other windows
+
 public:
-    explicit TForm3(QWidget* parent = nullptr);
+    TForm3(Workbench& bench, QWidget* parent);
 
     TextPane* pane() const { return RichEdit1; }
 

@@ -3,7 +3,7 @@
 #include "editor/textpane.h"
 #include "generators/common/dialogkit.h"
 #include "base/errors.h"
-#include "generators/common/shell.h"
+#include "generators/common/workbench.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -20,9 +20,9 @@ QString ThroughClipboard(const std::string& utf8Text)
     return text.isEmpty() ? QString() : clipboard->text();
 }
 
-void PastePreviewIntoMainEditor(TextPane* preview)
+void PastePreviewIntoMainEditor(const Workbench& bench, TextPane* preview)
 {
-    TextPane* main = MainEditor();
+    TextPane* main = bench.mainEditor();
     if (!main)
         throw UserError("The main editor is not available.");
     // The whole preview, selected as the user would see it, goes through the clipboard:
@@ -32,17 +32,18 @@ void PastePreviewIntoMainEditor(TextPane* preview)
     main->replaceSelectionWith(ThroughClipboard(preview->linesText()));
 }
 
-void WriteToSource(TextPane* preview, QWidget* dialog, FollowUp followUp, const std::function<void()>& regenerate)
+void WriteToSource(const Workbench& bench, TextPane* preview, QWidget* dialog, FollowUp followUp,
+                   const std::function<void()>& regenerate)
 {
-    PastePreviewIntoMainEditor(preview);
-    TextPane* main = MainEditor();
+    PastePreviewIntoMainEditor(bench, preview);
+    TextPane* main = bench.mainEditor();
     switch (followUp) {
     case FollowUp::CaretToStartClearAndClose:
         // At the very start: a caret after the first character would split the first line
         // at the next paste.
         main->setCaretOffset(0);
         preview->clearLines();
-        ShowAndRaise(MainWindow());
+        ShowAndRaise(bench.mainWindow());
         dialog->hide();
         break;
     case FollowUp::PreviewCaretToStart:
@@ -53,7 +54,7 @@ void WriteToSource(TextPane* preview, QWidget* dialog, FollowUp followUp, const 
         // at the next paste.
         main->setCaretOffset(0);
         preview->clearLines();
-        ShowAndRaise(MainWindow());
+        ShowAndRaise(bench.mainWindow());
         break;
     case FollowUp::Regenerate:
         if (regenerate)

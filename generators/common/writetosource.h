@@ -1,5 +1,5 @@
-// "Write to source": the whole preview goes through the system clipboard into the main
-// editor at its caret (replacing its selection; the caret ends after the text), then the
+// "Write to source": the whole preview goes through the system clipboard into the
+// workbench's main editor at its caret (replacing its selection; the caret ends after the text), then the
 // dialog's follow-up runs. The clipboard keeps the text afterwards.
 #pragma once
 
@@ -13,6 +13,7 @@ class QWidget;
 namespace brelmont {
 
 class TextPane;
+class Workbench;
 
 enum class FollowUp {
     // Main editor's caret to offset 0 (the start), own pane cleared, main window to the front,
@@ -31,10 +32,11 @@ enum class FollowUp {
 };
 
 // `regenerate` is needed for FollowUp::Regenerate only.
-void WriteToSource(TextPane* preview, QWidget* dialog, FollowUp followUp, const std::function<void()>& regenerate = {});
+void WriteToSource(const Workbench& bench, TextPane* preview, QWidget* dialog, FollowUp followUp,
+                   const std::function<void()>& regenerate = {});
 
 // Step 1 to 3 alone: the preview's whole text onto the clipboard and into the main editor.
-void PastePreviewIntoMainEditor(TextPane* preview);
+void PastePreviewIntoMainEditor(const Workbench& bench, TextPane* preview);
 
 // Puts the text on the system clipboard and returns what the clipboard then holds, the
 // text to paste.

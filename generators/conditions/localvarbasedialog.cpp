@@ -1,4 +1,5 @@
 #include "generators/conditions/localvarbasedialog.h"
+#include "generators/common/workbench.h"
 
 #include "generators/common/dialogkit.h"
 #include "generators/common/writetosource.h"
@@ -10,9 +11,9 @@
 
 namespace brelmont {
 
-TLocalVarbase1Form::TLocalVarbase1Form(QWidget* parent) : QDialog(parent)
+TLocalVarbase1Form::TLocalVarbase1Form(Workbench& bench, QWidget* parent) : QDialog(parent), bench_(bench)
 {
-    InitWindow(this, "TLocalVarbase1Form", QStringLiteral("Local Varbase"));
+    InitWindow(this, QStringLiteral("Local Varbase"));
 
     RichEdit1 = MakePreview(this);
     // The preview starts with one empty line; the skeletons are added below it.
@@ -22,7 +23,7 @@ TLocalVarbase1Form::TLocalVarbase1Form(QWidget* parent) : QDialog(parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(
-        MakeButtonRow(this, RichEdit1, {.write = "Button3", .close = "Button2", .leading = {generate}}).layout);
+        MakeButtonRow(bench_, this, RichEdit1, {.write = "Button3", .close = "Button2", .leading = {generate}}).layout);
     layout->addWidget(RichEdit1, 1);
     resize(640, 520);
 }

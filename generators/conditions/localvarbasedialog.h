@@ -5,12 +5,16 @@
 
 namespace brelmont {
 
+class Workbench;
+
 class TextPane;
 
 class TLocalVarbase1Form : public QDialog {
     Q_OBJECT
+    Workbench& bench_; // what the window was handed: main editor, other windows
+
 public:
-    explicit TLocalVarbase1Form(QWidget* parent);
+    TLocalVarbase1Form(Workbench& bench, QWidget* parent);
 
     void Button1Click(); // "Generate Local Varbase"
 

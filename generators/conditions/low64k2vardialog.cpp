@@ -1,4 +1,5 @@
 #include "generators/conditions/low64k2vardialog.h"
+#include "generators/common/workbench.h"
 
 #include "base/guard.h"
 
@@ -6,10 +7,11 @@
 
 namespace brelmont {
 
-TLow64k2varForm::TLow64k2varForm(QWidget* parent)
-    : VariableListForm(parent, {"TLow64k2varForm", QStringLiteral("Low64k2var"), QStringLiteral("Global to local!"),
-                                QColor(0, 128, 128), QStringLiteral("Global var offset:"),
-                                QStringLiteral("Local var offset:"), false, Low64k2varLine})
+TLow64k2varForm::TLow64k2varForm(Workbench& bench, QWidget* parent)
+    : VariableListForm(bench, parent,
+                       {QStringLiteral("Low64k2var"), QStringLiteral("Global to local!"), QColor(0, 128, 128),
+                        QStringLiteral("Global var offset:"), QStringLiteral("Local var offset:"), false,
+                        Low64k2varLine})
 {
 }
 

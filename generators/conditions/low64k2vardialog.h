@@ -6,10 +6,12 @@
 
 namespace brelmont {
 
+class Workbench;
+
 class TLow64k2varForm : public VariableListForm {
     Q_OBJECT
 public:
-    explicit TLow64k2varForm(QWidget* parent);
+    TLow64k2varForm(Workbench& bench, QWidget* parent);
 
     void Low64k2varRefreshExecute() { RefreshExecute(); }
 

@@ -1,4 +1,5 @@
 #include "generators/conditions/mifsectiondialog.h"
+#include "generators/common/workbench.h"
 
 #include "generators/common/dialogkit.h"
 #include "base/guard.h"
@@ -127,9 +128,9 @@ std::vector<QWidget*> MifConditionRow::captionsAndBoxes() const
     return widgets;
 }
 
-TForm7::TForm7(QWidget* parent) : QDialog(parent)
+TForm7::TForm7(Workbench& bench, QWidget* parent) : QDialog(parent), bench_(bench)
 {
-    InitWindow(this, "TForm7", QStringLiteral("mif / melse section"));
+    InitWindow(this, QStringLiteral("mif / melse section"));
 
     GroupBox1 = new QGroupBox(this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
@@ -201,7 +202,7 @@ TForm7::TForm7(QWidget* parent) : QDialog(parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(GroupBox1);
-    layout->addLayout(MakeButtonRow(this, RichEdit1, buttons).layout);
+    layout->addLayout(MakeButtonRow(bench_, this, RichEdit1, buttons).layout);
     layout->addWidget(RichEdit1, 1);
 
     // Every parameter control regenerates on change, the final jump label included, so the

@@ -16,6 +16,8 @@ class QLineEdit;
 
 namespace brelmont {
 
+class Workbench;
+
 class TextPane;
 
 // One condition of the dialog: its captions, the parameter, operator and value boxes, and
@@ -40,8 +42,10 @@ struct MifConditionRow {
 
 class TForm7 : public QDialog {
     Q_OBJECT
+    Workbench& bench_; // what the window was handed: main editor, other windows
+
 public:
-    explicit TForm7(QWidget* parent);
+    TForm7(Workbench& bench, QWidget* parent);
 
     // The regeneration: visibility, the nested flag's hold on "melse", then the preview.
     void RefreshRichEdit1Execute();

@@ -6,10 +6,12 @@
 
 namespace brelmont {
 
+class Workbench;
+
 class TVar2Low64kForm : public VariableListForm {
     Q_OBJECT
 public:
-    explicit TVar2Low64kForm(QWidget* parent);
+    TVar2Low64kForm(Workbench& bench, QWidget* parent);
 
     void Var2Low64kRefreshExecute() { RefreshExecute(); }
 };

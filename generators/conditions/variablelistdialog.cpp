@@ -1,4 +1,5 @@
 #include "generators/conditions/variablelistdialog.h"
+#include "generators/common/workbench.h"
 
 #include "generators/common/dialogkit.h"
 #include "base/guard.h"
@@ -65,12 +66,13 @@ void EmptyQuietly(QComboBox* c)
 
 } // namespace
 
-VariableListForm::VariableListForm(QWidget* parent, const Design& design)
+VariableListForm::VariableListForm(Workbench& bench, QWidget* parent, const Design& design)
     : QDialog(parent),
+      bench_(bench),
       design_(design),
       list_(BuiltInVariableList())
 {
-    InitWindow(this, design.className, design.caption);
+    InitWindow(this, design.caption);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, design.background);
     setPalette(pal);
@@ -132,7 +134,7 @@ VariableListForm::VariableListForm(QWidget* parent, const Design& design)
     layout->addLayout(grid);
     layout->addLayout(listButtons);
     layout->addWidget(RichEdit1);
-    layout->addLayout(MakeButtonRow(this, RichEdit1, buttons).layout);
+    layout->addLayout(MakeButtonRow(bench_, this, RichEdit1, buttons).layout);
     layout->addStretch(1);
     layout->setSizeConstraint(QLayout::SetMinimumSize);
 

@@ -17,13 +17,16 @@ class QPushButton;
 
 namespace brelmont {
 
+class Workbench;
+
 class TextPane;
 
 class VariableListForm : public QDialog {
     Q_OBJECT
+    Workbench& bench_; // what the window was handed: main editor, other windows
+
 public:
     struct Design {
-        const char* className;
         QString caption;
         QString heading;
         QColor background;
@@ -33,7 +36,7 @@ public:
         std::string (*line)(const std::string& local, const std::string& global);
     };
 
-    VariableListForm(QWidget* parent, const Design& design);
+    VariableListForm(Workbench& bench, QWidget* parent, const Design& design);
 
     // Load and show the list: both side files replace the lists, the rows go back to "0".
     // A file that cannot be read throws and leaves lists and preview as they were.

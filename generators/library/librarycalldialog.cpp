@@ -1,11 +1,11 @@
 #include "generators/library/librarycalldialog.h"
+#include "generators/common/workbench.h"
 
 #include "editor/textpane.h"
 #include "generators/common/dialogkit.h"
 #include "base/errors.h"
 #include "base/guard.h"
 #include "base/qtext.h"
-#include "generators/common/shell.h"
 #include "generators/common/simulatedcoding.h"
 #include "generators/library/librarycall.h"
 #include "generators/library/objectcataloguedialog.h"
@@ -20,9 +20,9 @@
 
 namespace brelmont {
 
-TCallLibraryForm2Form::TCallLibraryForm2Form(QWidget* parent) : QDialog(parent)
+TCallLibraryForm2Form::TCallLibraryForm2Form(Workbench& bench, QWidget* parent) : QDialog(parent), bench_(bench)
 {
-    InitWindow(this, "TCallLibraryForm2Form", QStringLiteral("Call library"));
+    InitWindow(this, QStringLiteral("Call library"));
 
     Edit1 = MakeEdit(this, "Edit1", QStringLiteral("0"));
     Edit4 = MakeEdit(this, "Edit4", QStringLiteral("0"));
@@ -39,7 +39,7 @@ TCallLibraryForm2Form::TCallLibraryForm2Form(QWidget* parent) : QDialog(parent)
     auto* fromCatalogue =
         MakeButton(this, "Button4", QStringLiteral("Get ID from cataloque"), [this] { Button4Click(); });
     auto* simulate = MakeButton(this, "Button2", QStringLiteral("Simulate"), [this] { Button2Click(); });
-    const ButtonRow buttons = MakeButtonRow(this, nullptr, {.close = "Button3", .leading = {simulate}});
+    const ButtonRow buttons = MakeButtonRow(bench_, this, nullptr, {.close = "Button3", .leading = {simulate}});
 
     auto* refresh = new QAction(this);
     refresh->setObjectName(QStringLiteral("CallLibraryForm2Refresh"));
@@ -98,7 +98,7 @@ void TCallLibraryForm2Form::Button1Click()
 
 void TCallLibraryForm2Form::Button2Click()
 {
-    TForm3* simulated = SimulatedCoding();
+    TForm3* simulated = bench_.simulatedCoding();
     if (!simulated)
         throw UserError("The Simulated Coding window is not available.");
     simulated->copyPreviewAdded(RichEdit1);
@@ -110,7 +110,7 @@ void TCallLibraryForm2Form::Button2Click()
 
 void TCallLibraryForm2Form::Button4Click()
 {
-    auto* catalogue = FindWindowAs<TObjektKatalogForm>(QStringLiteral("TObjektKatalogForm"));
+    auto* catalogue = bench_.window<TObjektKatalogForm>();
     if (!catalogue)
         throw UserError("The catalogue of used object ID's is not available.");
     catalogue->showForPicking();

@@ -10,12 +10,16 @@ class QLineEdit;
 
 namespace brelmont {
 
+class Workbench;
+
 class TextPane;
 
 class TCallLibraryForm2Form : public QDialog {
     Q_OBJECT
+    Workbench& bench_; // what the window was handed: main editor, other windows
+
 public:
-    explicit TCallLibraryForm2Form(QWidget* parent);
+    TCallLibraryForm2Form(Workbench& bench, QWidget* parent);
 
     void CallLibraryForm2RefreshExecute(); // the full template
     void Button1Click();                   // "Call command line only"

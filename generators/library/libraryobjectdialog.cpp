@@ -1,4 +1,5 @@
 #include "generators/library/libraryobjectdialog.h"
+#include "generators/common/workbench.h"
 
 #include "editor/textpane.h"
 #include "generators/common/dialogkit.h"
@@ -8,7 +9,6 @@
 #include "generators/common/numberforms.h"
 #include "base/prompter.h"
 #include "base/qtext.h"
-#include "generators/common/shell.h"
 #include "generators/common/sidefile.h"
 #include "generators/common/sidefiles_ui.h"
 #include "generators/common/sliderpair.h"
@@ -43,9 +43,9 @@ void MakeRed(QLabel* label)
 
 } // namespace
 
-TLibraryForm1::TLibraryForm1(QWidget* parent) : QDialog(parent)
+TLibraryForm1::TLibraryForm1(Workbench& bench, QWidget* parent) : QDialog(parent), bench_(bench)
 {
-    InitWindow(this, "TLibraryForm1", QStringLiteral("Libraries"));
+    InitWindow(this, QStringLiteral("Libraries"));
 
     auto* title = MakeLabel(this, QStringLiteral("Create library"), "Label1");
     MakeRed(title);
@@ -92,7 +92,7 @@ TLibraryForm1::TLibraryForm1(QWidget* parent) : QDialog(parent)
 
     RichEdit1 = MakePreview(this);
     const ButtonRow buttons =
-        MakeButtonRow(this, RichEdit1,
+        MakeButtonRow(bench_, this, RichEdit1,
                       {.write = "Button2", .close = "Button3", .followUp = FollowUp::Regenerate, .regenerate = [this] {
                            LibraryForm1RefreshExecute();
                        }});
@@ -242,7 +242,7 @@ void TLibraryForm1::Button1Click()
 
 void TLibraryForm1::Button4Click()
 {
-    auto* catalogue = FindWindowAs<TObjektKatalogForm>(QStringLiteral("TObjektKatalogForm"));
+    auto* catalogue = bench_.window<TObjektKatalogForm>();
     if (!catalogue)
         throw UserError("The catalogue of used object ID's is not available.");
     catalogue->showWithLine(Q(CatalogueLine(id_, last_.name)));

@@ -20,12 +20,16 @@ class QSlider;
 
 namespace brelmont {
 
+class Workbench;
+
 class TextPane;
 
 class TLibraryForm1 : public QDialog {
     Q_OBJECT
+    Workbench& bench_; // what the window was handed: main editor, other windows
+
 public:
-    explicit TLibraryForm1(QWidget* parent);
+    TLibraryForm1(Workbench& bench, QWidget* parent);
 
     // The generator: personal identifier state from its file, then the eleven lines.
     void LibraryForm1RefreshExecute();

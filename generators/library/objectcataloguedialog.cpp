@@ -1,4 +1,5 @@
 #include "generators/library/objectcataloguedialog.h"
+#include "generators/common/workbench.h"
 
 #include "editor/textpane.h"
 #include "generators/common/dialogkit.h"
@@ -6,7 +7,6 @@
 #include "base/guard.h"
 #include "base/prompter.h"
 #include "base/qtext.h"
-#include "generators/common/shell.h"
 #include "generators/common/sidefiles_ui.h"
 #include "generators/library/librarycalldialog.h"
 #include "generators/library/objectcatalogue.h"
@@ -23,14 +23,14 @@ const QString kObjectListFileName = QString::fromLatin1(kObjectListFile);
 
 } // namespace
 
-TObjektKatalogForm::TObjektKatalogForm(QWidget* parent) : QDialog(parent)
+TObjektKatalogForm::TObjektKatalogForm(Workbench& bench, QWidget* parent) : QDialog(parent), bench_(bench)
 {
-    InitWindow(this, "TObjektKatalogForm", QStringLiteral("Used object ID's"));
+    InitWindow(this, QStringLiteral("Used object ID's"));
     RichEdit1 = MakePreview(this);
 
     auto* save = MakeButton(this, "Button1", QStringLiteral("Save list to drive"), [this] { Button1Click(); });
     Button2 = MakeButton(this, "Button2", QStringLiteral("Move selected ID to form"), [this] { Button2Click(); });
-    const ButtonRow buttons = MakeButtonRow(this, nullptr, {.close = "Button3", .leading = {save, Button2}});
+    const ButtonRow buttons = MakeButtonRow(bench_, this, nullptr, {.close = "Button3", .leading = {save, Button2}});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(RichEdit1, 1);
     layout->addLayout(buttons.layout);
@@ -56,7 +56,7 @@ void TObjektKatalogForm::Button2Click()
         ShowMessage(this, CaptionOf(this), QStringLiteral("Nothing selected!"));
         return;
     }
-    auto* call = FindWindowAs<TCallLibraryForm2Form>(QStringLiteral("TCallLibraryForm2Form"));
+    auto* call = bench_.window<TCallLibraryForm2Form>();
     if (!call)
         throw UserError("The library call dialog is not available.");
     const CatalogueSelection picked = ExtractCatalogueSelection(U(RichEdit1->selectedText()));

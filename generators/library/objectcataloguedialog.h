@@ -9,12 +9,16 @@ class QPushButton;
 
 namespace brelmont {
 
+class Workbench;
+
 class TextPane;
 
 class TObjektKatalogForm : public QDialog {
     Q_OBJECT
+    Workbench& bench_; // what the window was handed: main editor, other windows
+
 public:
-    explicit TObjektKatalogForm(QWidget* parent);
+    TObjektKatalogForm(Workbench& bench, QWidget* parent);
 
     void FormCreate();   // the list from its side file, when there is one
     void Button1Click(); // "Save list to drive"

@@ -1,4 +1,5 @@
 #include "generators/loops/doubleloopdialog.h"
+#include "generators/common/workbench.h"
 
 #include "editor/textpane.h"
 #include "generators/common/dialogkit.h"
@@ -6,7 +7,6 @@
 #include "generators/common/numberforms.h"
 #include "base/prompter.h"
 #include "base/qtext.h"
-#include "generators/common/shell.h"
 #include "generators/common/simulatedcoding.h"
 #include "generators/common/sliderpair.h"
 #include "generators/loops/loopaxispanel.h"
@@ -42,11 +42,12 @@ LoopPanelTexts PanelTexts(const QString& title, const QString& number)
 
 } // namespace
 
-TDoubleLoop::TDoubleLoop(QWidget* parent)
+TDoubleLoop::TDoubleLoop(Workbench& bench, QWidget* parent)
     : QDialog(parent),
+      bench_(bench),
       head_(this, QStringLiteral("Name of procedure:"), QStringLiteral("Newlabel"))
 {
-    InitWindow(this, "TDoubleLoop", QStringLiteral("Double command loop"));
+    InitWindow(this, QStringLiteral("Double command loop"));
 
     head_.addVariableRow(QStringLiteral("Variable "));
 
@@ -85,7 +86,7 @@ TDoubleLoop::TDoubleLoop(QWidget* parent)
     layout->addLayout(head_.layout());
     layout->addLayout(panels, 1);
     layout->addLayout(extra);
-    layout->addLayout(MakeLoopButtonRow(this, [this] { Button1Click(); }));
+    layout->addLayout(MakeLoopButtonRow(bench_, this, [this] { Button1Click(); }));
 
     // Both panels start in the RotatedCall form.
     command1_->followCommand(ComboBox1);
@@ -113,7 +114,7 @@ DoubleLoopParams TDoubleLoop::params() const
 void TDoubleLoop::Button1Click()
 {
     const DoubleLoopParams p = params();
-    TForm3* simulated = SimulatedCoding();
+    TForm3* simulated = bench_.simulatedCoding();
     if (CheckDoubleLoopCommands(p.command1, p.command2) == DoubleLoopCommands::Mismatch) {
         // Nothing is generated: the window is emptied and closed, and the user told why.
         simulated->pane()->clearLines();

@@ -11,10 +11,14 @@
 
 namespace brelmont {
 
+class Workbench;
+
 class TDoubleLoop : public QDialog {
     Q_OBJECT
+    Workbench& bench_; // what the window was handed: main editor, other windows
+
 public:
-    explicit TDoubleLoop(QWidget* parent);
+    TDoubleLoop(Workbench& bench, QWidget* parent);
 
     // The record the generator reads: the texts as they stand and the slider positions.
     DoubleLoopParams params() const;

@@ -100,13 +100,13 @@ QComboBox* MakeLoopCommandBox(QWidget* parent, const char* name)
                      QStringLiteral("RotatedCall"), true);
 }
 
-QHBoxLayout* MakeLoopButtonRow(QDialog* dialog, std::function<void()> simulate)
+QHBoxLayout* MakeLoopButtonRow(Workbench& bench, QDialog* dialog, std::function<void()> simulate)
 {
     StandardButtons b;
     b.close = "Button3";
-    b.leading = {MakeButton(dialog, "NotesButton", QStringLiteral("Notes"), [] { ShowLoopNotes(); })};
+    b.leading = {MakeButton(dialog, "NotesButton", QStringLiteral("Notes"), [&bench] { ShowLoopNotes(bench); })};
     b.trailing = {MakeButton(dialog, "Button1", QStringLiteral("Simulate"), std::move(simulate))};
-    return MakeButtonRow(dialog, nullptr, b).layout;
+    return MakeButtonRow(bench, dialog, nullptr, b).layout;
 }
 
 LoopAxisPanel::LoopAxisPanel(QWidget* parent, const LoopPanelTexts& texts, const std::array<LoopAxisNames, 6>& names)

@@ -25,6 +25,8 @@ class QWidget;
 
 namespace brelmont {
 
+class Workbench;
+
 // The head of a loop dialog: `Edit1` the loop's name, `Edit2` the name of its steps, `Edit3`
 // paired with `TrackBar1` (1 to 1000 steps, ticks every 100) and the variable `ComboBox2`.
 // The first three rows are placed at once; the dialog adds its own rows and then the
@@ -71,7 +73,7 @@ QComboBox* MakeLoopCommandBox(QWidget* parent, const char* name);
 
 // The buttons of a loop dialog: "Notes" (the loop notes window), "Simulate" (`Button1`,
 // runs `simulate`) and "Close" (`Button3`).
-QHBoxLayout* MakeLoopButtonRow(QDialog* dialog, std::function<void()> simulate);
+QHBoxLayout* MakeLoopButtonRow(Workbench& bench, QDialog* dialog, std::function<void()> simulate);
 
 // The controls of one axis.
 struct LoopAxisControls {

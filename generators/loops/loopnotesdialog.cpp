@@ -1,10 +1,10 @@
 #include "generators/loops/loopnotesdialog.h"
+#include "generators/common/workbench.h"
 
 #include "editor/textpane.h"
 #include "generators/common/dialogkit.h"
 #include "base/guard.h"
 #include "base/qtext.h"
-#include "generators/common/shell.h"
 #include "generators/common/sidefiles_ui.h"
 #include "base/textfile.h"
 #include "generators/loops/loopnotes.h"
@@ -15,9 +15,9 @@
 
 namespace brelmont {
 
-TForm6::TForm6(QWidget* parent) : QDialog(parent)
+TForm6::TForm6(Workbench& bench, QWidget* parent) : QDialog(parent), bench_(bench)
 {
-    InitWindow(this, "TForm6", QStringLiteral("Tivvo's Brelmont Doc's"));
+    InitWindow(this, QStringLiteral("Tivvo's Brelmont Doc's"));
     RichEdit1 = MakePreview(this);
     // The user's note when one was saved, else the built-in one; either is the pane's
     // starting content, not an edit that could be undone. A note file that exists but cannot
@@ -34,7 +34,7 @@ TForm6::TForm6(QWidget* parent) : QDialog(parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(RichEdit1, 1);
-    layout->addLayout(MakeButtonRow(this, nullptr, buttons).layout);
+    layout->addLayout(MakeButtonRow(bench_, this, nullptr, buttons).layout);
     resize(720, 420);
 }
 
@@ -44,9 +44,9 @@ void TForm6::Button2Click()
                 QStringLiteral("Tivvo's Brelmont Doc's: loopdoc.ini "));
 }
 
-void ShowLoopNotes()
+void ShowLoopNotes(const Workbench& bench)
 {
-    if (QWidget* notes = FindWindow(QStringLiteral("TForm6")))
+    if (TForm6* notes = bench.window<TForm6>())
         ShowAndRaise(notes);
 }
 

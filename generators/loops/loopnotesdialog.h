@@ -5,13 +5,17 @@
 
 namespace brelmont {
 
+class Workbench;
+
 class TextPane;
 
 class TForm6 : public QDialog {
     Q_OBJECT
+    Workbench& bench_; // what the window was handed: main editor, other windows
+
 public:
     // Shows the built-in note, or the lines of "loopdoc.ini" when that file exists.
-    explicit TForm6(QWidget* parent);
+    TForm6(Workbench& bench, QWidget* parent);
 
     TextPane* pane() const { return RichEdit1; }
 
@@ -22,6 +26,6 @@ private:
 };
 
 // Shows the loop notes window; both loop dialogs offer it.
-void ShowLoopNotes();
+void ShowLoopNotes(const Workbench& bench);
 
 } // namespace brelmont

@@ -1,9 +1,9 @@
 #include "generators/loops/movementloopdialog.h"
+#include "generators/common/workbench.h"
 
 #include "generators/common/dialogkit.h"
 #include "base/guard.h"
 #include "base/qtext.h"
-#include "generators/common/shell.h"
 #include "generators/common/simulatedcoding.h"
 #include "generators/common/sliderpair.h"
 #include "generators/loops/loopaxispanel.h"
@@ -21,11 +21,12 @@
 
 namespace brelmont {
 
-TForm4::TForm4(QWidget* parent)
+TForm4::TForm4(Workbench& bench, QWidget* parent)
     : QDialog(parent),
+      bench_(bench),
       head_(this, QStringLiteral("Name of new procedure:"), QStringLiteral("Newlabel"))
 {
-    InitWindow(this, "TForm4", QStringLiteral("Generated loop for object movement"));
+    InitWindow(this, QStringLiteral("Generated loop for object movement"));
 
     head_.name->setToolTip(QStringLiteral("Name of procedure ( label of the loop )"));
     ComboBox1 = MakeLoopCommandBox(this, "ComboBox1");
@@ -56,7 +57,7 @@ TForm4::TForm4(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(head_.layout());
     layout->addWidget(axes_, 1);
-    layout->addLayout(MakeLoopButtonRow(this, [this] { Button1Click(); }));
+    layout->addLayout(MakeLoopButtonRow(bench_, this, [this] { Button1Click(); }));
 
     // The initial state is the RotatedCall form.
     axes_->followCommand(ComboBox1);
@@ -74,7 +75,7 @@ MovementLoopParams TForm4::params() const
 
 void TForm4::Button1Click()
 {
-    SimulatedCoding()->fillFresh(BuildMovementLoop(params()));
+    bench_.simulatedCoding()->fillFresh(BuildMovementLoop(params()));
 }
 
 } // namespace brelmont

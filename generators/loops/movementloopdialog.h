@@ -11,10 +11,14 @@
 
 namespace brelmont {
 
+class Workbench;
+
 class TForm4 : public QDialog {
     Q_OBJECT
+    Workbench& bench_; // what the window was handed: main editor, other windows
+
 public:
-    explicit TForm4(QWidget* parent);
+    TForm4(Workbench& bench, QWidget* parent);
 
     // The record the generator reads: the texts as they stand and the slider positions.
     MovementLoopParams params() const;

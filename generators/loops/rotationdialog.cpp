@@ -1,8 +1,8 @@
 #include "generators/loops/rotationdialog.h"
+#include "generators/common/workbench.h"
 
 #include "generators/common/dialogkit.h"
 #include "base/qtext.h"
-#include "generators/common/shell.h"
 #include "generators/common/simulatedcoding.h"
 #include "generators/common/sliderpair.h"
 
@@ -31,9 +31,9 @@ QLabel* RedHeading(QWidget* parent, const QString& text)
 
 } // namespace
 
-TForm2::TForm2(QWidget* parent) : QDialog(parent)
+TForm2::TForm2(Workbench& bench, QWidget* parent) : QDialog(parent), bench_(bench)
 {
-    InitWindow(this, "TForm2", QStringLiteral("Rotate Object (TransformCall)"));
+    InitWindow(this, QStringLiteral("Rotate Object (TransformCall)"));
 
     auto* names = new QGridLayout;
     Edit7 = MakeEdit(this, "Edit7", QStringLiteral("Label"));
@@ -92,7 +92,7 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent)
     layout->addLayout(names);
     layout->addLayout(middle);
     layout->addStretch(1);
-    layout->addLayout(MakeButtonRow(this, nullptr, buttons).layout);
+    layout->addLayout(MakeButtonRow(bench_, this, nullptr, buttons).layout);
 }
 
 RotationParams TForm2::params() const
@@ -114,7 +114,7 @@ RotationParams TForm2::params() const
 
 void TForm2::Button3Click()
 {
-    SimulatedCoding()->fillFresh(BuildRotation(params()));
+    bench_.simulatedCoding()->fillFresh(BuildRotation(params()));
 }
 
 } // namespace brelmont

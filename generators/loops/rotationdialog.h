@@ -12,10 +12,14 @@ class QSlider;
 
 namespace brelmont {
 
+class Workbench;
+
 class TForm2 : public QDialog {
     Q_OBJECT
+    Workbench& bench_; // what the window was handed: main editor, other windows
+
 public:
-    explicit TForm2(QWidget* parent);
+    TForm2(Workbench& bench, QWidget* parent);
 
     // The record the generator reads: the slider positions and the texts as they stand.
     RotationParams params() const;

@@ -1,4 +1,5 @@
 #include "generators/matrices/transformmatdialog.h"
+#include "generators/common/workbench.h"
 
 #include "base/guard.h"
 #include "base/prompter.h"
@@ -66,9 +67,9 @@ QGroupBox* SmallMatrix(QWidget* parent, const QString& caption, const std::array
 
 } // namespace
 
-TTransformMatForm::TTransformMatForm(QWidget* parent) : QDialog(parent)
+TTransformMatForm::TTransformMatForm(Workbench& bench, QWidget* parent) : QDialog(parent), bench_(bench)
 {
-    InitWindow(this, "TTransformMatForm", QStringLiteral("Transform Matrices"));
+    InitWindow(this, QStringLiteral("Transform Matrices"));
 
     for (int n = 1; n <= TransformMatModel::kFields; ++n) {
         const QByteArray name = "Edit" + QByteArray::number(n);
@@ -149,7 +150,7 @@ TTransformMatForm::TTransformMatForm(QWidget* parent) : QDialog(parent)
 
     RichEdit1 = MakePreview(this);
 
-    const ButtonRow bottom = MakeButtonRow(this, RichEdit1,
+    const ButtonRow bottom = MakeButtonRow(bench_, this, RichEdit1,
                                            {.write = "Button1",
                                             .close = "Button6",
                                             .followUp = FollowUp::Regenerate,

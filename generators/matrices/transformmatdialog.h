@@ -17,12 +17,16 @@ class QPushButton;
 
 namespace brelmont {
 
+class Workbench;
+
 class TextPane;
 
 class TTransformMatForm : public QDialog {
     Q_OBJECT
+    Workbench& bench_; // what the window was handed: main editor, other windows
+
 public:
-    explicit TTransformMatForm(QWidget* parent);
+    TTransformMatForm(Workbench& bench, QWidget* parent);
 
     // Loads the command list from transmatcom.ini (a file that cannot be read throws and
     // leaves the list as it was).

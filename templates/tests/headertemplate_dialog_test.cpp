@@ -1,7 +1,6 @@
 // The normal and airport-header template windows, driven through their menu entries.
 #include "editor/textpane.h"
 #include "base/qtext.h"
-#include "generators/common/shell.h"
 #include "base/textfile.h"
 #include "templates/headertemplate.h"
 #include "templates/headertemplatedialog.h"
@@ -54,16 +53,12 @@ TextPane* PaneOf(QWidget* w)
     return Child<TextPane>(w, "RichEdit1");
 }
 
-// A window made as start-up makes it, under a name of its own beside the real one.
+// A window made as start-up makes it, beside the program's own.
 std::unique_ptr<QWidget> Fresh(const QString& className)
 {
-    std::unique_ptr<QWidget> w;
     if (className == QLatin1String("TNormalHeader"))
-        w.reset(new TNormalHeader(MainWindow()));
-    else
-        w.reset(new TAirportHeaderForm(MainWindow()));
-    w->setObjectName(className + QStringLiteral("Fresh"));
-    return w;
+        return SecondWindow<TNormalHeader>();
+    return SecondWindow<TAirportHeaderForm>();
 }
 
 } // namespace

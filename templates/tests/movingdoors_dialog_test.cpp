@@ -1,7 +1,6 @@
 // The moving doors template window, driven through its menu entry.
 #include "editor/textpane.h"
 #include "base/qtext.h"
-#include "generators/common/shell.h"
 #include "base/textfile.h"
 #include "templates/movingdoors.h"
 #include "templates/movingdoorsdialog.h"
@@ -25,9 +24,7 @@ TextPane* PaneOf(QWidget* w)
 
 std::unique_ptr<TMovDoorTemp> Fresh()
 {
-    auto w = std::make_unique<TMovDoorTemp>(MainWindow());
-    w->setObjectName(QStringLiteral("TMovDoorTempFresh"));
-    return w;
+    return SecondWindow<TMovDoorTemp>();
 }
 
 const QString kFile = QStringLiteral("doormove1.ini");

@@ -2,7 +2,6 @@
 // the recording prompter.
 #include "editor/textpane.h"
 #include "base/qtext.h"
-#include "generators/common/shell.h"
 #include "templates/owntemplatedialog.h"
 #include "tests/support/testsupport.h"
 
@@ -49,7 +48,7 @@ QString Path(const QString& name)
 class OwnTemplateDialogTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TCreateOwnTemplateForm> editor;
+    TCreateOwnTemplateForm* editor = nullptr;
 
 private slots:
     void initTestCase() { StartProgram(); }
@@ -57,12 +56,9 @@ private slots:
     // Every case works on a window of its own, made as start-up makes it.
     void init()
     {
-        Prompts().clear();
-        editor = std::make_unique<TCreateOwnTemplateForm>(MainWindow());
-        editor->setObjectName(QStringLiteral("TCreateOwnTemplateFormCase"));
+        editor = FreshWindow<TCreateOwnTemplateForm>();
         editor->show();
     }
-    void cleanup() { editor.reset(); }
 
     void opensFromTheMenuWithItsStartingContent()
     {
@@ -84,23 +80,23 @@ private slots:
 
     void newGivesTheHeaderAndUntitled()
     {
-        Click(editor.get(), "Button6");
-        QCOMPARE(PaneLines(PaneOf(editor.get())), QStringList{kHeader});
+        Click(editor, "Button6");
+        QCOMPARE(PaneLines(PaneOf(editor)), QStringList{kHeader});
         QCOMPARE(editor->currentFileName(), QStringLiteral("Untitled.set"));
-        QCOMPARE(Status(editor.get()), QStringLiteral("Filename: Untitled.set"));
+        QCOMPARE(Status(editor), QStringLiteral("Filename: Untitled.set"));
     }
 
     // Cancelled before any file was chosen: the name becomes empty; the pane stays.
     void loadCancelledBeforeAnyChoice()
     {
-        Click(editor.get(), "Button6");
-        Click(editor.get(), "Button4");
+        Click(editor, "Button6");
+        Click(editor, "Button4");
         QCOMPARE(Prompts().fileRequests.size(), std::size_t(1));
         QCOMPARE(Prompts().fileKinds[0], RecordingPrompter::FileKind::Open);
         QCOMPARE(Prompts().fileRequests[0].filter, kOpenFilter);
-        QCOMPARE(Status(editor.get()), QStringLiteral("Filename: "));
+        QCOMPARE(Status(editor), QStringLiteral("Filename: "));
         QCOMPARE(editor->currentFileName(), QString());
-        QCOMPARE(PaneLines(PaneOf(editor.get())), QStringList{kHeader});
+        QCOMPARE(PaneLines(PaneOf(editor)), QStringList{kHeader});
     }
 
     // A variable list loaded and saved again comes back byte for byte; the save chooser
@@ -110,12 +106,12 @@ private slots:
         const QByteArray bytes = "0\r\n30A \r\n\r\n$door\xE4\r\n";
         PutFile(QStringLiteral("vars.ini"), bytes);
         Prompts().fileAnswers.push_back(Path("vars.ini"));
-        Click(editor.get(), "Button4");
-        QCOMPARE(PaneLines(PaneOf(editor.get())), (QStringList{"0", "30A ", "", QStringLiteral("$door\u00E4")}));
-        QCOMPARE(Status(editor.get()), "Filename: " + Path("vars.ini"));
+        Click(editor, "Button4");
+        QCOMPARE(PaneLines(PaneOf(editor)), (QStringList{"0", "30A ", "", QStringLiteral("$door\u00E4")}));
+        QCOMPARE(Status(editor), "Filename: " + Path("vars.ini"));
 
         Prompts().fileAnswers.push_back(Path("vars.ini"));
-        Click(editor.get(), "Button2");
+        Click(editor, "Button2");
         QCOMPARE(Prompts().fileKinds.back(), RecordingPrompter::FileKind::Save);
         const Prompter::FileRequest& save = Prompts().fileRequests.back();
         QCOMPARE(save.filter, kSaveFilter);
@@ -126,10 +122,10 @@ private slots:
         QVERIFY(Prompts().boxes.empty());
 
         // A later cancelled load falls back to the file chosen last.
-        Click(editor.get(), "Button6");
-        Click(editor.get(), "Button4");
+        Click(editor, "Button6");
+        Click(editor, "Button4");
         QCOMPARE(Prompts().fileRequests.back().presetName, Path("vars.ini"));
-        QCOMPARE(Status(editor.get()), "Filename: " + Path("vars.ini"));
+        QCOMPARE(Status(editor), "Filename: " + Path("vars.ini"));
     }
 
     void otherLineEndsAreSavedWithCrLf_data()
@@ -144,9 +140,9 @@ private slots:
         QFETCH(QByteArray, bytes);
         PutFile(QStringLiteral("t.set"), bytes);
         Prompts().fileAnswers.push_back(Path("t.set"));
-        Click(editor.get(), "Button4");
+        Click(editor, "Button4");
         Prompts().fileAnswers.push_back(Path("out.set"));
-        Click(editor.get(), "Button2");
+        Click(editor, "Button2");
         QCOMPARE(FileBytes(QStringLiteral("out.set")), QByteArray("a\r\nb \r\n\r\nc\r\n"));
         QCOMPARE(editor->currentFileName(), Path("out.set"));
     }
@@ -156,40 +152,40 @@ private slots:
     void saveAfterNewOffersUntitled()
     {
         PutFile(QStringLiteral("mine.set"), "old\r\n");
-        Click(editor.get(), "Button6");
+        Click(editor, "Button6");
         Prompts().fileAnswers.push_back(Path("mine.set"));
-        Click(editor.get(), "Button2");
+        Click(editor, "Button2");
         QCOMPARE(Prompts().fileRequests.back().presetName, QStringLiteral("Untitled.set"));
         QCOMPARE(Prompts().fileRequests.back().presetFolder, QString());
         QCOMPARE(FileBytes(QStringLiteral("mine.set")), (kHeader + "\r\n").toLatin1());
-        QCOMPARE(Status(editor.get()), "Filename: " + Path("mine.set"));
+        QCOMPARE(Status(editor), "Filename: " + Path("mine.set"));
     }
 
     void saveCancelledChangesNothing()
     {
-        Click(editor.get(), "Button6");
-        Click(editor.get(), "Button2");
+        Click(editor, "Button6");
+        Click(editor, "Button2");
         QCOMPARE(Prompts().fileRequests.size(), std::size_t(1));
-        QCOMPARE(Status(editor.get()), QStringLiteral("Filename: Untitled.set"));
+        QCOMPARE(Status(editor), QStringLiteral("Filename: Untitled.set"));
         QVERIFY(!QFile::exists(QStringLiteral("Untitled.set")));
     }
 
     // Read and write failures are reported; pane, name and the old file stay as they were.
     void failuresKeepPaneNameAndFile()
     {
-        Click(editor.get(), "Button6");
+        Click(editor, "Button6");
         QVERIFY(QDir().mkpath(QStringLiteral("folder.set")));
         Prompts().fileAnswers.push_back(Path("folder.set"));
-        Click(editor.get(), "Button4");
+        Click(editor, "Button4");
         QCOMPARE(Prompts().errors(), QStringList{"Cannot open file " + Path("folder.set")});
-        QCOMPARE(PaneLines(PaneOf(editor.get())), QStringList{kHeader});
-        QCOMPARE(Status(editor.get()), QStringLiteral("Filename: Untitled.set"));
+        QCOMPARE(PaneLines(PaneOf(editor)), QStringList{kHeader});
+        QCOMPARE(Status(editor), QStringLiteral("Filename: Untitled.set"));
 
         Prompts().clear();
         PutFile(QStringLiteral("ro.set"), "old\r\n");
         QVERIFY(QFile::setPermissions(QStringLiteral("ro.set"), QFileDevice::ReadOwner));
         Prompts().fileAnswers.push_back(Path("ro.set"));
-        Click(editor.get(), "Button2");
+        Click(editor, "Button2");
         QCOMPARE(Prompts().errors(), QStringList{"Cannot create file " + Path("ro.set") + ": Permission denied"});
         QCOMPARE(FileBytes(QStringLiteral("ro.set")), QByteArray("old\r\n"));
         QCOMPARE(editor->currentFileName(), QStringLiteral("Untitled.set"));
@@ -199,21 +195,21 @@ private slots:
     // A character that 8-bit text cannot hold stops the save; nothing is written.
     void unencodableTextIsRefused()
     {
-        PaneOf(editor.get())->setUtf8Text("ok\n\xE4\xB8\xAD\n");
+        PaneOf(editor)->setUtf8Text("ok\n\xE4\xB8\xAD\n");
         Prompts().fileAnswers.push_back(Path("wide.set"));
-        Click(editor.get(), "Button2");
+        Click(editor, "Button2");
         QCOMPARE(Prompts().errors().size(), 1);
         QVERIFY2(Prompts().errors()[0].contains("2"), qPrintable(Prompts().errors()[0]));
         QVERIFY(!QFile::exists(QStringLiteral("wide.set")));
-        QCOMPARE(Status(editor.get()), QStringLiteral(" Filename: "));
+        QCOMPARE(Status(editor), QStringLiteral(" Filename: "));
     }
 
     void clearEmptiesThePaneAndKeepsTheName()
     {
-        Click(editor.get(), "Button6");
-        Click(editor.get(), "Button5");
-        QCOMPARE(PaneLines(PaneOf(editor.get())), QStringList());
-        QCOMPARE(Status(editor.get()), QStringLiteral("Filename: Untitled.set"));
+        Click(editor, "Button6");
+        Click(editor, "Button5");
+        QCOMPARE(PaneLines(PaneOf(editor)), QStringList());
+        QCOMPARE(Status(editor), QStringLiteral("Filename: Untitled.set"));
     }
 
     // The real save chooser: an existing file is replaced without a question when the
@@ -254,7 +250,7 @@ private slots:
         request.filter = kSaveFilter;
         request.presetFolder = QDir::currentPath();
         request.confirmOverwrite = confirm;
-        const QString chosen = Prompter::current().saveFileName(editor.get(), request);
+        const QString chosen = Prompter::current().saveFileName(editor, request);
         driver.stop();
         Prompter::install(&Prompts());
         QCOMPARE(chosen, Path("exists.set"));
@@ -265,8 +261,8 @@ private slots:
     {
         MainPane()->setUtf8Text("A\nB\n");
         MainPane()->setCaretOffset(2);
-        PaneOf(editor.get())->setSelection(0, 1, 0, 4);
-        Click(editor.get(), "Button1");
+        PaneOf(editor)->setSelection(0, 1, 0, 4);
+        Click(editor, "Button1");
         QCOMPARE(MainPane()->utf8Text(), "A\n" + U(kHeader) + "\n\nB\n");
         QCOMPARE(QApplication::clipboard()->text(), kHeader + "\n\n");
         QVERIFY(editor->isVisible());

@@ -16,7 +16,6 @@
 #include "app/windowtable.h"
 #include "editor/textpane.h"
 #include "generators/common/dialogkit.h"
-#include "generators/common/shell.h"
 #include "tests/support/testsupport.h"
 
 #include <QAbstractSpinBox>

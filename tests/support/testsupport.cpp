@@ -2,9 +2,9 @@
 
 #include "app/mainwindow.h"
 #include "app/startup.h"
+#include "app/windowtable.h"
 #include "editor/textpane.h"
 #include "base/qtext.h"
-#include "generators/common/shell.h"
 #include "generators/common/simulatedcoding.h"
 
 #include <QAbstractButton>
@@ -169,6 +169,13 @@ RecordingPrompter& Prompts()
     return prompter;
 }
 
+namespace {
+
+TForm1* program = nullptr;
+std::string startText; // the main editor's text right after the start
+
+} // namespace
+
 TForm1* StartProgram()
 {
     static QTemporaryDir workDir;
@@ -181,7 +188,57 @@ TForm1* StartProgram()
     InitApplication(*qApp);
     TForm1* main = CreateApplicationWindows();
     main->show();
+    program = main;
+    startText = main->editor()->utf8Text();
     return main;
+}
+
+TForm1* Program()
+{
+    if (!program)
+        throw std::runtime_error("the program is not started (StartProgram() in initTestCase)");
+    return program;
+}
+
+Workbench& Bench()
+{
+    return Program()->workbench();
+}
+
+void ResetForSlot()
+{
+    TextPane* editor = Program()->editor();
+    editor->setUtf8Text(startText);
+    editor->setCaretOffset(0);
+    editor->setModified(false);
+    Prompts().clear();
+}
+
+QWidget* FindWindow(const QString& className)
+{
+    if (program)
+        for (const WindowEntry& e : WindowTable())
+            if (e.type && className == QLatin1String(e.className))
+                return program->workbench().window(*e.type);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == className)
+            return w;
+    return nullptr;
+}
+
+QWidget* MainWindow()
+{
+    return program;
+}
+
+TextPane* MainEditor()
+{
+    return program ? program->editor() : nullptr;
+}
+
+TForm3* SimulatedCoding()
+{
+    return program ? program->workbench().simulatedCoding() : nullptr;
 }
 
 QWidget* Window(const char* className)

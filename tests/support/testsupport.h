@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/prompter.h"
+#include "generators/common/workbench.h"
 
 #include <QByteArray>
 #include <QComboBox>
@@ -17,6 +18,7 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -24,6 +26,7 @@
 namespace brelmont {
 
 class TForm1;
+class TForm3;
 class TextPane;
 
 // Records every box instead of showing it, and answers file dialogs and the save question
@@ -108,6 +111,57 @@ RecordingPrompter& Prompts();
 // window shown), with RecordingPrompter installed. Call once, in initTestCase(); the
 // working directory is then a fresh empty folder that holds the side files.
 TForm1* StartProgram();
+
+// The program started by StartProgram(), and the workbench its windows were handed.
+TForm1* Program();
+Workbench& Bench();
+
+// The main editor back to the text it had at start, unmodified, with the caret at its start;
+// the recorded boxes and the prompter's queues cleared.
+void ResetForSlot();
+
+// Replaces the program's window of type T by a new one made as start-up makes it (so it
+// reads its side files again); the menu entry then shows the new one. Returns it, hidden.
+template <class T>
+T* ReplaceWindow()
+{
+    Workbench& bench = Bench();
+    delete bench.window<T>();
+    T* window = MakeWindow<T>(bench, bench.mainWindow());
+    bench.add(window);
+    return window;
+}
+
+// A second window of type T beside the program's own, made as start-up makes it (so it reads
+// its side files now); the program, its menu and Window() keep to the program's own.
+template <class T>
+std::unique_ptr<T> SecondWindow()
+{
+    Workbench& bench = Bench();
+    return std::unique_ptr<T>(MakeWindow<T>(bench, bench.mainWindow()));
+}
+
+// Gives a test slot a window of type T of its own, so that the slot does not depend on what
+// the slots before it did: ResetForSlot(), then ReplaceWindow<T>(). Call it in init().
+template <class T>
+T* FreshWindow()
+{
+    ResetForSlot();
+    return ReplaceWindow<T>();
+}
+
+// Windows by their class name, for the tests alone (the program hands its windows what they
+// use): the program's window of the window table with that class, else the top-level window
+// named `className`, or nullptr.
+QWidget* FindWindow(const QString& className);
+template <class T>
+T* FindWindowAs(const QString& className)
+{
+    return qobject_cast<T*>(FindWindow(className));
+}
+QWidget* MainWindow();     // TForm1
+TextPane* MainEditor();    // its RichEdit1
+TForm3* SimulatedCoding(); // the "Simulated Coding" window
 
 // The top-level window named `className`; fails the test when it does not exist.
 QWidget* Window(const char* className);

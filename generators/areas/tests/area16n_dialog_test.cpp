@@ -3,7 +3,6 @@
 #include "editor/textpane.h"
 #include "generators/areas/area16n.h"
 #include "generators/areas/tests/areasui.h"
-#include "generators/common/shell.h"
 
 #include <QAction>
 #include <QApplication>

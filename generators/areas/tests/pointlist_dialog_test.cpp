@@ -4,7 +4,6 @@
 #include "editor/textpane.h"
 #include "generators/areas/pointlist.h"
 #include "generators/areas/tests/areasui.h"
-#include "generators/common/shell.h"
 #include "generators/common/simulatedcoding.h"
 
 #include <QLabel>

@@ -5,7 +5,6 @@
 #include "base/qtext.h"
 #include "editor/textpane.h"
 #include "generators/bitmaps/texpoly.h"
-#include "generators/common/shell.h"
 #include "generators/common/simulatedcoding.h"
 #include "tests/support/testsupport.h"
 

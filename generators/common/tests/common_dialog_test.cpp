@@ -4,7 +4,6 @@
 #include "base/guard.h"
 #include "generators/common/localenumbers.h"
 #include "generators/common/numberforms.h"
-#include "generators/common/shell.h"
 #include "generators/common/sidefiles_ui.h"
 #include "generators/common/simulatedcoding.h"
 #include "generators/common/sliderpair.h"
@@ -49,7 +48,8 @@ private slots:
     {
         StartProgram();
         host = new QDialog(MainWindow());
-        InitWindow(host, "TTestHost", QStringLiteral("Test host"));
+        host->setObjectName(QStringLiteral("TTestHost"));
+        InitWindow(host, QStringLiteral("Test host"));
         edit = MakeEdit(host, "Edit1", QString());
         slider = MakeTrackBar(host, "TrackBar1", -360, 360, 10);
         PairSlider(edit, slider);
@@ -225,7 +225,7 @@ private slots:
         preview->setLines(items);
         QString previewText = preview->text();
         MainPane()->setSelection(0, selStart, 0, selEnd);
-        WriteToSource(preview, host, FollowUp::Nothing);
+        WriteToSource(Bench(), preview, host, FollowUp::Nothing);
         QCOMPARE(QString::fromStdString(MainPane()->utf8Text()), mainText);
         QCOMPARE(MainPane()->caretOffset(), caret);
         QVERIFY(!MainPane()->hasSelectedText());
@@ -238,7 +238,7 @@ private slots:
         preview->setUtf8Text("line1\nline2"); // edited by hand: no break after the last line
         MainPane()->setUtf8Text("Return\n");
         MainPane()->setCaretOffset(0);
-        WriteToSource(preview, host, FollowUp::Nothing);
+        WriteToSource(Bench(), preview, host, FollowUp::Nothing);
         QCOMPARE(QString::fromStdString(MainPane()->utf8Text()), QStringLiteral("line1\nline2\nReturn\n"));
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("line1\nline2\n"));
     }
@@ -252,7 +252,7 @@ private slots:
         MainPane()->SendScintilla(QsciScintillaBase::SCI_SETRECTANGULARSELECTIONCARET, 12UL);
         QVERIFY(MainPane()->SendScintilla(QsciScintillaBase::SCI_SELECTIONISRECTANGLE));
         preview->setLines({"X"});
-        WriteToSource(preview, host, FollowUp::Nothing);
+        WriteToSource(Bench(), preview, host, FollowUp::Nothing);
         QCOMPARE(QString::fromStdString(MainPane()->utf8Text()), QStringLiteral("aX\ncd\nacd\nacd\n"));
         QCOMPARE(MainPane()->caretOffset(), 3);
         MainPane()->undo();
@@ -285,7 +285,7 @@ private slots:
         regenerations = 0;
         preview->setLines({"one", "two"});
         MainPane()->setCaretOffset(7);
-        WriteToSource(preview, host, FollowUp(followUp), [this] { ++regenerations; });
+        WriteToSource(Bench(), preview, host, FollowUp(followUp), [this] { ++regenerations; });
         QCOMPARE(QString::fromStdString(MainPane()->utf8Text()), QStringLiteral("abcdef\none\ntwo\n"));
         QCOMPARE(MainPane()->caretOffset(), mainCaret < 0 ? 15 : mainCaret);
         if (previewCaret >= 0) {

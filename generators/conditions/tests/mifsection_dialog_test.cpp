@@ -1,6 +1,5 @@
 // The mif / melse section dialog, driven through its real widgets in the started program.
 #include "editor/textpane.h"
-#include "generators/common/shell.h"
 #include "tests/support/testsupport.h"
 
 #include <QCheckBox>

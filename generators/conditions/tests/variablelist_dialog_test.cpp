@@ -2,7 +2,6 @@
 // program, with the variable list files in the test's own working folder.
 #include "editor/textpane.h"
 #include "generators/common/dialogkit.h"
-#include "generators/common/shell.h"
 #include "generators/conditions/var2low64kdialog.h"
 #include "tests/support/testsupport.h"
 
@@ -56,9 +55,7 @@ class VariableListFormTest : public QObject {
             Prompts().clear();
             return w;
         }
-        delete fresh;
-        fresh = new TVar2Low64kForm(MainWindow());
-        fresh->setObjectName(QStringLiteral("FreshVar2Low64kForm")); // the program's own stays findable
+        fresh = ReplaceWindow<TVar2Low64kForm>();
         ShowAndRaise(fresh);
         Prompts().clear();
         return fresh;
@@ -77,11 +74,7 @@ private slots:
 
     void init() { Prompts().clear(); }
 
-    void cleanupTestCase()
-    {
-        delete fresh;
-        fresh = nullptr;
-    }
+    void cleanupTestCase() { fresh = nullptr; }
 
     // The test's working folder starts empty: both dialogs report the missing file at start
     // and come up with their built-in entries.
@@ -406,9 +399,7 @@ private slots:
         if (className == "TLow64k2varForm") {
             OpenFromMenu("TLow64k2varForm", QStringLiteral("11. Low64k2var"));
         } else {
-            delete fresh;
-            fresh = w = new TVar2Low64kForm(MainWindow());
-            fresh->setObjectName(QStringLiteral("FreshVar2Low64kForm"));
+            fresh = w = ReplaceWindow<TVar2Low64kForm>();
             ShowAndRaise(fresh);
             expectedOffsets = kBuiltIn;
         }

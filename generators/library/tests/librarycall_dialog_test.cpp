@@ -2,7 +2,6 @@
 #include "base/qtext.h"
 #include "editor/textpane.h"
 #include "generators/library/librarycall.h"
-#include "generators/common/shell.h"
 #include "generators/common/simulatedcoding.h"
 #include "tests/support/testsupport.h"
 

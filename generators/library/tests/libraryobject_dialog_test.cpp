@@ -2,7 +2,6 @@
 // its side files in the test's own working folder.
 #include "editor/textpane.h"
 #include "generators/common/dialogkit.h"
-#include "generators/common/shell.h"
 #include "base/qtext.h"
 #include "generators/library/libraryobjectdialog.h"
 #include "tests/support/testsupport.h"
@@ -68,9 +67,7 @@ class LibraryObjectDialogTest : public QObject {
 
     void fresh()
     {
-        delete w;
-        w = new TLibraryForm1(MainWindow());
-        w->setObjectName(QStringLiteral("FreshLibraryForm1")); // the program's own stays findable
+        w = ReplaceWindow<TLibraryForm1>();
         ShowAndRaise(w);
         Prompts().clear();
     }
@@ -105,11 +102,7 @@ private slots:
         fresh();
     }
 
-    void cleanupTestCase()
-    {
-        delete w;
-        w = nullptr;
-    }
+    void cleanupTestCase() { w = nullptr; }
 
     void openedFromItsMenuEntry()
     {

@@ -3,7 +3,6 @@
 #include "editor/textpane.h"
 #include "generators/library/librarycall.h"
 #include "generators/common/dialogkit.h"
-#include "generators/common/shell.h"
 #include "generators/library/objectcataloguedialog.h"
 #include "tests/support/testsupport.h"
 // After dialogkit.h: its QList() helper would hide Qt's QList template there.
@@ -97,7 +96,7 @@ private slots:
     void loadedAtCreation()
     {
         PutFile("objectlist1.ini", (kLine + "\r\n second\r\n").toLatin1());
-        TObjektKatalogForm made(MainWindow());
+        TObjektKatalogForm made(Bench(), MainWindow());
         QCOMPARE(PaneLines(Child<TextPane>(&made, "RichEdit1")), (QStringList{kLine, " second"}));
         QCOMPARE(Prompts().boxes.size(), std::size_t(0));
         QFile::remove("objectlist1.ini");

@@ -2,7 +2,6 @@
 #include "editor/textpane.h"
 #include "generators/common/dialogkit.h"
 #include "base/qtext.h"
-#include "generators/common/shell.h"
 #include "generators/loops/loopnotes.h"
 #include "generators/loops/loopnotesdialog.h"
 #include "tests/support/testsupport.h"
@@ -29,9 +28,9 @@ private slots:
 
     void init()
     {
-        Prompts().clear();
         QFile::remove(QStringLiteral("loopdoc.ini"));
         QDir().rmdir(QStringLiteral("loopdoc.ini"));
+        notes = FreshWindow<TForm6>();
     }
 
     void startsWithTheBuiltInNoteWhenNoFileExists()
@@ -75,22 +74,18 @@ private slots:
     void createdWindowLoadsTheSideFile()
     {
         PutFile(QStringLiteral("loopdoc.ini"), "Own note\r\n\r\nsecond \xE4\r\n");
-        auto* fresh = new TForm6(MainWindow());
-        fresh->setObjectName(QStringLiteral("TForm6Fresh"));
+        auto* fresh = ReplaceWindow<TForm6>();
         QCOMPARE(PaneLines(fresh->pane()), (QStringList{"Own note", "", QStringLiteral("second \u00E4")}));
         QVERIFY(!fresh->pane()->isUndoAvailable());
         QVERIFY(Prompts().boxes.empty());
-        delete fresh;
     }
 
     void unreadableSideFileIsReportedAndTheBuiltInNoteKept()
     {
         QVERIFY(QDir().mkdir(QStringLiteral("loopdoc.ini")));
-        auto* fresh = new TForm6(MainWindow());
-        fresh->setObjectName(QStringLiteral("TForm6Fresh"));
+        auto* fresh = ReplaceWindow<TForm6>();
         QCOMPARE(Prompts().errors(), QStringList{"Cannot open file loopdoc.ini"});
         QCOMPARE(PaneLines(fresh->pane()), brelmont::QList(LoopNotesBuiltInLines()));
-        delete fresh;
     }
 
     void closeHidesTheWindow()

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "editor/textpane.h"
-#include "generators/common/shell.h"
 #include "generators/common/simulatedcoding.h"
 #include "tests/support/testsupport.h"
 

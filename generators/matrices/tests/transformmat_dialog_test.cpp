@@ -3,7 +3,6 @@
 #include "base/qtext.h"
 #include "editor/textpane.h"
 #include "generators/common/dialogkit.h"
-#include "generators/common/shell.h"
 #include "generators/matrices/transformmat.h"
 #include "generators/matrices/transformmatdialog.h"
 #include "tests/support/testsupport.h"
@@ -37,7 +36,7 @@ class TransformMatDialogTest : public QObject {
 
     QStringList startErrors;
     QWidget* form = nullptr;
-    QWidget* fresh = nullptr;
+    std::unique_ptr<TTransformMatForm> fresh;
     QStringList createErrors;   // what the last fresh window reported while it was created
     TransformMatModel expected; // fed the same edits as the window
 
@@ -77,10 +76,8 @@ class TransformMatDialogTest : public QObject {
     // "0", rotations open, experiments closed. The program's own window stays as it is.
     void reset()
     {
-        delete fresh;
-        fresh = new TTransformMatForm(MainWindow());
-        fresh->setObjectName(QStringLiteral("TTransformMatFormFresh"));
-        form = fresh;
+        fresh = SecondWindow<TTransformMatForm>();
+        form = fresh.get();
         expected = TransformMatModel();
         ShowAndRaise(form);
         expected.editCommand(U(kStart));
@@ -418,8 +415,6 @@ private slots:
                  QStringLiteral("Transform_Mat( 0 3 0 ; move to x, z, y"));
         QCOMPARE(Child<QCheckBox>(own, "CheckBox1")->isChecked(), true);
     }
-
-    void cleanupTestCase() { delete fresh; }
 };
 
 QTEST_MAIN(TransformMatDialogTest)
