@@ -30,6 +30,18 @@ bool IsLetter(char c)
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
+// A word that can be a command name: a letter, then letters, digits and "_". Other words
+// before a "(" are text (a macro header's line without ";") and not reported.
+bool IsIdentifier(std::string_view w)
+{
+    if (w.empty() || !IsLetter(w[0]))
+        return false;
+    for (char c : w)
+        if (!IsLetter(c) && !(c >= '0' && c <= '9') && c != '_')
+            return false;
+    return true;
+}
+
 // Names SCASM knows that no list of names can hold: the raw opcode aliases I_xx and Inst_xx,
 // the data commands D## (Dbx, Dwx, Dbd, …) and the If…/Move…/Accelerate… families of the
 // dynamic scenery commands, whose members the documentation does not list.
@@ -281,7 +293,7 @@ void Checker::feed(const Statement& st, std::vector<Problem>& out)
         else
             out.push_back(Make(t.span, Severity::Error, "bracket", "\"" + t.text.substr(0, 1) + "\" is not closed"));
     }
-    if (st.hasList && !commands_->contains(st.name) && !IsFamilyName(lower) && IsLetter(st.name.front()))
+    if (st.hasList && IsIdentifier(st.name) && !commands_->contains(st.name) && !IsFamilyName(lower))
         out.push_back(Make(st.nameSpan, Severity::Error, "unknown", "Unknown command " + st.name));
     checkTable(st, lower, out);
     checkKeywords(st, lower, out);
