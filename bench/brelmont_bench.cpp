@@ -3,6 +3,7 @@
 //   build/bench/brelmont_bench [size in MB, default 20]
 #include "benchkit.h"
 #include "benchsource.h"
+#include "app/checkcommand.h"
 #include "app/mainwindow.h"
 #include "app/startup.h"
 #include "editor/sourcedocument.h"
@@ -11,6 +12,7 @@
 #include "editor/sourceediting.h"
 #include "editor/textpane.h"
 #include "base/prompter.h"
+#include "base/textfile.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,6 +20,7 @@
 #include <QKeyEvent>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
@@ -135,6 +138,51 @@ int main(int argc, char** argv)
     const double plainOpen = Median(plainOpens);
     std::printf("%-34s %10.3f s\n", "open, highlighting and folding off", plainOpen);
     Row("open, highlighting and folding on", Median(litOpens), "s", 1.2 * plainOpen, "<= 1.2 x the open without");
+
+    // "brelmont --check" over the file, against reading it as the program does (read and
+    // decode); the problem lines go to /dev/null.
+    {
+        std::vector<double> reads, checks;
+        std::FILE* sink = std::fopen("/dev/null", "w");
+        std::string arg0 = "brelmont", arg1 = "--check", arg2 = path;
+        char* args[] = {arg0.data(), arg1.data(), arg2.data()};
+        for (int r = 0; r < 3; ++r) {
+            QElapsedTimer t;
+            t.start();
+            const std::string text = ReadTextFile(path);
+            reads.push_back(Seconds(t));
+            t.restart();
+            RunCheckCommand(3, args, sink, sink);
+            checks.push_back(Seconds(t));
+        }
+        std::fclose(sink);
+        const double read = Median(reads);
+        std::printf("%-34s %10.3f s\n", "read and decode the file", read);
+        Row("--check over the file", Median(checks), "s", std::min(1.0, 2 * read), "< 1 s and <= 2 x reading it");
+    }
+
+    // The check after an open runs in slices between events: the longest time it keeps the
+    // editor from an event is what a user feels, the whole check's time what they wait for
+    // the marks.
+    {
+        SourceCheck* check = main->sourceCheck();
+        while (!check->checking() && check->busy()) {
+            QApplication::processEvents(QEventLoop::AllEvents);
+            QThread::msleep(1);
+        }
+        QElapsedTimer whole;
+        whole.start();
+        double longest = 0;
+        while (check->checking()) {
+            QElapsedTimer e;
+            e.start();
+            QApplication::processEvents(QEventLoop::AllEvents);
+            longest = std::max(longest, Seconds(e) * 1000);
+        }
+        std::printf("%-34s %10.3f s  (%d errors, %d warnings)\n", "check of the opened file, in slices", Seconds(whole),
+                    check->errorCount(), check->warningCount());
+        Row("  its longest slice", longest, "ms", 16, "< 16 ms");
+    }
 
     // Going to the end styles the whole file once (labels, blocks and lists are followed from
     // the start); after that a key typed there restyles only its line.

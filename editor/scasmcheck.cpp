@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_map>
 
 namespace brelmont::scasm {
 namespace {
@@ -29,18 +30,16 @@ bool IsLetter(char c)
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-// Whether `word` is one of the blank-separated lower-case names in `names`.
-bool OneOf(std::string_view word, std::string_view names)
+// A word that can be a command name: a letter, then letters, digits and "_". Other words
+// before a "(" are text (a macro header's line without ";") and not reported.
+bool IsIdentifier(std::string_view w)
 {
-    while (!names.empty()) {
-        std::size_t end = names.find(' ');
-        if (names.substr(0, end) == word)
-            return true;
-        if (end == std::string_view::npos)
-            break;
-        names.remove_prefix(end + 1);
-    }
-    return false;
+    if (w.empty() || !IsLetter(w[0]))
+        return false;
+    for (char c : w)
+        if (!IsLetter(c) && !(c >= '0' && c <= '9') && c != '_')
+            return false;
+    return true;
 }
 
 // Names SCASM knows that no list of names can hold: the raw opcode aliases I_xx and Inst_xx,
@@ -129,10 +128,20 @@ const Row kRows[] = {
 
 const Row* FindRow(std::string_view lower)
 {
-    for (const Row& r : kRows)
-        if (OneOf(lower, r.names))
-            return &r;
-    return nullptr;
+    static const std::unordered_map<std::string_view, const Row*> byName = [] {
+        std::unordered_map<std::string_view, const Row*> map;
+        for (const Row& r : kRows) {
+            std::string_view names = r.names;
+            while (!names.empty()) {
+                const std::size_t end = names.find(' ');
+                map.emplace(names.substr(0, end), &r);
+                names.remove_prefix(end == std::string_view::npos ? names.size() : end + 1);
+            }
+        }
+        return map;
+    }();
+    auto it = byName.find(lower);
+    return it == byName.end() ? nullptr : it->second;
 }
 
 bool KindFits(const Token& t, char kind)
@@ -284,7 +293,7 @@ void Checker::feed(const Statement& st, std::vector<Problem>& out)
         else
             out.push_back(Make(t.span, Severity::Error, "bracket", "\"" + t.text.substr(0, 1) + "\" is not closed"));
     }
-    if (st.hasList && !commands_->contains(st.name) && !IsFamilyName(lower) && IsLetter(st.name.front()))
+    if (st.hasList && IsIdentifier(st.name) && !commands_->contains(st.name) && !IsFamilyName(lower))
         out.push_back(Make(st.nameSpan, Severity::Error, "unknown", "Unknown command " + st.name));
     checkTable(st, lower, out);
     checkKeywords(st, lower, out);
@@ -449,6 +458,9 @@ void Checker::checkBlocks(const Statement& st, const std::string& lower, std::ve
                     ((lower == "synth" || lower == "block") && !st.hasList)))
         out.push_back(Make(st.nameSpan, Severity::Error, "inside", st.name + " is not allowed inside an Area block"));
 
+    // Every opener and closer starts with one of these letters.
+    if (lower.empty() || std::strchr("abcenv", lower[0]) == nullptr)
+        return;
     for (int k = 0; k < kPairCount; ++k) {
         if (lower == kPairs[k].opener && st.hasList) {
             auto open = std::find_if(blocks_.begin(), blocks_.end(), [k](const Open& o) { return o.kind == k; });

@@ -334,9 +334,8 @@ void StatementReader::readBracket(char close)
         unterminated_ = true;
 }
 
-Token StatementReader::readToken()
+void StatementReader::readToken(Token& token)
 {
-    Token token;
     const std::size_t start = pos_;
     token.span.line = line_;
     token.span.column = column_;
@@ -370,20 +369,27 @@ Token StatementReader::readToken()
             }
         }
     }
-    token.text = std::string(text_.substr(start, pos_ - start));
+    token.text.assign(text_.data() + start, pos_ - start);
     token.kind = Classify(token.text);
     token.unterminated = unterminated_;
     token.span.endLine = line_;
     token.span.endColumn = column_;
-    return token;
+}
+
+// The next token into the statement's list, reusing what an earlier statement left there.
+void StatementReader::readParameter(Statement& st, std::size_t& count)
+{
+    if (count == st.params.size())
+        st.params.emplace_back();
+    readToken(st.params[count++]);
 }
 
 void StatementReader::readList(Statement& st)
 {
     st.hasList = true;
-    st.params.reserve(8);
     st.open = {line_, column_, line_, column_ + 1};
     advance();
+    std::size_t count = 0;
     while (true) {
         skipBlanks(true);
         if (atEnd())
@@ -394,36 +400,52 @@ void StatementReader::readList(Statement& st)
             advance();
             break;
         }
-        st.params.push_back(readToken());
+        readParameter(st, count);
     }
+    st.params.resize(count);
     st.lastLine = line_;
 }
 
 void StatementReader::readRestOfLine(Statement& st)
 {
+    std::size_t count = 0;
     while (true) {
         skipBlanks(false);
         if (atEnd() || text_[pos_] == '\n')
             break;
         if (text_[pos_] == ')')
             break; // left for the next statement, as a stray
-        st.params.push_back(readToken());
+        readParameter(st, count);
     }
+    st.params.resize(count);
     st.lastLine = line_;
 }
 
 std::optional<Statement> StatementReader::next()
 {
+    Statement st;
+    if (!read(st))
+        return std::nullopt;
+    return st;
+}
+
+bool StatementReader::read(Statement& st)
+{
     skipBlanks(true);
     if (atEnd())
-        return std::nullopt;
-    Statement st;
+        return false;
+    st.kind = StatementKind::Command;
+    st.hasList = false;
+    st.closed = false;
+    st.open = {};
+    st.close = {};
+    st.params.clear();
     const std::size_t start = pos_;
     st.nameSpan.line = line_;
     st.nameSpan.column = column_;
     const char c = text_[pos_];
     auto finishName = [&] {
-        st.name = std::string(text_.substr(start, pos_ - start));
+        st.name.assign(text_.data() + start, pos_ - start);
         st.nameSpan.endLine = line_;
         st.nameSpan.endColumn = column_;
         st.lastLine = line_;
@@ -435,16 +457,17 @@ std::optional<Statement> StatementReader::next()
             advance();
         finishName();
         st.name.erase(0, 1);
-        return st;
+        return true;
     }
     if (EndsWord(c)) {
         // ")", "]", a string or a bracket where a statement should start
         st.kind = StatementKind::Stray;
-        Token t = readToken();
+        Token t;
+        readToken(t);
         if (t.text.empty())
             advance(); // a lone ")" or "]"
         finishName();
-        return st;
+        return true;
     }
     std::size_t j = pos_;
     while (j < text_.size() && !EndsWord(text_[j]))
@@ -455,7 +478,7 @@ std::optional<Statement> StatementReader::next()
         readList(st);
     else if (EqualNoCase(st.name, "Synth") || EqualNoCase(st.name, "Block"))
         readRestOfLine(st);
-    return st;
+    return true;
 }
 
 std::vector<Statement> ReadStatements(std::string_view text, std::size_t firstLine)

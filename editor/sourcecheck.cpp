@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace brelmont {
 namespace {
@@ -155,6 +156,7 @@ void SourceCheck::begin()
     const std::size_t offset = std::min(from.offset, static_cast<std::size_t>(length));
     session_.resume(from, std::string(data + offset, static_cast<std::size_t>(length) - offset));
     running_ = true;
+    marking_ = false;
     slice_->start();
 }
 
@@ -162,14 +164,28 @@ void SourceCheck::runSlice()
 {
     QElapsedTimer clock;
     clock.start();
-    bool done = false;
-    while (!(done = session_.step(256)) && clock.elapsed() < kSliceMs) {
+    if (!marking_) {
+        bool done = false;
+        while (!(done = session_.step(256)) && clock.elapsed() < kSliceMs) {
+        }
+        if (done)
+            startMarking();
     }
-    if (!done) {
-        slice_->start();
-        return;
+    if (marking_) {
+        // The marks too are placed in slices: a long file may have many problems.
+        const std::vector<scasm::Problem>& all = session_.problems();
+        while (markAt_ < all.size() && clock.elapsed() < kSliceMs) {
+            const std::size_t end = std::min(all.size(), markAt_ + 512);
+            for (; markAt_ < end; ++markAt_)
+                if (all[markAt_].span.line >= resumedLine_ || markAt_ >= session_.finishStart())
+                    mark(all[markAt_]);
+        }
+        if (markAt_ >= all.size()) {
+            publish();
+            return;
+        }
     }
-    publish();
+    slice_->start();
 }
 
 long SourceCheck::positionOf(std::size_t line, std::size_t column) const
@@ -201,9 +217,8 @@ void SourceCheck::mark(const scasm::Problem& p)
     pane_->SendScintilla(Sci::SCI_INDICATORFILLRANGE, U(from), to - from);
 }
 
-void SourceCheck::publish()
+void SourceCheck::startMarking()
 {
-    running_ = false;
     const long length = pane_->SendScintilla(Sci::SCI_GETLENGTH);
     // Marks from the line the check started again at are replaced, and so are the marks
     // that the previous check's end placed before it (an open Mif, a missing LatRange).
@@ -222,15 +237,31 @@ void SourceCheck::publish()
     }
     replaced_.clear();
     const std::vector<scasm::Problem>& all = session_.problems();
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        const scasm::Problem& p = all[i];
-        if (i >= session_.finishStart() && p.span.line < resumedLine_)
-            replaced_.push_back(p);
-        if (p.span.line >= resumedLine_ || i >= session_.finishStart())
-            mark(p);
-    }
-    shown_ = all;
-    scasm::SortProblems(shown_);
+    for (std::size_t i = session_.finishStart(); i < all.size(); ++i)
+        if (all[i].span.line < resumedLine_)
+            replaced_.push_back(all[i]);
+    marking_ = true;
+    markAt_ = 0;
+}
+
+void SourceCheck::publish()
+{
+    running_ = false;
+    marking_ = false;
+    // Sorted through their places, so the problems themselves are copied once.
+    const std::vector<scasm::Problem>& all = session_.problems();
+    std::vector<std::uint32_t> order(all.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = static_cast<std::uint32_t>(i);
+    std::stable_sort(order.begin(), order.end(), [&all](std::uint32_t a, std::uint32_t b) {
+        const scasm::Span& x = all[a].span;
+        const scasm::Span& y = all[b].span;
+        return x.line != y.line ? x.line < y.line : x.column < y.column;
+    });
+    shown_.clear();
+    shown_.reserve(all.size());
+    for (std::uint32_t i : order)
+        shown_.push_back(all[i]);
     errors_ = static_cast<int>(std::count_if(
         shown_.begin(), shown_.end(), [](const scasm::Problem& p) { return p.severity == scasm::Severity::Error; }));
     warnings_ = static_cast<int>(shown_.size()) - errors_;
@@ -245,9 +276,16 @@ void SourceCheck::checkNow()
         begin();
     if (!running_)
         return;
-    while (!session_.step(static_cast<std::size_t>(-1))) {
-    }
     slice_->stop();
+    if (!marking_) {
+        while (!session_.step(static_cast<std::size_t>(-1))) {
+        }
+        startMarking();
+    }
+    const std::vector<scasm::Problem>& all = session_.problems();
+    for (; markAt_ < all.size(); ++markAt_)
+        if (all[markAt_].span.line >= resumedLine_ || markAt_ >= session_.finishStart())
+            mark(all[markAt_]);
     publish();
 }
 

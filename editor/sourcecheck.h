@@ -79,6 +79,7 @@ private:
     void noteEdit(long position);
     void begin();
     void runSlice();
+    void startMarking();
     void publish();
     void applyColours();
     long positionOf(std::size_t line, std::size_t column) const;
@@ -103,6 +104,8 @@ private:
     int errors_ = 0;
     int warnings_ = 0;
     bool running_ = false;
+    bool marking_ = false; // the check is done; its marks are being placed
+    std::size_t markAt_ = 0;
 };
 
 } // namespace brelmont

@@ -183,6 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
         CleanCase{"mif_zero_and_nesting", "mif( 0 )\n mif( %1 )\n Return\n melse\n mifend\nmifend\n"},
         CleanCase{"set_values_unchecked", "Set( areamx 1024 )\nSet( BUF 1024 )\n"},
         CleanCase{"empty_list_on_closer", "Airport( 1 2 3 4 \"ID\" \"r\" Name=\"Field\" )\nAptEnd( )\n"},
+        CleanCase{"text_before_a_parenthesis", ";Name=X\n   Macro Parameters:\n   (see below)\n"},
         CleanCase{"text_line_in_a_macro_header", ";Name=X, \\\n   Macro Parameters:\n;   1 = latitude\n"},
         CleanCase{"area_opened_only", kArea + " Jump( :elsewhere )\n"},
         CleanCase{"area_closed_only", " Jump( :elsewhere )\nEndA\n"},

@@ -5,10 +5,10 @@
 // of the program's own texts are listed with the window that writes them.
 #include "app/mainwindow.h"
 #include "app/windowtable.h"
-#include "base/widgets.h"
 #include "editor/scasmcheck.h"
 #include "editor/scasmlexer.h"
 #include "editor/textpane.h"
+#include "generators/common/simulatedcoding.h"
 #include "tests/support/testsupport.h"
 
 #include <QApplication>
@@ -64,7 +64,7 @@ private slots:
             QStringLiteral("defaults RichEdit1 3: IfVarRange takes 4 parameters, 3 given"),
             QStringLiteral("defaults RichEdit1 3: Label :346 is not defined in its Area block")};
         QStringList libraryCall;
-        for (const char* when : {"defaults", "Recall template", "Get ID from cataloque", "Simulate"})
+        for (const char* when : {"defaults", "Recall template", "Get ID from cataloque", "Simulate", "simulated"})
             for (int line : {11, 13})
                 libraryCall << QStringLiteral("%1 RichEdit1 %2: \")\" closes no parameter list")
                                    .arg(QString::fromLatin1(when))
@@ -87,6 +87,9 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QStringList, known);
         QWidget* w = Window(window.toLatin1().constData());
+        // What another window simulated is not this one's.
+        for (TextPane* pane : SimulatedCoding()->findChildren<TextPane*>())
+            pane->clearLines();
         w->show();
         QApplication::processEvents();
         QStringList found;
@@ -105,8 +108,7 @@ private slots:
                 w->show();
             checkPanes(w, b->text().remove(QLatin1Char('&')));
         }
-        if (QWidget* simulated = FindWindow(QStringLiteral("TSimulatedCoding")))
-            checkPanes(simulated, QStringLiteral("simulated"));
+        checkPanes(SimulatedCoding(), QStringLiteral("simulated"));
         w->hide();
         found.removeDuplicates();
         QVERIFY2(found == known, qPrintable(found.join(QLatin1Char('\n'))));
