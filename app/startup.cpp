@@ -1,8 +1,11 @@
 #include "app/startup.h"
 
+#include "app/helptopics.h"
 #include "app/icons.h"
 #include "app/mainwindow.h"
 #include "app/windowtable.h"
+#include "base/accessiblenames.h"
+#include "base/atomicfile.h"
 #include "base/guard.h"
 #include "generators/common/workbench.h"
 
@@ -23,6 +26,9 @@ void InitApplication(QApplication& app)
 
 TForm1* CreateApplicationWindows()
 {
+    // Side files saved together that a killed program left half replaced are finished
+    // before any window reads them, so the lists always agree.
+    FinishInterruptedSaves(".");
     auto* main = new TForm1;
     for (const WindowEntry& entry : WindowTable()) {
         if (!entry.create)
@@ -30,6 +36,8 @@ TForm1* CreateApplicationWindows()
         // A window whose start work fails is reported, and start-up goes on with the next.
         Guarded(main, [&] { main->workbench().add(entry.create(main->workbench(), main)); });
     }
+    NameControlsFromCaptions(main);
+    InstallHelpKey(main);
     main->bindDialogEntries();
     return main;
 }

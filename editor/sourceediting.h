@@ -49,6 +49,9 @@ public:
     void showCompletion(bool typed);
     // The call tip shown last (empty when none is shown).
     QString callTip() const;
+    // The parameter of the call tip's first form shown highlighted: the one the caret is in
+    // (empty when none is).
+    QString callTipParameter() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -58,12 +61,15 @@ private:
     void updateLineNumberWidth();
     void charAdded(int ch);
     void showCallTip();
+    void updateCallTipParameter();
     scasm::LineState stateBefore(long line) const;
 
     TextPane* pane_;
     QWidget* viewport_; // kept: the pane cannot be asked while it is being destroyed
     int numberDigits_ = 0;
     QString callTip_;
+    long callTipParen_ = -1; // the position just after the "(" of the call tip's command
+    QString callTipParameter_;
 };
 
 // The list of "Go to label…": label definitions with their lines, narrowed by a filter.
