@@ -1,6 +1,7 @@
 #include "geometry/scene.h"
 
 #include "editor/scasmsyntax.h"
+#include "geometry/asciicase.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,21 +12,6 @@
 
 namespace brelmont::geometry {
 namespace {
-
-char Lower(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualNoCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (Lower(a[i]) != Lower(b[i]))
-            return false;
-    return true;
-}
 
 bool Is(const Statement& s, std::string_view name)
 {
@@ -40,14 +26,6 @@ bool IsOpener(const Statement& s)
 bool IsCloser(const Statement& s)
 {
     return Is(s, "EndA") || Is(s, "End15") || Is(s, "End16");
-}
-
-std::string LowerCopy(std::string_view s)
-{
-    std::string out(s);
-    for (char& c : out)
-        c = Lower(c);
-    return out;
 }
 
 // A transform in the source's own axis order (x z y: east, up, north), applied to a row

@@ -1,5 +1,7 @@
 #include "geometry/values.h"
 
+#include "geometry/asciicase.h"
+
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -21,19 +23,6 @@ bool IsWordChar(char c)
 {
     return IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '.' || c == '$' ||
            c == '%';
-}
-
-char Lower(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-std::string LowerCopy(std::string_view s)
-{
-    std::string out(s);
-    for (char& c : out)
-        c = Lower(c);
-    return out;
 }
 
 struct Failure {
