@@ -81,9 +81,19 @@ QColor GeometryView::highlightColor()
 {
     return QColor(250, 190, 30);
 }
-QColor GeometryView::backgroundColor()
+QColor GeometryView::backgroundColor() const
 {
-    return QColor(255, 255, 255);
+    return palette().color(QPalette::Base);
+}
+
+QColor GeometryView::ink(double share) const
+{
+    // Between the background and the text colour of the palette, so that grid, axes, points
+    // and notes read on a light desktop and on a dark one.
+    const QColor a = backgroundColor();
+    const QColor b = palette().color(QPalette::Text);
+    auto mix = [share](int x, int y) { return static_cast<int>(std::lround(x + (y - x) * share)); };
+    return QColor(mix(a.red(), b.red()), mix(a.green(), b.green()), mix(a.blue(), b.blue()));
 }
 
 void GeometryView::changed()
@@ -212,7 +222,7 @@ void GeometryView::paintInto(QPainter& p, QSize size, const Layout& l) const
     const double step = NiceStep(m.scale, 40);
     const Point2 topLeft = m.toPlane(0, 0);
     const Point2 bottomRight = m.toPlane(size.width(), size.height());
-    QPen gridPen(QColor(230, 230, 230));
+    QPen gridPen(ink(0.1));
     gridPen.setWidth(0);
     p.setPen(gridPen);
     if (std::isfinite(step) && step > 0 && (bottomRight.x - topLeft.x) / step < 400) {
@@ -227,7 +237,7 @@ void GeometryView::paintInto(QPainter& p, QSize size, const Layout& l) const
     }
     // The axes through the origin, labelled.
     const Point2 origin = m.toScreen(b, {});
-    QPen axisPen(QColor(170, 170, 170));
+    QPen axisPen(ink(0.35));
     p.setPen(axisPen);
     QFont small = p.font();
     small.setPixelSize(10);
@@ -253,7 +263,9 @@ void GeometryView::paintInto(QPainter& p, QSize size, const Layout& l) const
                 break;
             at = next;
         }
+        p.setPen(ink(0.6));
         p.drawText(at + QPointF(2, -3), QString::fromLatin1(a.name));
+        p.setPen(axisPen);
     }
     if (std::isfinite(step) && step > 0)
         p.drawText(QPointF(4, size.height() - 4), QStringLiteral("grid %1").arg(Units(step)));
@@ -340,7 +352,7 @@ void GeometryView::paintInto(QPainter& p, QSize size, const Layout& l) const
         case Painted::Kind::Dot:
         case Painted::Kind::Point: {
             const bool point = item.kind == Painted::Kind::Point;
-            const QColor colour = tone(lit ? QColor(200, 120, 0) : point ? QColor(20, 20, 20) : QColor(120, 0, 160));
+            const QColor colour = tone(lit ? QColor(200, 120, 0) : point ? ink(0.9) : QColor(120, 0, 160));
             const double r = lit ? 3.5 : 2.5;
             if (manyDots) {
                 // Squares: a round dot is a curve to fill, too slow by the thousand.
@@ -351,7 +363,7 @@ void GeometryView::paintInto(QPainter& p, QSize size, const Layout& l) const
                 p.drawEllipse(Q(item.shape[0]), r, r);
             }
             if (point && (showNumbers_ || lit)) {
-                p.setPen(tone(QColor(0, 0, 0)));
+                p.setPen(tone(ink(1)));
                 p.drawText(Q(item.shape[0]) + QPointF(4, -4), QString::number(s.points[item.index].number));
             }
             break;
@@ -369,7 +381,7 @@ void GeometryView::paintInto(QPainter& p, QSize size, const Layout& l) const
         }
     }
     if (!missing.isEmpty()) {
-        p.setPen(QColor(90, 90, 90));
+        p.setPen(ink(0.65));
         p.drawText(QPointF(4, size.height() - 16),
                    QStringLiteral("Bitmaps not found: ") + missing.join(QStringLiteral(", ")));
     }

@@ -46,7 +46,8 @@ public:
     static QColor visibleColor();
     static QColor backColor();
     static QColor highlightColor();
-    static QColor backgroundColor();
+    // The background: the palette's base colour, light or dark as the desktop is.
+    QColor backgroundColor() const;
 
 signals:
     // A click on an element: the 0-based line its caret goes to.
@@ -73,6 +74,8 @@ private:
     bool highlighted(const geometry::Origin& origin) const;
     const QImage* bitmap(const std::string& name) const;
     void changed();
+    // A colour `share` of the way from the background to the palette's text colour.
+    QColor ink(double share) const;
 
     std::shared_ptr<const geometry::Scene> scene_;
     geometry::Projection projection_ = geometry::Projection::Front;

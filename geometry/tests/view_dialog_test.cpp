@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QSettings>
 #include <QTableWidget>
+#include <QPalette>
 #include <QTest>
 #include <QToolTip>
 #include <QHelpEvent>
@@ -392,11 +393,30 @@ private slots:
         QImage image = picture();
         const QColor pale = image.pixelColor(kSize / 2, kSize / 2);
         QVERIFY(!Same(pale, GeometryView::visibleColor()));
-        QVERIFY(!Same(pale, GeometryView::backgroundColor(), 2));
+        QVERIFY(!Same(pale, view()->backgroundColor(), 2));
         QCOMPARE(dock()->scene()->faces[0].origin.condition, 1);
         Click(dock(), "GeometryConditional");
         image = picture();
         QCOMPARE(CountColour(image, pale, QRect()).outside, 0);
+    }
+
+    void theBackgroundFollowsTheDesktopPalette()
+    {
+        const std::vector<std::string> cube = BuildCube(10, 0, kCubeTexture);
+        source(Joined(cube), 0);
+        project("Front");
+        const QPalette light = view()->palette();
+        QPalette dark = light;
+        dark.setColor(QPalette::Base, QColor(30, 30, 30));
+        dark.setColor(QPalette::Text, QColor(230, 230, 230));
+        view()->setPalette(dark);
+        const QImage image = picture();
+        view()->setPalette(light);
+        QVERIFY(Same(image.pixelColor(3, 3), QColor(30, 30, 30)));
+        // The faces keep their colours; the points turn light to show on the dark ground.
+        QVERIFY(Same(image.pixelColor(kSize / 2, kSize / 2), GeometryView::visibleColor()));
+        const QColor corner = image.pixelColor(kMargin, kSize - kMargin); // point 1, lower left
+        QVERIFY2(corner.lightness() > 150, qPrintable(corner.name()));
     }
 
     void hoveringOverAConditionalPartShowsItsCondition()
