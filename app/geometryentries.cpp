@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 
 #include "app/usersettings.h"
+#include "editor/scasmsyntax.h"
 #include "editor/sourcedocument.h"
 #include "editor/sourceediting.h"
 #include "editor/textpane.h"
@@ -15,10 +16,36 @@
 
 namespace brelmont {
 
+namespace {
+
+// Lines above the caret the view reads at most in a source without blocks.
+constexpr long kLinesWithoutBlock = 20000;
+
+} // namespace
+
+long TForm1::geometryStart(long line) const
+{
+    // The line that opens the Area block holding the caret, from the lexer's line states ...
+    const long start = sourceEditing_->scopeStartLine(line);
+    using Sci = QsciScintillaBase;
+    auto stored = [this](long l) {
+        return static_cast<scasm::LineState>(
+            RichEdit1->SendScintilla(Sci::SCI_GETLINESTATE, static_cast<unsigned long>(l)));
+    };
+    if (start > 0 || (stored(0) & scasm::kOpensLabelScope) || line <= kLinesWithoutBlock)
+        return start;
+    // ... or, in a long source without blocks, a line not far above the caret that starts
+    // outside any parameter list (the lines up to the caret are styled by now).
+    for (long l = line - kLinesWithoutBlock; l < line; ++l)
+        if (!scasm::InsideParameterList(stored(l - 1)))
+            return l;
+    return start;
+}
+
 void TForm1::buildGeometryDock()
 {
     GeometryDock::Hooks hooks;
-    hooks.scopeStart = [this](long line) { return sourceEditing_->scopeStartLine(line); };
+    hooks.scopeStart = [this](long line) { return geometryStart(line); };
     hooks.documentFile = [this] { return document_->hasFile() ? document_->name() : QString(); };
     hooks.goToLine = [this](int line) { sourceEditing_->goToLine(line); };
     hooks.settings = [] { return UserSettings(); };

@@ -94,6 +94,8 @@ private:
     void buildCheckEntries();
     // The geometry dock and its entry in the "&View" menu (app/geometryentries.cpp).
     void buildGeometryDock();
+    // Where the geometry view starts reading for the caret on `line`.
+    long geometryStart(long line) const;
     // Window size and position and the editor's zoom, from and to the user's settings.
     void restoreUserSettings();
     void saveUserSettings() const;

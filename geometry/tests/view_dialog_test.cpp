@@ -384,6 +384,29 @@ private slots:
         QCOMPARE(dock()->scene()->faces.size(), std::size_t(1));
     }
 
+    void aLongSourceWithoutBlocksIsReadNearTheCaret()
+    {
+        // 120,000 lines, no Area anywhere, a point list across the line where reading starts.
+        QString text;
+        for (int i = 0; i < 120000; ++i) {
+            if (i == 99990)
+                text += QStringLiteral("Points( 0\n");
+            else if (i > 99990 && i < 100010)
+                text += QStringLiteral(" 1 2 3\n");
+            else if (i == 100010)
+                text += QStringLiteral(")\n");
+            else
+                text += QStringLiteral("Dot( %1 0 0 )\n").arg(i);
+        }
+        source(text, 119999);
+        const geometry::Scene* scene = dock()->scene();
+        QVERIFY(!scene->dots.empty());
+        QCOMPARE(scene->dots.back().pos.e, 119999.0);
+        QCOMPARE(scene->dots.back().origin.line, std::size_t(119999));
+        QCOMPARE(scene->firstLine, std::size_t(100011));
+        QCOMPARE(problemTexts(), QStringList());
+    }
+
     void conditionalPartsArePaleAndTheSwitchHidesThem()
     {
         source(QStringLiteral("Points( 0 -5 0 0 5 0 0 5 10 0 -5 10 0 )\nIfVarRange( :no 346 3 5 )\nPoly( ai 0 1 2 3 )\n"
