@@ -299,6 +299,11 @@ BlockWordKind KindOfBlockWord(std::string_view lowerWord, Block& block)
 
 } // namespace
 
+bool InsideParameterList(LineState carried)
+{
+    return Nesting(CarriedState(carried)).parens > 0;
+}
+
 LineInfo LexLine(std::string_view s, LineState state, const CommandSet& commands, unsigned char* styles)
 {
     Nesting nest(CarriedState(state));

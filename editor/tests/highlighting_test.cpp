@@ -283,7 +283,9 @@ private slots:
         // Scrolled into view, they are.
         pane->setFirstVisibleLine(200);
         pane->viewport()->repaint();
-        QCOMPARE(StylesOf(pane, 200, 230), StylesOf(&reference, 200, 230));
+        const auto [upFirst, upLast] = LinesShown(pane);
+        QCOMPARE(upFirst, 200L);
+        QCOMPARE(StylesOf(pane, upFirst, upLast), StylesOf(&reference, upFirst, upLast));
 
         // Idle, the rest is done: the whole document as from the top.
         QTRY_VERIFY_WITH_TIMEOUT(pane->scasmLexer()->idleWorkDone(), 20000);
