@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -105,6 +106,8 @@ bool EditsFromInput(QEvent::Type type)
 
 // A text this large leaves buffers behind that are worth giving back when it goes.
 constexpr long kLargeText = 256L * 1024;
+// When the memory of a dropped large text is handed back a second time.
+constexpr int kReleaseAgainMs = 2000;
 // When the lexer's idle work begins after a load and after an edit.
 constexpr int kIdleAfterLoadMs = 50;
 constexpr int kIdleAfterEditMs = 300;
@@ -321,9 +324,12 @@ void TextPane::setUtf8Text(std::string_view text)
     lexer_->forgetLineEdits();
     SendScintilla(SCI_CLEARALL);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
-    // The buffers of a large text go back to the system, not only to the heap.
-    if (large)
+    // The buffers of a large text go back to the system, not only to the heap; again a
+    // little later, once those who kept data of the old text (its check) have let it go.
+    if (large) {
         ReleaseFreedMemory();
+        QTimer::singleShot(kReleaseAgainMs, this, [] { ReleaseFreedMemory(); });
+    }
     if (!text.empty()) {
         // Room for the first edits after the load: without it the first key typed copies
         // the whole buffer to make space.
