@@ -34,6 +34,13 @@ bool Before(const scasm::Problem& p, std::size_t line, std::size_t column)
     return p.span.line != line ? p.span.line < line : p.span.column < column;
 }
 
+// The list asks for a few rows only: the editor keeps most of the window.
+class ProblemList : public QListView {
+public:
+    using QListView::QListView;
+    QSize sizeHint() const override { return {QListView::sizeHint().width(), fontMetrics().height() * 5 + 8}; }
+};
+
 } // namespace
 
 // --- the list ---
@@ -291,7 +298,7 @@ void SourceCheck::checkNow()
 
 QListView* SourceCheck::createList(QWidget* parent)
 {
-    auto* list = new QListView(parent);
+    auto* list = new ProblemList(parent);
     list->setObjectName(QStringLiteral("CheckProblems"));
     list->setModel(model_);
     list->setUniformItemSizes(true); // many rows stay quick to lay out
