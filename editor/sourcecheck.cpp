@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QListView>
 #include <QPalette>
 #include <QTimer>
@@ -91,6 +92,7 @@ SourceCheck::SourceCheck(TextPane* pane)
     errorIndicator_ = pane_->indicatorDefine(QsciScintilla::SquiggleLowIndicator);
     warningIndicator_ = pane_->indicatorDefine(QsciScintilla::DashesIndicator);
     applyColours();
+    pane_->installEventFilter(this); // the marks follow a change of palette, light or dark
     model_->setProblems(&shown_);
 
     pause_->setSingleShot(true);
@@ -114,6 +116,13 @@ SourceCheck::SourceCheck(TextPane* pane)
 }
 
 SourceCheck::~SourceCheck() = default;
+
+bool SourceCheck::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == pane_ && event->type() == QEvent::PaletteChange)
+        applyColours();
+    return QObject::eventFilter(watched, event);
+}
 
 void SourceCheck::applyColours()
 {

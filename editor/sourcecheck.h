@@ -75,6 +75,9 @@ signals:
     // A check finished and problems() holds its result.
     void finished();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void noteEdit(long position);
     void begin();

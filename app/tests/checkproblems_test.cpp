@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QListView>
+#include <QPalette>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -100,6 +101,24 @@ private slots:
         QVERIFY(!Marked(pane, error, 1, 0));
         QCOMPARE(Child<QLabel>(main, "CheckCount")->text(), QStringLiteral("1 error, 1 warning"));
         QVERIFY(Child<QDockWidget>(main, "CheckProblemsDock")->isVisibleTo(main));
+    }
+
+    void marksFollowTheDarkPalette()
+    {
+        const QPalette light = pane->palette();
+        QPalette dark = light;
+        dark.setColor(QPalette::Base, QColor(30, 30, 30));
+        dark.setColor(QPalette::Text, QColor(220, 220, 220));
+        auto colour = [&](int indicator) {
+            return pane->SendScintilla(Sci::SCI_INDICGETFORE, static_cast<unsigned long>(indicator));
+        };
+        pane->setPalette(dark);
+        const long darkError = colour(check->errorIndicator());
+        const long darkWarning = colour(check->warningIndicator());
+        pane->setPalette(light);
+        QVERIFY(colour(check->errorIndicator()) != darkError);
+        QVERIFY(colour(check->warningIndicator()) != darkWarning);
+        QVERIFY(darkError != darkWarning);
     }
 
     void aClickOnARowPutsTheCaretThere()
