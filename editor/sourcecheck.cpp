@@ -111,6 +111,7 @@ SourceCheck::SourceCheck(TextPane* pane)
                             Sci::SC_MOD_BEFOREDELETE))
                     noteEdit(position);
             });
+    connect(pane_, &TextPane::textReplaced, this, [this] { replacedWhole_ = true; });
     connect(pane_, &QsciScintilla::textChanged, this, [this] { pause_->start(); });
     pause_->start();
 }
@@ -162,8 +163,9 @@ void SourceCheck::begin()
     pause_->stop();
     // Without a noted edit (a load) the text is checked from its start.
     scasm::CheckSession::Resume from;
-    if (editNoted_)
+    if (editNoted_ && !replacedWhole_)
         from = session_.resumePoint(changedLine_);
+    replacedWhole_ = false;
     if (!running_ || from.line < resumedLine_)
         resumedLine_ = from.line;
     editNoted_ = false;
@@ -288,7 +290,7 @@ void SourceCheck::publish()
 
 void SourceCheck::checkNow()
 {
-    if (pause_->isActive() || editNoted_)
+    if (pause_->isActive() || editNoted_ || replacedWhole_)
         begin();
     if (!running_)
         return;

@@ -96,10 +96,10 @@ private:
     ProblemListModel* model_;
     int errorIndicator_ = -1;
     int warningIndicator_ = -1;
-    // The first line changed since the running or last check started; none: kNoEdit.
-    static constexpr std::size_t kNoEdit = static_cast<std::size_t>(-1);
+    // The first line changed since the running or last check started (with editNoted_).
     std::size_t changedLine_ = 0;
     bool editNoted_ = false;
+    bool replacedWhole_ = false; // a load since the last start: checked from the top
     // Where the running check started again, and the problems shown before it that it replaces.
     std::size_t resumedLine_ = 0;
     std::vector<scasm::Problem> replaced_;

@@ -296,6 +296,7 @@ void TextPane::setUtf8Text(std::string_view text)
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_SETSAVEPOINT);
     // The load itself sent no notification: tell the listeners once.
+    emit textReplaced();
     emit textChanged();
 }
 

@@ -194,6 +194,22 @@ private slots:
         QCOMPARE(check->problems().size(), whole.size());
     }
 
+    void aLoadRightAfterTypingIsCheckedWhole()
+    {
+        std::string text;
+        for (int i = 0; i < 10; ++i)
+            text += "Area( 5 N51:28 E000:27 22 )\n  Jump( :b" + std::to_string(i) + " )\nEndA\n";
+        pane->setUtf8Text(text);
+        check->checkNow();
+        QCOMPARE(check->errorCount(), 10);
+        // A key on the last line, then at once another text (an open, a recovery).
+        pane->setCursorPosition(29, 0);
+        QTest::keyClick(pane, Qt::Key_Space);
+        pane->setUtf8Text("Jump( x )\n");
+        check->checkNow();
+        QCOMPARE(Rows(list), (QStringList{"Line 1: Jump parameter 1 must be a label (:name), \"x\" given"}));
+    }
+
     void anOpenedFileIsCheckedInSlices()
     {
         std::string text = "mif( %1 )\n";
