@@ -1,5 +1,8 @@
 #include "editor/sourceediting.h"
 
+#include "base/contrast.h"
+#include "editor/calltip.h"
+
 #include "editor/scasmlexer.h"
 #include "editor/textpane.h"
 #include "base/prompter.h"
@@ -92,6 +95,12 @@ SourceEditing::SourceEditing(TextPane* pane) : QObject(pane), pane_(pane), viewp
     connect(pane_, &QsciScintillaBase::SCN_CHARADDED, this, &SourceEditing::charAdded);
     connect(pane_, &QsciScintillaBase::SCN_CALLTIPCLICK, this, [this](int) { callTip_.clear(); });
 
+    // The call tip follows the caret to the parameter in hand.
+    connect(pane_, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
+        if (updated & (Sci::SC_UPDATE_CONTENT | Sci::SC_UPDATE_SELECTION))
+            updateCallTipParameter();
+    });
+
     pane_->installEventFilter(this);
     viewport_->installEventFilter(this);
 }
@@ -112,6 +121,13 @@ void SourceEditing::applyColours()
         pane_->setMarkerForegroundColor(Blend(base, text, 0.55), marker);
         pane_->setMarkerBackgroundColor(base, marker);
     }
+    // Call tips in the palette's tool tip colours, the parameter in hand in its link colour,
+    // each readable on the tip's background.
+    const QColor tipBack = pal.color(QPalette::ToolTipBase);
+    const QColor tipText = WithContrast(pal.color(QPalette::ToolTipText), tipBack);
+    pane_->setCallTipsBackgroundColor(tipBack);
+    pane_->setCallTipsForegroundColor(tipText);
+    pane_->setCallTipsHighlightColor(WithContrast(pal.color(QPalette::Link), tipBack));
     pane_->setMarginsBackgroundColor(Blend(base, text, 0.04));
     pane_->setMarginsForegroundColor(Blend(base, text, 0.55));
 }
@@ -163,6 +179,8 @@ void SourceEditing::charAdded(int ch)
     } else if (ch >= 0 && ch < 128 && IsWordChar(static_cast<char>(ch))) {
         showCompletion(true);
     }
+    if (ch != '(')
+        updateCallTipParameter();
 }
 
 void SourceEditing::showCompletion(bool typed)
@@ -239,8 +257,37 @@ void SourceEditing::showCallTip()
     if (forms.isEmpty())
         return;
     callTip_ = forms.join(QLatin1Char('\n'));
+    callTipParen_ = pane_->SendScintilla(Sci::SCI_GETCURRENTPOS);
     QByteArray tip = callTip_.toUtf8();
     pane_->SendScintilla(Sci::SCI_CALLTIPSHOW, U(start), tip.constData());
+    updateCallTipParameter();
+}
+
+void SourceEditing::updateCallTipParameter()
+{
+    if (!pane_->SendScintilla(Sci::SCI_CALLTIPACTIVE) || callTipParen_ < 0) {
+        callTipParameter_.clear();
+        return;
+    }
+    const long caret = pane_->SendScintilla(Sci::SCI_GETCURRENTPOS);
+    int index = -1;
+    if (caret >= callTipParen_) {
+        std::string typed(static_cast<std::size_t>(caret - callTipParen_), '\0');
+        for (long p = callTipParen_; p < caret; ++p)
+            typed[static_cast<std::size_t>(p - callTipParen_)] =
+                static_cast<char>(pane_->SendScintilla(Sci::SCI_GETCHARAT, U(p)));
+        index = scasm::ParameterAt(typed);
+    }
+    const QByteArray tip = callTip_.toUtf8();
+    const auto [first, second] = scasm::ParameterSpan(std::string_view(tip.constData(), U(tip.size())), index);
+    pane_->SendScintilla(Sci::SCI_CALLTIPSETHLT, U(first), static_cast<long>(second));
+    callTipParameter_ =
+        QString::fromUtf8(tip.mid(static_cast<qsizetype>(first), static_cast<qsizetype>(second - first)));
+}
+
+QString SourceEditing::callTipParameter() const
+{
+    return pane_->SendScintilla(Sci::SCI_CALLTIPACTIVE) ? callTipParameter_ : QString();
 }
 
 QString SourceEditing::callTip() const

@@ -46,6 +46,9 @@ public:
     void showCompletion(bool typed);
     // The call tip shown last (empty when none is shown).
     QString callTip() const;
+    // The parameter of the call tip's first form shown highlighted: the one the caret is in
+    // (empty when none is).
+    QString callTipParameter() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -55,6 +58,7 @@ private:
     void updateLineNumberWidth();
     void charAdded(int ch);
     void showCallTip();
+    void updateCallTipParameter();
     long scopeStartLine(long line) const;
     scasm::LineState stateBefore(long line) const;
 
@@ -62,6 +66,8 @@ private:
     QWidget* viewport_; // kept: the pane cannot be asked while it is being destroyed
     int numberDigits_ = 0;
     QString callTip_;
+    long callTipParen_ = -1; // the position just after the "(" of the call tip's command
+    QString callTipParameter_;
 };
 
 // The list of "Go to label…": label definitions with their lines, narrowed by a filter.
