@@ -180,6 +180,8 @@ void SourceCheck::begin()
 
 void SourceCheck::runSlice()
 {
+    // Three kinds of slice, each within the budget: the check, the marks and the copy of the
+    // problems for the list, and the sorted list itself.
     QElapsedTimer clock;
     clock.start();
     if (!marking_) {
@@ -188,22 +190,26 @@ void SourceCheck::runSlice()
         }
         if (done)
             startMarking();
-    }
-    if (marking_) {
-        // The marks too are placed in slices: a long file may have many problems.
-        const std::vector<scasm::Problem>& all = session_.problems();
-        while (markAt_ < all.size() && clock.elapsed() < kSliceMs) {
-            const std::size_t end = std::min(all.size(), markAt_ + 512);
-            for (; markAt_ < end; ++markAt_)
-                if (all[markAt_].span.line >= resumedLine_ || markAt_ >= session_.finishStart())
-                    mark(all[markAt_]);
-        }
-        if (markAt_ >= all.size()) {
-            publish();
-            return;
-        }
+    } else if (markAt_ < session_.problems().size()) {
+        while (markAt_ < session_.problems().size() && clock.elapsed() < kSliceMs)
+            markSome(512);
+    } else {
+        publish();
+        return;
     }
     slice_->start();
+}
+
+void SourceCheck::markSome(std::size_t count)
+{
+    const std::vector<scasm::Problem>& all = session_.problems();
+    const std::size_t end = std::min(all.size(), markAt_ + count);
+    for (; markAt_ < end; ++markAt_) {
+        const scasm::Problem& p = all[markAt_];
+        if (p.span.line >= resumedLine_ || markAt_ >= session_.finishStart())
+            mark(p);
+        staging_.push_back(p);
+    }
 }
 
 long SourceCheck::positionOf(std::size_t line, std::size_t column) const
@@ -260,26 +266,29 @@ void SourceCheck::startMarking()
             replaced_.push_back(all[i]);
     marking_ = true;
     markAt_ = 0;
+    staging_.clear();
+    staging_.reserve(all.size());
 }
 
 void SourceCheck::publish()
 {
     running_ = false;
     marking_ = false;
-    // Sorted through their places, so the problems themselves are copied once.
-    const std::vector<scasm::Problem>& all = session_.problems();
-    std::vector<std::uint32_t> order(all.size());
+    // Sorted through their places, then moved into the list in that order.
+    std::vector<std::uint32_t> order(staging_.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = static_cast<std::uint32_t>(i);
-    std::stable_sort(order.begin(), order.end(), [&all](std::uint32_t a, std::uint32_t b) {
-        const scasm::Span& x = all[a].span;
-        const scasm::Span& y = all[b].span;
+    std::stable_sort(order.begin(), order.end(), [this](std::uint32_t a, std::uint32_t b) {
+        const scasm::Span& x = staging_[a].span;
+        const scasm::Span& y = staging_[b].span;
         return x.line != y.line ? x.line < y.line : x.column < y.column;
     });
-    shown_.clear();
-    shown_.reserve(all.size());
+    std::vector<scasm::Problem> sorted;
+    sorted.reserve(staging_.size());
     for (std::uint32_t i : order)
-        shown_.push_back(all[i]);
+        sorted.push_back(std::move(staging_[i]));
+    staging_.clear();
+    shown_ = std::move(sorted);
     errors_ = static_cast<int>(std::count_if(
         shown_.begin(), shown_.end(), [](const scasm::Problem& p) { return p.severity == scasm::Severity::Error; }));
     warnings_ = static_cast<int>(shown_.size()) - errors_;
@@ -300,10 +309,7 @@ void SourceCheck::checkNow()
         }
         startMarking();
     }
-    const std::vector<scasm::Problem>& all = session_.problems();
-    for (; markAt_ < all.size(); ++markAt_)
-        if (all[markAt_].span.line >= resumedLine_ || markAt_ >= session_.finishStart())
-            mark(all[markAt_]);
+    markSome(session_.problems().size());
     publish();
 }
 

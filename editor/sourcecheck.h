@@ -83,6 +83,7 @@ private:
     void begin();
     void runSlice();
     void startMarking();
+    void markSome(std::size_t count);
     void publish();
     void applyColours();
     long positionOf(std::size_t line, std::size_t column) const;
@@ -109,6 +110,7 @@ private:
     bool running_ = false;
     bool marking_ = false; // the check is done; its marks are being placed
     std::size_t markAt_ = 0;
+    std::vector<scasm::Problem> staging_; // copied while marking, sorted for the list at the end
 };
 
 } // namespace brelmont
