@@ -6,6 +6,7 @@
 #include "app/startoptions.h"
 #include "app/usersettings.h"
 #include "editor/sourcecheck.h"
+#include "geometry/geometrydock.h"
 #include "editor/sourcedocument.h"
 #include "editor/sourceediting.h"
 #include "editor/textpane.h"
@@ -272,6 +273,8 @@ void TForm1::saveUserSettings() const
     settings->setValue(QLatin1String(kGeometryKey), saveGeometry());
     settings->setValue(QLatin1String(kZoomKey),
                        static_cast<int>(RichEdit1->SendScintilla(QsciScintillaBase::SCI_GETZOOM)));
+    if (geometryDock_)
+        geometryDock_->saveSettings();
     settings->sync();
 }
 

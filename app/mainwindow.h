@@ -17,6 +17,7 @@ class QsciPrinter;
 namespace brelmont {
 
 class FindReplaceDialog;
+class GeometryDock;
 class SourceDocument;
 class RecentFiles;
 class SourceCheck;
@@ -71,6 +72,8 @@ public:
     RecentFiles* recentFiles() const { return recentFiles_; }
     // Search and replace ("&Search" menu, the bitmap replace dialog and the substitution).
     SourceSearch* search() const { return search_; }
+    // The geometry view beside the editor ("&View" > "Geometry", F9).
+    GeometryDock* geometryDock() const { return geometryDock_; }
     void Find1Click();
     void Replace1Click();
     void FindNextExecute();     // "Find next" (F3): the last search again, downward
@@ -97,6 +100,10 @@ private:
     void buildEditorEntries();
     // The checker's dock, status section and keys (app/editorentries.cpp).
     void buildCheckEntries();
+    // The geometry dock and its entry in the "&View" menu (app/geometryentries.cpp).
+    void buildGeometryDock();
+    // Where the geometry view starts reading for the caret on `line`.
+    long geometryStart(long line) const;
     // Window size and position and the editor's zoom, from and to the user's settings.
     void restoreUserSettings();
     void saveUserSettings() const;
@@ -128,6 +135,7 @@ private:
     SourceEditing* sourceEditing_ = nullptr;
     SourceCheck* sourceCheck_ = nullptr;
     RecentFiles* recentFiles_ = nullptr;
+    GeometryDock* geometryDock_ = nullptr;
     std::unique_ptr<Workbench> bench_;
     // Menu entries that show a dialog window, with the type of that window (none for the
     // bitmap replace dialog).

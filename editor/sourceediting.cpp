@@ -95,7 +95,7 @@ SourceEditing::SourceEditing(TextPane* pane) : QObject(pane), pane_(pane), viewp
     connect(pane_, &QsciScintillaBase::SCN_CHARADDED, this, &SourceEditing::charAdded);
     connect(pane_, &QsciScintillaBase::SCN_CALLTIPCLICK, this, [this](int) { callTip_.clear(); });
 
-    // The call tip follows the caret to the parameter in hand.
+    // The call tip's parameter follows the caret.
     connect(pane_, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
         if (updated & (Sci::SC_UPDATE_CONTENT | Sci::SC_UPDATE_SELECTION))
             updateCallTipParameter();

@@ -40,6 +40,9 @@ public:
     bool goToDefinitionAt(long pos);
     // Every label definition of the document, in order.
     std::vector<scasm::LabelSite> labelDefinitions() const;
+    // The line that begins the Area block holding `line` (0 when none does), from the
+    // lexer's line states.
+    long scopeStartLine(long line) const;
 
     // Shows the command names that start with the word before the caret (all of them when
     // the word is empty); `typed` asks for at least three letters, as typing does.
@@ -59,7 +62,6 @@ private:
     void charAdded(int ch);
     void showCallTip();
     void updateCallTipParameter();
-    long scopeStartLine(long line) const;
     scasm::LineState stateBefore(long line) const;
 
     TextPane* pane_;

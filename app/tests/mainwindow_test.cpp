@@ -103,7 +103,7 @@ private slots:
                                        "&Find", "&Replace",         "Find &next",        "Find pre&vious",
                                        "-",     "Go to line\u2026", "Go to label\u2026", "Go to label definition",
                                        "-",     "Next problem",     "Previous problem"};
-        QTest::newRow("view") << "&View" << QStringList{"&Problems"};
+        QTest::newRow("view") << "&View" << QStringList{"&Problems", "Geometry"};
         QTest::newRow("commands") << "Scasm Commands"
                                   << QStringList{"1. Rotation Type I",
                                                  "-",
