@@ -7,8 +7,21 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace brelmont {
+
+namespace {
+
+bool HasLoneCarriageReturn(std::string_view text)
+{
+    for (std::size_t at = text.find('\r'); at != std::string_view::npos; at = text.find('\r', at + 1))
+        if (at + 1 == text.size() || text[at + 1] != '\n')
+            return true;
+    return false;
+}
+
+} // namespace
 
 bool IsCheckCommand(int argc, char** argv)
 {
@@ -35,9 +48,11 @@ int RunCheckCommand(int argc, char** argv, std::FILE* out, std::FILE* err)
             continue;
         }
         // The source's own bytes are checked (8-bit text; CR LF, LF or CR end a line), so a
-        // column counts characters of the file as it stands.
-        const std::string text = NormalizeLineEnds(bytes);
-        for (const scasm::Problem& p : scasm::CheckSource(text, commands)) {
+        // column counts characters of the file as it stands. The checker takes a CR before
+        // LF as a blank; only a file with lone CRs needs its line ends made LF first.
+        if (HasLoneCarriageReturn(bytes))
+            bytes = NormalizeLineEnds(bytes);
+        for (const scasm::Problem& p : scasm::CheckSource(bytes, commands)) {
             const bool error = p.severity == scasm::Severity::Error;
             errors = errors || error;
             std::fprintf(out, "%s:%zu:%zu: %s: %s\n", path, p.span.line + 1, p.span.column + 1,

@@ -78,6 +78,7 @@ int main(int argc, char** argv)
     // The check runs before any application object exists, so it needs no display.
     if (brelmont::IsCheckCommand(argc, argv))
         return brelmont::RunCheckCommand(argc, argv, stdout, stderr);
+
     // --help and --version are answered before the GUI starts: they need no display.
     {
         QCoreApplication commandLine(argc, argv);

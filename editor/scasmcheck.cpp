@@ -556,8 +556,9 @@ std::vector<Problem> CheckSource(std::string_view text, const CommandSet& comman
     std::vector<Problem> out;
     Checker checker(commands);
     StatementReader reader(text);
-    while (auto st = reader.next())
-        checker.feed(*st, out);
+    Statement st;
+    while (reader.read(st))
+        checker.feed(st, out);
     checker.finish(out);
     SortProblems(out);
     return out;
@@ -619,8 +620,7 @@ bool CheckSession::step(std::size_t maxStatements)
     for (std::size_t k = 0; k < maxStatements && !done_; ++k) {
         const std::size_t offsetBefore = reader_.offset();
         const std::size_t lineBefore = reader_.line();
-        auto st = reader_.next();
-        if (!st) {
+        if (!reader_.read(statement_)) {
             finishStart_ = problems_.size();
             checker_.finish(problems_);
             done_ = true;
@@ -628,6 +628,7 @@ bool CheckSession::step(std::size_t maxStatements)
         }
         // An Area that starts a line after the statement before it is a place to start again:
         // the state there depends only on the lines before it.
+        const Statement* st = &statement_;
         const std::size_t line = st->nameSpan.line;
         if (st->kind == StatementKind::Command && st->hasList && (line > lastLine_ || offsetBefore == 0) &&
             LowerCopy(st->name) == "area" && (saved_.empty() || saved_.back().line < line)) {

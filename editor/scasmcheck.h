@@ -122,6 +122,7 @@ private:
     std::size_t base_ = 0; // document offset of text_'s first byte
     std::size_t baseLine_ = 0;
     StatementReader reader_{std::string_view()};
+    Statement statement_; // read into again and again
     Checker checker_;
     std::vector<SavedState> saved_;
     std::vector<Problem> problems_;

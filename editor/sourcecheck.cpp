@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QListView>
 #include <QPalette>
 #include <QTimer>
@@ -33,6 +34,13 @@ bool Before(const scasm::Problem& p, std::size_t line, std::size_t column)
 {
     return p.span.line != line ? p.span.line < line : p.span.column < column;
 }
+
+// The list asks for a few rows only: the editor keeps most of the window.
+class ProblemList : public QListView {
+public:
+    using QListView::QListView;
+    QSize sizeHint() const override { return {QListView::sizeHint().width(), fontMetrics().height() * 5 + 8}; }
+};
 
 } // namespace
 
@@ -84,6 +92,7 @@ SourceCheck::SourceCheck(TextPane* pane)
     errorIndicator_ = pane_->indicatorDefine(QsciScintilla::SquiggleLowIndicator);
     warningIndicator_ = pane_->indicatorDefine(QsciScintilla::DashesIndicator);
     applyColours();
+    pane_->installEventFilter(this); // the marks follow a change of palette, light or dark
     model_->setProblems(&shown_);
 
     pause_->setSingleShot(true);
@@ -102,11 +111,19 @@ SourceCheck::SourceCheck(TextPane* pane)
                             Sci::SC_MOD_BEFOREDELETE))
                     noteEdit(position);
             });
+    connect(pane_, &TextPane::textReplaced, this, [this] { replacedWhole_ = true; });
     connect(pane_, &QsciScintilla::textChanged, this, [this] { pause_->start(); });
     pause_->start();
 }
 
 SourceCheck::~SourceCheck() = default;
+
+bool SourceCheck::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == pane_ && event->type() == QEvent::PaletteChange)
+        applyColours();
+    return QObject::eventFilter(watched, event);
+}
 
 void SourceCheck::applyColours()
 {
@@ -146,8 +163,9 @@ void SourceCheck::begin()
     pause_->stop();
     // Without a noted edit (a load) the text is checked from its start.
     scasm::CheckSession::Resume from;
-    if (editNoted_)
+    if (editNoted_ && !replacedWhole_)
         from = session_.resumePoint(changedLine_);
+    replacedWhole_ = false;
     if (!running_ || from.line < resumedLine_)
         resumedLine_ = from.line;
     editNoted_ = false;
@@ -162,6 +180,8 @@ void SourceCheck::begin()
 
 void SourceCheck::runSlice()
 {
+    // Three kinds of slice, each within the budget: the check, the marks and the copy of the
+    // problems for the list, and the sorted list itself.
     QElapsedTimer clock;
     clock.start();
     if (!marking_) {
@@ -170,22 +190,26 @@ void SourceCheck::runSlice()
         }
         if (done)
             startMarking();
-    }
-    if (marking_) {
-        // The marks too are placed in slices: a long file may have many problems.
-        const std::vector<scasm::Problem>& all = session_.problems();
-        while (markAt_ < all.size() && clock.elapsed() < kSliceMs) {
-            const std::size_t end = std::min(all.size(), markAt_ + 512);
-            for (; markAt_ < end; ++markAt_)
-                if (all[markAt_].span.line >= resumedLine_ || markAt_ >= session_.finishStart())
-                    mark(all[markAt_]);
-        }
-        if (markAt_ >= all.size()) {
-            publish();
-            return;
-        }
+    } else if (markAt_ < session_.problems().size()) {
+        while (markAt_ < session_.problems().size() && clock.elapsed() < kSliceMs)
+            markSome(512);
+    } else {
+        publish();
+        return;
     }
     slice_->start();
+}
+
+void SourceCheck::markSome(std::size_t count)
+{
+    const std::vector<scasm::Problem>& all = session_.problems();
+    const std::size_t end = std::min(all.size(), markAt_ + count);
+    for (; markAt_ < end; ++markAt_) {
+        const scasm::Problem& p = all[markAt_];
+        if (p.span.line >= resumedLine_ || markAt_ >= session_.finishStart())
+            mark(p);
+        staging_.push_back(p);
+    }
 }
 
 long SourceCheck::positionOf(std::size_t line, std::size_t column) const
@@ -242,26 +266,29 @@ void SourceCheck::startMarking()
             replaced_.push_back(all[i]);
     marking_ = true;
     markAt_ = 0;
+    staging_.clear();
+    staging_.reserve(all.size());
 }
 
 void SourceCheck::publish()
 {
     running_ = false;
     marking_ = false;
-    // Sorted through their places, so the problems themselves are copied once.
-    const std::vector<scasm::Problem>& all = session_.problems();
-    std::vector<std::uint32_t> order(all.size());
+    // Sorted through their places, then moved into the list in that order.
+    std::vector<std::uint32_t> order(staging_.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = static_cast<std::uint32_t>(i);
-    std::stable_sort(order.begin(), order.end(), [&all](std::uint32_t a, std::uint32_t b) {
-        const scasm::Span& x = all[a].span;
-        const scasm::Span& y = all[b].span;
+    std::stable_sort(order.begin(), order.end(), [this](std::uint32_t a, std::uint32_t b) {
+        const scasm::Span& x = staging_[a].span;
+        const scasm::Span& y = staging_[b].span;
         return x.line != y.line ? x.line < y.line : x.column < y.column;
     });
-    shown_.clear();
-    shown_.reserve(all.size());
+    std::vector<scasm::Problem> sorted;
+    sorted.reserve(staging_.size());
     for (std::uint32_t i : order)
-        shown_.push_back(all[i]);
+        sorted.push_back(std::move(staging_[i]));
+    staging_.clear();
+    shown_ = std::move(sorted);
     errors_ = static_cast<int>(std::count_if(
         shown_.begin(), shown_.end(), [](const scasm::Problem& p) { return p.severity == scasm::Severity::Error; }));
     warnings_ = static_cast<int>(shown_.size()) - errors_;
@@ -272,7 +299,7 @@ void SourceCheck::publish()
 
 void SourceCheck::checkNow()
 {
-    if (pause_->isActive() || editNoted_)
+    if (pause_->isActive() || editNoted_ || replacedWhole_)
         begin();
     if (!running_)
         return;
@@ -282,16 +309,13 @@ void SourceCheck::checkNow()
         }
         startMarking();
     }
-    const std::vector<scasm::Problem>& all = session_.problems();
-    for (; markAt_ < all.size(); ++markAt_)
-        if (all[markAt_].span.line >= resumedLine_ || markAt_ >= session_.finishStart())
-            mark(all[markAt_]);
+    markSome(session_.problems().size());
     publish();
 }
 
 QListView* SourceCheck::createList(QWidget* parent)
 {
-    auto* list = new QListView(parent);
+    auto* list = new ProblemList(parent);
     list->setObjectName(QStringLiteral("CheckProblems"));
     list->setModel(model_);
     list->setUniformItemSizes(true); // many rows stay quick to lay out

@@ -75,11 +75,15 @@ signals:
     // A check finished and problems() holds its result.
     void finished();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void noteEdit(long position);
     void begin();
     void runSlice();
     void startMarking();
+    void markSome(std::size_t count);
     void publish();
     void applyColours();
     long positionOf(std::size_t line, std::size_t column) const;
@@ -93,10 +97,10 @@ private:
     ProblemListModel* model_;
     int errorIndicator_ = -1;
     int warningIndicator_ = -1;
-    // The first line changed since the running or last check started; none: kNoEdit.
-    static constexpr std::size_t kNoEdit = static_cast<std::size_t>(-1);
+    // The first line changed since the running or last check started (with editNoted_).
     std::size_t changedLine_ = 0;
     bool editNoted_ = false;
+    bool replacedWhole_ = false; // a load since the last start: checked from the top
     // Where the running check started again, and the problems shown before it that it replaces.
     std::size_t resumedLine_ = 0;
     std::vector<scasm::Problem> replaced_;
@@ -106,6 +110,7 @@ private:
     bool running_ = false;
     bool marking_ = false; // the check is done; its marks are being placed
     std::size_t markAt_ = 0;
+    std::vector<scasm::Problem> staging_; // copied while marking, sorted for the list at the end
 };
 
 } // namespace brelmont

@@ -343,6 +343,7 @@ void TextPane::setUtf8Text(std::string_view text)
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_SETSAVEPOINT);
     // The load itself sent no notification: tell the listeners once.
+    emit textReplaced();
     emit textChanged();
     // The states of a large source's lines are worked out while the program is idle.
     if (highlighting())

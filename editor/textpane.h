@@ -70,6 +70,11 @@ public:
     bool highlighting() const;
     ScasmLexer* scasmLexer() const { return lexer_; }
 
+signals:
+    // setUtf8Text() replaced the whole content (sent just before its textChanged()); a load
+    // sends no notice of where the text changed.
+    void textReplaced();
+
 protected:
     void changeEvent(QEvent* event) override;
     bool event(QEvent* event) override;

@@ -71,6 +71,9 @@ private slots:
                                          << faultyOut << QStringLiteral("brelmont: Cannot open file missing.sca");
         QTest::newRow("a_folder") << QByteArrayList{"-.", {}} << 2 << QString()
                                   << QStringLiteral("brelmont: Cannot open file .");
+        QTest::newRow("lone_carriage_returns")
+            << QByteArrayList{"d.sca", "Area( 5 1 2 3 )\r  Jump( x )\rEndA\r"} << 1
+            << QStringLiteral("d.sca:2:9: error: Jump parameter 1 must be a label (:name), \"x\" given\n") << QString();
         QTest::newRow("no_file") << QByteArrayList{} << 2 << QString()
                                  << QStringLiteral("brelmont: --check needs at least one FILE.");
     }

@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QListView>
+#include <QPalette>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -102,6 +103,24 @@ private slots:
         QVERIFY(Child<QDockWidget>(main, "CheckProblemsDock")->isVisibleTo(main));
     }
 
+    void marksFollowTheDarkPalette()
+    {
+        const QPalette light = pane->palette();
+        QPalette dark = light;
+        dark.setColor(QPalette::Base, QColor(30, 30, 30));
+        dark.setColor(QPalette::Text, QColor(220, 220, 220));
+        auto colour = [&](int indicator) {
+            return pane->SendScintilla(Sci::SCI_INDICGETFORE, static_cast<unsigned long>(indicator));
+        };
+        pane->setPalette(dark);
+        const long darkError = colour(check->errorIndicator());
+        const long darkWarning = colour(check->warningIndicator());
+        pane->setPalette(light);
+        QVERIFY(colour(check->errorIndicator()) != darkError);
+        QVERIFY(colour(check->warningIndicator()) != darkWarning);
+        QVERIFY(darkError != darkWarning);
+    }
+
     void aClickOnARowPutsTheCaretThere()
     {
         pane->setCursorPosition(0, 0);
@@ -173,6 +192,22 @@ private slots:
         QVERIFY(!Marked(pane, check->errorIndicator(), 148, 8));
         std::vector<scasm::Problem> whole = scasm::CheckSource(pane->utf8Text(), ScasmLexer::Commands());
         QCOMPARE(check->problems().size(), whole.size());
+    }
+
+    void aLoadRightAfterTypingIsCheckedWhole()
+    {
+        std::string text;
+        for (int i = 0; i < 10; ++i)
+            text += "Area( 5 N51:28 E000:27 22 )\n  Jump( :b" + std::to_string(i) + " )\nEndA\n";
+        pane->setUtf8Text(text);
+        check->checkNow();
+        QCOMPARE(check->errorCount(), 10);
+        // A key on the last line, then at once another text (an open, a recovery).
+        pane->setCursorPosition(29, 0);
+        QTest::keyClick(pane, Qt::Key_Space);
+        pane->setUtf8Text("Jump( x )\n");
+        check->checkNow();
+        QCOMPARE(Rows(list), (QStringList{"Line 1: Jump parameter 1 must be a label (:name), \"x\" given"}));
     }
 
     void anOpenedFileIsCheckedInSlices()
