@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test headless: first the normal build's
-# suite, then the cores' fuzz targets under libFuzzer (build-fuzz/, where clang is
+# suite and every window-test slot alone, then the cores' fuzz targets under libFuzzer (build-fuzz/, where clang is
 # installed), then the whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer
 # (build-asan/, leak checking on: any report fails its test). The output ends with the
 # CTest summary of the normal suite, or of the first suite that failed.
@@ -31,6 +31,13 @@ run_suite() {
 brelmont_build "$BRELMONT_BUILD" -DBRELMONT_WERROR=ON
 run_suite normal "$BRELMONT_BUILD"
 
+# Every slot of every window test once more, each alone in a process of its own: a slot
+# that passes only after the slots before it fails here.
+echo "=== window-test slots alone ==="
+if ! "$BRELMONT_ROOT/scripts/slots_alone.sh" "$BRELMONT_BUILD" 2>&1 | tee "$logs/slots.log"; then
+  [ -z "$failed" ] && failed="slots"
+fi
+
 # The cores' fuzz targets under clang's libFuzzer, each run for a few seconds, in a build of
 # the cores alone (build-fuzz/). Without clang the seeded driver of the suites stands in.
 if command -v clang++ >/dev/null 2>&1; then
@@ -60,5 +67,9 @@ brelmont_build "$asan_build" -DBRELMONT_SANITIZE=ON
 # The last lines: the summary of the suite that failed first, or of the normal suite.
 shown="${failed:-normal}"
 echo "=== summary of the $shown suite ==="
-sed -n '/tests passed, /,$p' "$logs/$shown.log"
+if [ "$shown" = slots ]; then
+  sed -n '/fail when run alone/,$p' "$logs/slots.log"
+else
+  sed -n '/tests passed, /,$p' "$logs/$shown.log"
+fi
 [ -z "$failed" ]

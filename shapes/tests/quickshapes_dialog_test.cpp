@@ -5,6 +5,7 @@
 #include "editor/textpane.h"
 #include "shapes/novelty.h"
 #include "shapes/quickshapes.h"
+#include "shapes/quickshapesdialog.h"
 #include "tests/support/testsupport.h"
 
 #include <QApplication>
@@ -56,20 +57,16 @@ class QuickShapesDialogTest : public QObject {
     }
 
 private slots:
-    void initTestCase()
+    void initTestCase() { main = StartProgram(); }
+
+    // Every case starts with a window of its own, as the start made it, opened from the menu.
+    void init()
     {
-        main = StartProgram();
+        FreshWindow<TQuickDirty>();
         open();
     }
 
-    void init()
-    {
-        Prompts().clear();
-        if (!dialog->isVisible())
-            open();
-    }
-
-    // Runs first: the window as it comes up the first time.
+    // The window as it comes up the first time.
     void opensOnTheNoveltyPageWithEmptyPreviews()
     {
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Quick 'n' dirty"));
@@ -418,6 +415,10 @@ private slots:
     void noveltyWriteFramesTheBoxWithTheCommentBlock()
     {
         showPage("TabSheet5");
+        type("Edit16", QStringLiteral("90"));
+        type("Edit17", QStringLiteral("61"));
+        type("Edit18", QStringLiteral("-5"));
+        type("Edit19", QStringLiteral("20"));
         const QStringList box = preview("RichEdit5");
         QCOMPARE(box, brelmont::QList(BuildGirl(90, 61, -5, 20)));
         emptyEditor();

@@ -3,6 +3,7 @@
 #include "base/qtext.h"
 #include "editor/textpane.h"
 #include "generators/areas/pointlist.h"
+#include "generators/areas/pointlistdialog.h"
 #include "generators/areas/tests/areasui.h"
 #include "generators/common/simulatedcoding.h"
 
@@ -26,16 +27,12 @@ class PointListDialogTest : public QObject {
     void collect() { SimulatedCoding()->pane()->setUtf8Text("; collected\nPoints( 7\n"); }
 
 private slots:
-    void initTestCase()
-    {
-        StartProgram();
-        form = Window("TEmptyPointlist");
-    }
+    void initTestCase() { StartProgram(); }
+    // Every case starts with a window of its own, as the start made it, opened from the menu.
     void init()
     {
-        Prompts().clear();
-        if (!form->isVisible())
-            OpenFromMenu("TEmptyPointlist", QStringLiteral("5. Pointlist 1"));
+        form = FreshWindow<TEmptyPointlist>();
+        OpenFromMenu("TEmptyPointlist", QStringLiteral("5. Pointlist 1"));
     }
 
     void startsWithOnePointFromZero()
@@ -184,6 +181,7 @@ private slots:
 
     void closeKeepsTheValues()
     {
+        TypeInto(form, "Edit2", QStringLiteral("2"));
         Click(form, "Button2");
         QVERIFY(!form->isVisible());
         OpenFromMenu("TEmptyPointlist");

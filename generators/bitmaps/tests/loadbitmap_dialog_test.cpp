@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 #include "editor/textpane.h"
 #include "generators/bitmaps/loadbitmap.h"
+#include "generators/bitmaps/loadbitmapdialog.h"
 #include "base/qtext.h"
 #include "tests/support/testsupport.h"
 
@@ -86,9 +87,15 @@ private slots:
         QVERIFY(picture.save(QStringLiteral("pictures/stone.bmp"), "BMP"));
         QVERIFY(picture.save(QStringLiteral("pictures/roof"), "PNG")); // a picture without a dot
         PutFile(QStringLiteral("pictures/house.r8"), QByteArray("\x01\x02\x03 not a picture"));
-        dialog = Window("TForm8");
     }
-    void init() { Prompts().clear(); }
+    // Every case starts with a window of its own as the start made it; all but the first
+    // (which looks at it closed) open it from the menu first, as a user does.
+    void init()
+    {
+        dialog = FreshWindow<TForm8>();
+        if (qstrcmp(QTest::currentTestFunction(), "opensWithItsDefaultsAndAnEmptyPreview") != 0)
+            OpenFromMenu("TForm8", QStringLiteral("4. LoadBitmap"));
+    }
 
     void opensWithItsDefaultsAndAnEmptyPreview()
     {
@@ -268,6 +275,7 @@ private slots:
 
     void closeHidesAndTheValuesStay()
     {
+        loadStone(QStringLiteral("building"), QStringLiteral("EF"));
         TypeIntoCombo(dialog, "ComboBox1", QStringLiteral("E3"));
         Click(dialog, "Button2");
         QVERIFY(!dialog->isVisible());
