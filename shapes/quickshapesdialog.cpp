@@ -353,7 +353,7 @@ QWidget* TQuickDirty::makeGirlPage()
                  {"CheckBox6", "Use highest LOD", false},
                  {"CheckBox7", "RotateToPlane", true}};
     auto* checks = new QGridLayout;
-    ::QList<QObject*> checkBoxes;
+    QList<QObject*> checkBoxes;
     for (const auto& b : boxes) {
         QCheckBox* box = MakeCheckBox(page, b.name, QString::fromLatin1(b.caption), b.checked);
         checks->addWidget(box, static_cast<int>(checkBoxes.size()) / 2, static_cast<int>(checkBoxes.size()) % 2);

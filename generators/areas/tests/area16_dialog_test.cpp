@@ -22,7 +22,7 @@ class Area16DialogTest : public QObject {
     QSlider* slider(const char* name) const { return Child<QSlider>(form, name); }
     static QStringList Expected(const std::string& ns, const std::string& ew, const std::string& border)
     {
-        return brelmont::QList(BuildArea16({ns, ew, border}));
+        return QStrings(BuildArea16({ns, ew, border}));
     }
     // Back to the start: every slider at 0 and every field "0", the preview empty.
     void reset()

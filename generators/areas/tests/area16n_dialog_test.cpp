@@ -23,7 +23,7 @@ class Area16NDialogTest : public QObject {
     TextPane* preview() const { return Child<TextPane>(form, "RichEdit1"); }
     QComboBox* combo() const { return Child<QComboBox>(form, "ComboBox1"); }
     QStringList lines() const { return PaneLines(preview()); }
-    static QStringList Expected(const Area16NParams& p) { return brelmont::QList(BuildArea16N(p)); }
+    static QStringList Expected(const Area16NParams& p) { return QStrings(BuildArea16N(p)); }
     bool uvarControlsShown() const
     {
         bool all = true, none = true;

@@ -21,7 +21,7 @@ class PointListDialogTest : public QObject {
     QSlider* slider() const { return Child<QSlider>(form, "TrackBar1"); }
     static QStringList Expected(const std::string& first, int firstValue, int count)
     {
-        return brelmont::QList(BuildPointList({first, firstValue, count}));
+        return QStrings(BuildPointList({first, firstValue, count}));
     }
     // Something the user collected in the window before.
     void collect() { SimulatedCoding()->pane()->setUtf8Text("; collected\nPoints( 7\n"); }

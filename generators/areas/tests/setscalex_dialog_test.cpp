@@ -25,7 +25,7 @@ class SetScaleXDialogTest : public QObject {
     QStringList lines() const { return PaneLines(preview()); }
     static QStringList Expected(const std::string& b, const std::string& s, ScaleShape shape)
     {
-        return brelmont::QList(BuildSetScaleX({b, s, shape}));
+        return QStrings(BuildSetScaleX({b, s, shape}));
     }
 
 private slots:

@@ -106,7 +106,7 @@ private slots:
         QCOMPARE(ComboItems(Child<QComboBox>(dialog, "ComboBox2")),
                  (QStringList{"aircraft", "unknown", "water", "sky", "ground", "building", ""}));
         QCOMPARE(Child<QComboBox>(dialog, "ComboBox2")->currentText(), QStringLiteral("building"));
-        QCOMPARE(ComboItems(Child<QComboBox>(dialog, "ComboBox1")), brelmont::QList(LoadBitmapTransparencies()));
+        QCOMPARE(ComboItems(Child<QComboBox>(dialog, "ComboBox1")), QStrings(LoadBitmapTransparencies()));
         QCOMPARE(Child<QComboBox>(dialog, "ComboBox1")->currentText(), QStringLiteral("EF"));
         for (const char* e : {"Edit3", "Edit4", "Edit5"})
             QCOMPARE(text(e), QStringLiteral("0"));

@@ -23,7 +23,7 @@ const QColor kAqua(0, 255, 255);
 
 QStringList Command(const TexPolyParams& p)
 {
-    return brelmont::QList(BuildTexPoly(p));
+    return QStrings(BuildTexPoly(p));
 }
 
 TexPolyParams WholeBitmap()
@@ -184,7 +184,7 @@ private slots:
         load(picture(QStringLiteral("red.png"), QSize(256, 256), Qt::red));
         QCOMPARE(Prompts().fileKinds.back(), RecordingPrompter::FileKind::Picture);
         QCOMPARE(Prompts().fileRequests.back().title, QStringLiteral("Load picture"));
-        const ::QList<QPoint> at = {{10, 20}, {200, 30}, {210, 220}, {5, 250}};
+        const QList<QPoint> at = {{10, 20}, {200, 30}, {210, 220}, {5, 250}};
         for (QPoint p : at)
             click(Qt::LeftButton, p);
         QCOMPARE(coordinates(), (QStringList{"10", "20", "200", "30", "210", "220", "5", "250"}));

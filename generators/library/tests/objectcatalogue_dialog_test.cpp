@@ -5,7 +5,7 @@
 #include "generators/common/dialogkit.h"
 #include "generators/library/objectcataloguedialog.h"
 #include "tests/support/testsupport.h"
-// After dialogkit.h: its QList() helper would hide Qt's QList template there.
+// After dialogkit.h: its QStrings() helper would hide Qt's QList template there.
 #include "base/qtext.h"
 
 #include <QFile>
