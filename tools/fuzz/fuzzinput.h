@@ -128,6 +128,17 @@ struct Registration {
     Registration(const char* name, Target t) { Targets().push_back({name, t}); }
 };
 
+// Runs one of the cases, chosen by the next byte of the input. The count comes from the
+// cases given, so that a case added is run without a number to keep in step.
+template <class... Cases>
+void RunOneOf(FuzzInput& in, Cases&&... cases)
+{
+    static_assert(sizeof...(Cases) > 0);
+    const std::size_t chosen = in.byte() % sizeof...(Cases);
+    std::size_t k = 0;
+    ((k++ == chosen ? static_cast<void>(cases()) : static_cast<void>(0)), ...);
+}
+
 // Whether `s` is valid UTF-8 (what every core promises for its lines).
 inline bool IsUtf8(const std::string& s)
 {
