@@ -44,7 +44,13 @@ if command -v clang++ >/dev/null 2>&1; then
   fuzz_build="${BRELMONT_FUZZ_BUILD:-$BRELMONT_ROOT/build-fuzz}"
   fuzz_generator=()
   command -v ninja >/dev/null 2>&1 && [ ! -f "$fuzz_build/Makefile" ] && fuzz_generator=(-G Ninja)
-  cmake -S "$BRELMONT_ROOT/tools/fuzz/libfuzzer" -B "$fuzz_build" "${fuzz_generator[@]}" \
+  # The same build as the preset "fuzz". A folder configured before from tools/fuzz/libfuzzer
+  # directly is configured afresh.
+  if [ -f "$fuzz_build/CMakeCache.txt" ] &&
+    ! grep -qx "CMAKE_HOME_DIRECTORY:INTERNAL=$BRELMONT_ROOT" "$fuzz_build/CMakeCache.txt"; then
+    rm -rf "$fuzz_build/CMakeCache.txt" "$fuzz_build/CMakeFiles"
+  fi
+  cmake -S "$BRELMONT_ROOT" -B "$fuzz_build" "${fuzz_generator[@]}" -DBRELMONT_LIBFUZZER=ON \
     -DCMAKE_CXX_COMPILER=clang++ -DBRELMONT_CORE_SOURCES="$BRELMONT_BUILD/core_sources.txt" >/dev/null
   cmake --build "$fuzz_build" --parallel "${BRELMONT_JOBS:-$(nproc)}"
   run_suite fuzz "$fuzz_build" --verbose # shows each target's count of runs

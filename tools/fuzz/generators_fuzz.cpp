@@ -325,12 +325,21 @@ BRELMONT_FUZZ_TARGET(ShapeGenerators)
     using namespace brelmont;
     const std::string texture = in.text();
     RunOneOf(
-        in, [&] { BRELMONT_FUZZ_CHECK_LINES(BuildCube(Position(in), Position(in), texture)); },
-        [&] { BRELMONT_FUZZ_CHECK_LINES(BuildPlate(Position(in), Position(in), Position(in), texture)); },
-        [&] { BRELMONT_FUZZ_CHECK_LINES(BuildBlock(Position(in), Position(in), Position(in), Position(in), texture)); },
-        [&] { BRELMONT_FUZZ_CHECK_LINES(BuildPlatform(Position(in), Position(in), texture)); },
+        in,
         [&] {
-            BRELMONT_FUZZ_CHECK_LINES(BuildGirl(Position(in), Position(in), Position(in), Position(in)));
+            BRELMONT_FUZZ_CHECK_LINES(BuildCube({Position(in), Position(in), texture}));
+        },
+        [&] {
+            BRELMONT_FUZZ_CHECK_LINES(BuildPlate({Position(in), Position(in), Position(in), texture}));
+        },
+        [&] {
+            BRELMONT_FUZZ_CHECK_LINES(BuildBlock({Position(in), Position(in), Position(in), Position(in), texture}));
+        },
+        [&] {
+            BRELMONT_FUZZ_CHECK_LINES(BuildPlatform({Position(in), Position(in), texture}));
+        },
+        [&] {
+            BRELMONT_FUZZ_CHECK_LINES(BuildGirl({Position(in), Position(in), Position(in), Position(in)}));
             BRELMONT_FUZZ_CHECK_LINES(
                 BuildBoxTemplate({in.text(), in.text(), in.text(), in.text(), in.text(), in.text()}));
         },
