@@ -1,0 +1,440 @@
+#include "editor/scasmstatements.h"
+
+#include <charconv>
+#include <cstring>
+
+namespace brelmont::scasm {
+namespace {
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v';
+}
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool IsHexDigit(char c)
+{
+    return IsDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
+
+char Lower(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool EqualNoCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (Lower(a[i]) != Lower(b[i]))
+            return false;
+    return true;
+}
+
+bool AllOf(std::string_view s, bool (*pred)(char))
+{
+    if (s.empty())
+        return false;
+    for (char c : s)
+        if (!pred(c))
+            return false;
+    return true;
+}
+
+// "0x1F", "0b101", "0d12": the casts of SCASM's number reader.
+bool IsCast(std::string_view s)
+{
+    if (s.size() < 3 || s[0] != '0')
+        return false;
+    const char p = Lower(s[1]);
+    std::string_view digits = s.substr(2);
+    if (p == 'x')
+        return AllOf(digits, IsHexDigit);
+    if (p == 'b')
+        return AllOf(digits, [](char c) { return c == '0' || c == '1'; });
+    if (p == 'd')
+        return AllOf(digits, IsDigit);
+    return false;
+}
+
+// A decimal: optional sign, digits with at most one ".", an optional exponent.
+bool IsDecimal(std::string_view s)
+{
+    if (!s.empty() && (s[0] == '+' || s[0] == '-'))
+        s.remove_prefix(1);
+    std::size_t i = 0;
+    bool digits = false;
+    while (i < s.size() && IsDigit(s[i])) {
+        ++i;
+        digits = true;
+    }
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        while (i < s.size() && IsDigit(s[i])) {
+            ++i;
+            digits = true;
+        }
+    }
+    if (!digits)
+        return false;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        std::size_t e = i + 1;
+        if (e < s.size() && (s[e] == '+' || s[e] == '-'))
+            ++e;
+        if (e < s.size() && AllOf(s.substr(e), IsDigit))
+            return true;
+        return false;
+    }
+    return i == s.size();
+}
+
+// "N53:30.5", "+53:30:30.0", "-00:11", "E000:27:3": degrees and minutes (and seconds) with
+// an optional hemisphere letter or sign.
+bool IsCoordinate(std::string_view s)
+{
+    if (s.empty())
+        return false;
+    if (std::strchr("NSEWnsew+-", s[0]) != nullptr)
+        s.remove_prefix(1);
+    if (s.empty() || !IsDigit(s[0]) || s.find(':') == std::string_view::npos)
+        return false;
+    for (char c : s)
+        if (!IsDigit(c) && c != ':' && c != '.')
+            return false;
+    return s.back() != ':';
+}
+
+TokenKind Classify(std::string_view s)
+{
+    if (s.empty())
+        return TokenKind::Name;
+    const char c = s[0];
+    if (c == '"')
+        return TokenKind::String;
+    if (c == '[')
+        return TokenKind::Expression;
+    if (c == '(')
+        return TokenKind::Group;
+    if (c == ':')
+        return TokenKind::Label;
+    if (c == '%' && AllOf(s.substr(1), IsDigit))
+        return TokenKind::MacroParameter;
+    if (c == '$' && s.size() > 1)
+        return TokenKind::Variable;
+    std::size_t eq = s.find('=');
+    std::size_t bracket = s.find('[');
+    std::size_t quote = s.find('"');
+    if (eq != std::string_view::npos && eq > 0 && (bracket == std::string_view::npos || eq < bracket) &&
+        (quote == std::string_view::npos || eq < quote))
+        return eq + 1 == s.size() ? TokenKind::Keyword : TokenKind::KeyValue;
+    if (bracket != std::string_view::npos && bracket > 0)
+        return TokenKind::Function;
+    if (IsCast(s) || IsDecimal(s))
+        return TokenKind::Number;
+    if (AllOf(s, IsHexDigit))
+        return TokenKind::BareHex;
+    if (IsCoordinate(s))
+        return TokenKind::Coordinate;
+    if (s.back() == '@')
+        return TokenKind::Label;
+    return TokenKind::Name;
+}
+
+// Characters that end a top-level word.
+bool EndsWord(char c)
+{
+    return IsBlank(c) || c == '\n' || c == '(' || c == ')' || c == ';' || c == '"' || c == '[' || c == ']';
+}
+
+} // namespace
+
+bool MatchesAnyKind(const Token& token)
+{
+    switch (token.kind) {
+    case TokenKind::MacroParameter:
+    case TokenKind::Variable:
+    case TokenKind::Expression:
+    case TokenKind::Function:
+    case TokenKind::Group:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::optional<double> NumberValue(const Token& token)
+{
+    if (token.kind != TokenKind::Number)
+        return std::nullopt;
+    std::string_view s = token.text;
+    bool negative = false;
+    if (!s.empty() && (s[0] == '+' || s[0] == '-')) {
+        negative = s[0] == '-';
+        s.remove_prefix(1);
+    }
+    if (IsCast(s)) {
+        const char p = Lower(s[1]);
+        const int base = p == 'x' ? 16 : p == 'b' ? 2 : 10;
+        unsigned long long v = 0;
+        auto r = std::from_chars(s.data() + 2, s.data() + s.size(), v, base);
+        if (r.ec != std::errc() || r.ptr != s.data() + s.size())
+            return std::nullopt;
+        return negative ? -static_cast<double>(v) : static_cast<double>(v);
+    }
+    double v = 0;
+    auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (r.ec != std::errc() || r.ptr != s.data() + s.size())
+        return std::nullopt;
+    return negative ? -v : v;
+}
+
+std::optional<unsigned long long> HexValue(const Token& token)
+{
+    std::string_view s = token.text;
+    int base = 16;
+    if (IsCast(s)) {
+        // a cast says its own radix, also where hex is the default
+        const char p = Lower(s[1]);
+        base = p == 'x' ? 16 : p == 'b' ? 2 : 10;
+        s.remove_prefix(2);
+    }
+    if (!AllOf(s, IsHexDigit))
+        return std::nullopt;
+    unsigned long long v = 0;
+    auto r = std::from_chars(s.data(), s.data() + s.size(), v, base);
+    if (r.ec != std::errc() || r.ptr != s.data() + s.size())
+        return std::nullopt;
+    return v;
+}
+
+StatementReader::StatementReader(std::string_view text, std::size_t firstLine) : text_(text), line_(firstLine)
+{
+}
+
+char StatementReader::peek(std::size_t ahead) const
+{
+    return pos_ + ahead < text_.size() ? text_[pos_ + ahead] : '\0';
+}
+
+void StatementReader::advance()
+{
+    if (text_[pos_] == '\n') {
+        ++line_;
+        column_ = 0;
+    } else {
+        ++column_;
+    }
+    ++pos_;
+}
+
+bool StatementReader::atEnd() const
+{
+    return pos_ >= text_.size();
+}
+
+void StatementReader::skipComment()
+{
+    while (!atEnd() && text_[pos_] != '\n')
+        advance();
+}
+
+void StatementReader::skipBlanks(bool acrossLines)
+{
+    while (!atEnd()) {
+        const char c = text_[pos_];
+        if (IsBlank(c) || (acrossLines && c == '\n'))
+            advance();
+        else if (c == ';')
+            skipComment();
+        else
+            break;
+    }
+}
+
+// After a command name: whether a "(" follows, past blanks, line ends and comment lines.
+// When it does, the reader stands on it; otherwise it has not moved.
+bool StatementReader::findListOpen()
+{
+    const std::size_t pos = pos_, line = line_, column = column_;
+    skipBlanks(true);
+    if (peek() == '(')
+        return true;
+    pos_ = pos;
+    line_ = line;
+    column_ = column;
+    return false;
+}
+
+void StatementReader::readString()
+{
+    advance(); // the opening quote
+    while (!atEnd() && text_[pos_] != '"' && text_[pos_] != '\n')
+        advance();
+    if (peek() == '"')
+        advance();
+    else
+        unterminated_ = true;
+}
+
+// From an opening bracket to its match. Inside "[ … ]" only brackets nest (parentheses are
+// arithmetic grouping there); inside "( … )" both do. Strings and comments are skipped.
+void StatementReader::readBracket(char close)
+{
+    std::vector<char> closers{close};
+    advance();
+    while (!atEnd() && !closers.empty()) {
+        const char c = text_[pos_];
+        if (c == '"') {
+            readString();
+            unterminated_ = false; // a string ends with its line; the bracket goes on
+            continue;
+        }
+        if (c == ';') {
+            skipComment();
+            continue;
+        }
+        if (c == '[') {
+            closers.push_back(']');
+        } else if (c == '(' && closers.back() == ')') {
+            closers.push_back(')');
+        } else if (c == closers.back()) {
+            closers.pop_back();
+        }
+        advance();
+    }
+    if (!closers.empty())
+        unterminated_ = true;
+}
+
+Token StatementReader::readToken()
+{
+    Token token;
+    const std::size_t start = pos_;
+    token.span.line = line_;
+    token.span.column = column_;
+    unterminated_ = false;
+    const char c = text_[pos_];
+    if (c == '"') {
+        readString();
+    } else if (c == '[') {
+        readBracket(']');
+    } else if (c == '(') {
+        readBracket(')');
+    } else {
+        while (!atEnd()) {
+            const char d = text_[pos_];
+            if (IsBlank(d) || d == '\n' || d == ')' || d == '(' || d == ';')
+                break;
+            if (d == '"') {
+                readString();
+                if (unterminated_)
+                    break;
+            } else if (d == '[') {
+                readBracket(']');
+                if (unterminated_)
+                    break;
+            } else {
+                advance();
+            }
+        }
+    }
+    token.text = std::string(text_.substr(start, pos_ - start));
+    token.kind = Classify(token.text);
+    token.unterminated = unterminated_;
+    token.span.endLine = line_;
+    token.span.endColumn = column_;
+    return token;
+}
+
+void StatementReader::readList(Statement& st)
+{
+    st.hasList = true;
+    st.open = {line_, column_, line_, column_ + 1};
+    advance();
+    while (true) {
+        skipBlanks(true);
+        if (atEnd())
+            break;
+        if (text_[pos_] == ')') {
+            st.closed = true;
+            st.close = {line_, column_, line_, column_ + 1};
+            advance();
+            break;
+        }
+        st.params.push_back(readToken());
+    }
+    st.lastLine = line_;
+}
+
+void StatementReader::readRestOfLine(Statement& st)
+{
+    while (true) {
+        skipBlanks(false);
+        if (atEnd() || text_[pos_] == '\n')
+            break;
+        if (text_[pos_] == ')')
+            break; // left for the next statement, as a stray
+        st.params.push_back(readToken());
+    }
+    st.lastLine = line_;
+}
+
+std::optional<Statement> StatementReader::next()
+{
+    skipBlanks(true);
+    if (atEnd())
+        return std::nullopt;
+    Statement st;
+    const std::size_t start = pos_;
+    st.nameSpan.line = line_;
+    st.nameSpan.column = column_;
+    const char c = text_[pos_];
+    auto finishName = [&] {
+        st.name = std::string(text_.substr(start, pos_ - start));
+        st.nameSpan.endLine = line_;
+        st.nameSpan.endColumn = column_;
+        st.lastLine = line_;
+    };
+    if (c == ':') {
+        st.kind = StatementKind::LabelDefinition;
+        advance();
+        while (!atEnd() && !EndsWord(text_[pos_]) && text_[pos_] != '=')
+            advance();
+        finishName();
+        st.name.erase(0, 1);
+        return st;
+    }
+    if (EndsWord(c)) {
+        // ")", "]", a string or a bracket where a statement should start
+        st.kind = StatementKind::Stray;
+        Token t = readToken();
+        if (t.text.empty())
+            advance(); // a lone ")" or "]"
+        finishName();
+        return st;
+    }
+    while (!atEnd() && !EndsWord(text_[pos_]))
+        advance();
+    finishName();
+    if (findListOpen())
+        readList(st);
+    else if (EqualNoCase(st.name, "Synth") || EqualNoCase(st.name, "Block"))
+        readRestOfLine(st);
+    return st;
+}
+
+std::vector<Statement> ReadStatements(std::string_view text, std::size_t firstLine)
+{
+    std::vector<Statement> out;
+    StatementReader reader(text, firstLine);
+    while (auto st = reader.next())
+        out.push_back(std::move(*st));
+    return out;
+}
+
+} // namespace brelmont::scasm
