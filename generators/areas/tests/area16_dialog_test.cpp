@@ -1,4 +1,5 @@
 // The Area16 window, opened from its menu entry and driven through its sliders and fields.
+#include "generators/areas/area16dialog.h"
 #include "base/qtext.h"
 #include "editor/textpane.h"
 #include "generators/areas/area16.h"
@@ -42,11 +43,11 @@ private slots:
         StartProgram();
         form = Window("TArea16Form");
     }
+    // Every case starts with a window of its own, as the start made it, opened from the menu.
     void init()
     {
-        Prompts().clear();
-        if (!form->isVisible())
-            OpenFromMenu("TArea16Form", QStringLiteral("7. Area16"));
+        form = FreshWindow<TArea16Form>();
+        OpenFromMenu("TArea16Form", QStringLiteral("7. Area16"));
         reset();
     }
 
