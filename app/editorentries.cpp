@@ -7,6 +7,7 @@
 #include "editor/sourcedocument.h"
 #include "editor/sourceediting.h"
 #include "editor/textpane.h"
+#include "base/filenames.h"
 #include "base/guard.h"
 #include "base/prompter.h"
 
@@ -87,8 +88,8 @@ QString DroppedFile(const QMimeData* data)
     if (!data || !data->hasUrls())
         return QString();
     for (const QUrl& url : data->urls())
-        if (url.isLocalFile())
-            return url.toLocalFile();
+        if (url.isLocalFile()) // the name's bytes as the URL carries them, also bytes that are not UTF-8
+            return FileNameFromBytes(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
     return QString();
 }
 

@@ -3,6 +3,7 @@
 #include "app/recovery.h"
 #include "app/startoptions.h"
 #include "app/startup.h"
+#include "base/filenames.h"
 #include "base/guard.h"
 #include "base/prompter.h"
 
@@ -55,7 +56,7 @@ int main(int argc, char** argv)
 
     brelmont::StartOptions options;
     QString error;
-    if (!brelmont::ParseStartOptions(QCoreApplication::arguments(), options, error)) {
+    if (!brelmont::ParseStartOptions(brelmont::ArgumentsFromBytes(argc, argv), options, error)) {
         std::fprintf(stderr, "brelmont: %s\n\n%s", qPrintable(error), qPrintable(brelmont::StartOptionsHelp()));
         return 2;
     }

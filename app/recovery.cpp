@@ -1,21 +1,29 @@
 #include "app/recovery.h"
 
 #include "app/mainwindow.h"
-#include "editor/sourcedocument.h"
-#include "editor/textpane.h"
 #include "base/prompter.h"
 #include "base/textfile.h"
+#include "editor/sourcedocument.h"
+#include "editor/textpane.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLocale>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
+#include <chrono>
+#include <exception>
 #include <optional>
+#include <vector>
 
 namespace brelmont {
 namespace {
@@ -23,12 +31,11 @@ namespace {
 // First line of every recovery file; the working folder and the document name follow, each
 // on a line of its own (percent-encoded, so any name fits), then the text as it was.
 const QByteArray kMagic = "Brelmont recovery file 1";
-
-struct Recovered {
-    QString folder;
-    QString name;
-    std::string text;
-};
+// The three header lines fit in this many bytes (two percent-encoded paths of PATH_MAX); a
+// start reads no more than this of a file it does not recover.
+constexpr qint64 kHeaderLimit = 64 * 1024;
+// Files moved out of the recovery folder because they are not recovery files (or are damaged).
+const QString kSetAside = QStringLiteral("set-aside");
 
 std::string LocalPath(const QString& path)
 {
@@ -42,37 +49,152 @@ QString CurrentFolder()
     return here.isEmpty() ? QDir::currentPath() : here;
 }
 
-std::optional<Recovered> ReadRecoveryFile(const QString& path)
+std::string HeaderOf(const QString& name)
 {
-    std::string bytes;
-    try {
-        bytes = ReadWholeFile(LocalPath(path));
-    } catch (...) {
-        return std::nullopt;
-    }
-    std::size_t pos = 0;
+    std::string header = kMagic.toStdString() + '\n';
+    header += QUrl::toPercentEncoding(CurrentFolder()).toStdString() + '\n';
+    header += QUrl::toPercentEncoding(name).toStdString() + '\n';
+    return header;
+}
+
+// What the first bytes of a file in the recovery folder say.
+struct Header {
+    enum class Kind { Good, NotRecovery, Damaged } kind = Kind::Damaged;
+    QString folder;
+    QString name;
+    qint64 length = 0; // bytes of the header; the text follows
+    QString problem;   // for a file that is not good: why, as the report says it
+};
+
+Header ParseHeader(const QByteArray& head)
+{
+    Header h;
+    const auto notOurs = [&h] {
+        h.kind = Header::Kind::NotRecovery;
+        h.problem = QStringLiteral("not a recovery file");
+        return h;
+    };
+    const auto damaged = [&h] {
+        h.kind = Header::Kind::Damaged;
+        h.problem = QStringLiteral("damaged");
+        return h;
+    };
     QByteArray fields[3];
+    qsizetype pos = 0;
     for (QByteArray& field : fields) {
-        std::size_t end = bytes.find('\n', pos);
-        if (end == std::string::npos)
-            return std::nullopt;
-        field = QByteArray(bytes.data() + pos, static_cast<qsizetype>(end - pos));
+        const qsizetype end = head.indexOf('\n', pos);
+        if (end < 0) {
+            // The first line decides whose file it is; ours, cut short, is damaged.
+            if (&field == &fields[0])
+                return head == kMagic ? damaged() : notOurs();
+            return damaged();
+        }
+        field = head.mid(pos, end - pos);
         pos = end + 1;
+        if (&field == &fields[0] && field != kMagic)
+            return notOurs();
     }
-    if (fields[0] != kMagic)
-        return std::nullopt;
-    return Recovered{QUrl::fromPercentEncoding(fields[1]), QUrl::fromPercentEncoding(fields[2]), bytes.substr(pos)};
+    h.folder = QUrl::fromPercentEncoding(fields[1]);
+    h.name = QUrl::fromPercentEncoding(fields[2]);
+    if (!QDir::isAbsolutePath(h.folder))
+        return damaged();
+    h.kind = Header::Kind::Good;
+    h.length = pos;
+    return h;
+}
+
+// Reads no more of the file than its header can take, so a huge file of another folder costs
+// nothing at start.
+Header ReadHeader(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Header h;
+        h.problem = QStringLiteral("cannot be read: ") + file.errorString();
+        return h;
+    }
+    const QByteArray head = file.read(kHeaderLimit);
+    return ParseHeader(head);
+}
+
+// A free name for `fileName` in `folder`: the name itself, else with "-2", "-3", … before
+// its suffix, so that a moved recovery file still ends in ".recovery".
+QString FreeName(const QString& folder, const QString& fileName)
+{
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    const QString stem = dot > 0 ? fileName.left(dot) : fileName;
+    const QString suffix = dot > 0 ? fileName.mid(dot) : QString();
+    QString candidate = folder + QLatin1Char('/') + fileName;
+    for (int n = 2; QFileInfo::exists(candidate) || QFileInfo(candidate).isSymLink(); ++n)
+        candidate = folder + QLatin1Char('/') + stem + QLatin1Char('-') + QString::number(n) + suffix;
+    return candidate;
+}
+
+// Removes the locks in `folder` whose recovery file is gone and whose program no longer runs.
+void RemoveStaleLocks(const QString& folder)
+{
+    const QFileInfoList locks = QDir(folder).entryInfoList({QStringLiteral("*.recovery.lock")}, QDir::Files);
+    for (const QFileInfo& lockInfo : locks) {
+        const QString path = lockInfo.absoluteFilePath();
+        if (QFileInfo::exists(path.chopped(5)))
+            continue;
+        QLockFile lock(path);
+        lock.setStaleLockTime(0);
+        if (lock.tryLock(0))
+            lock.unlock(); // removes the file
+    }
+}
+
+// Moves the recovery files of programs that are gone from the old place into the recovery
+// folder, where they are offered like any other; removes the old folder once it is empty.
+void MoveOldRecoveryFiles(const QString& to)
+{
+    const QString from = OldRecoveryFolder();
+    if (!QFileInfo(from).isDir())
+        return;
+    const QFileInfoList files = QDir(from).entryInfoList({QStringLiteral("*.recovery")}, QDir::Files);
+    for (const QFileInfo& file : files) {
+        QLockFile lock(file.absoluteFilePath() + QStringLiteral(".lock"));
+        lock.setStaleLockTime(0);
+        if (!lock.tryLock(0))
+            continue; // an older version of the program still runs and keeps it
+        // QFile::rename copies where the two folders lie on different file systems.
+        QFile::rename(file.absoluteFilePath(), FreeName(to, file.fileName()));
+    }
+    RemoveStaleLocks(from);
+    QDir dir;
+    if (dir.rmdir(from))
+        dir.rmdir(QFileInfo(from).path()); // the folder named after the window title, when empty
+}
+
+// "Recover unsaved changes of Untitled.tap?" with the size of the text and when it was written.
+QString Question(const QString& shown, qint64 textBytes, const QDateTime& written)
+{
+    return QStringLiteral("Recover unsaved changes of ") + shown + QStringLiteral("?\n\n") +
+           QLocale::c().formattedDataSize(textBytes) + QStringLiteral(", written ") +
+           written.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QLatin1Char('.');
 }
 
 } // namespace
 
 QString RecoveryFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/recovery");
+    // Recovery files are state to keep, not cache to throw away.
+    QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    if (!QDir::isAbsolutePath(state))
+        state = QDir::homePath() + QStringLiteral("/.local/state");
+    return state + QStringLiteral("/brelmont/recovery");
+}
+
+QString OldRecoveryFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+           QStringLiteral("/Tivvo'S Brelmont/recovery");
 }
 
 RecoveryKeeper::RecoveryKeeper(TForm1* main, int intervalMs) : QObject(main), main_(main), timer_(new QTimer(this))
 {
+    setWriter(nullptr);
     const QString folder = RecoveryFolder();
     QDir().mkpath(folder);
     // What the user typed is nobody else's business.
@@ -85,6 +207,12 @@ RecoveryKeeper::RecoveryKeeper(TForm1* main, int intervalMs) : QObject(main), ma
     lock_->setStaleLockTime(0);
     lock_->tryLock(0);
 
+    // A permanent mark in the status line while the recovery cannot be written.
+    mark_ = new QLabel(QStringLiteral("Recovery off"), main_->statusBar());
+    mark_->setObjectName(QStringLiteral("RecoveryMark"));
+    main_->statusBar()->addPermanentWidget(mark_);
+    mark_->hide();
+
     TextPane* pane = main_->editor();
     connect(pane, &QsciScintilla::textChanged, this, [this] { ++changes_; });
     connect(main_->document(), &SourceDocument::nameChanged, this, [this] { ++changes_; });
@@ -95,7 +223,7 @@ RecoveryKeeper::RecoveryKeeper(TForm1* main, int intervalMs) : QObject(main), ma
     });
     // A clean end: the user saved or chose to discard.
     connect(qApp, &QCoreApplication::aboutToQuit, this, &RecoveryKeeper::remove);
-    connect(timer_, &QTimer::timeout, this, &RecoveryKeeper::writeNow);
+    connect(timer_, &QTimer::timeout, this, &RecoveryKeeper::writeInBackground);
     timer_->start(intervalMs);
     // A box or a file dialog is where the program most often waits or fails: write first.
     Prompter::setBeforePrompt([this] { writeNow(); });
@@ -107,62 +235,212 @@ RecoveryKeeper::~RecoveryKeeper()
     remove();
 }
 
+void RecoveryKeeper::setWriter(Writer writer)
+{
+    if (!writer)
+        writer = [](const std::string& path, const std::string& bytes) { WriteWholeFileAtomically(path, bytes); };
+    writer_ = std::move(writer);
+}
+
+std::string RecoveryKeeper::takeText(quint64& changes) const
+{
+    changes = changes_;
+    return main_->editor()->utf8Text();
+}
+
 void RecoveryKeeper::writeNow() noexcept
 {
     try {
-        TextPane* pane = main_->editor();
-        if (!pane->isModified()) {
+        finishRunning();
+        if (!main_->editor()->isModified()) {
             remove();
             return;
         }
         if (onDisk_ && written_ == changes_)
             return;
-        const quint64 changes = changes_;
-        std::string bytes = kMagic.toStdString() + '\n';
-        bytes += QUrl::toPercentEncoding(CurrentFolder()).toStdString() + '\n';
-        bytes += QUrl::toPercentEncoding(main_->document()->name()).toStdString() + '\n';
-        bytes += pane->utf8Text();
-        WriteWholeFileAtomically(LocalPath(path_), bytes);
-        written_ = changes;
-        onDisk_ = true;
+        Job job;
+        const std::string text = takeText(job.changes);
+        try {
+            writer_(LocalPath(path_), HeaderOf(main_->document()->name()) + text);
+        } catch (const std::exception& e) {
+            job.error = QString::fromUtf8(e.what());
+        }
+        takeResult(job);
     } catch (...) {
-        // Tried again at the next tick or box.
+        // Nothing here may stop the box that follows; the next tick tries again.
     }
+}
+
+bool RecoveryKeeper::writeInBackground() noexcept
+{
+    try {
+        if (running_.valid()) {
+            if (running_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+                return false; // still writing: this tick is skipped, not queued
+            finishRunning();
+        }
+        if (!main_->editor()->isModified()) {
+            remove();
+            return false;
+        }
+        if (onDisk_ && written_ == changes_)
+            return false;
+        // The one step on this thread: a copy of the text. Joining it to its header, the
+        // write and the fsync happen on the worker.
+        quint64 changes = 0;
+        std::string text = takeText(changes);
+        std::string header = HeaderOf(main_->document()->name());
+        running_ = std::async(std::launch::async, [this, writer = writer_, path = LocalPath(path_),
+                                                   header = std::move(header), text = std::move(text), changes] {
+            Job job;
+            job.changes = changes;
+            try {
+                std::string bytes;
+                bytes.reserve(header.size() + text.size());
+                bytes += header;
+                bytes += text;
+                writer(path, bytes);
+            } catch (const std::exception& e) {
+                job.error = QString::fromUtf8(e.what());
+            } catch (...) {
+                job.error = QStringLiteral("unknown failure");
+            }
+            // Collected on the GUI thread; the keeper waits for this job before it goes, and
+            // a call queued for a deleted object is dropped.
+            QMetaObject::invokeMethod(
+                this, [this] { finishRunning(); }, Qt::QueuedConnection);
+            return job;
+        });
+        return true;
+    } catch (...) {
+        return false; // the next tick tries again
+    }
+}
+
+void RecoveryKeeper::finishRunning() noexcept
+{
+    if (!running_.valid())
+        return;
+    try {
+        takeResult(running_.get());
+    } catch (...) {
+    }
+}
+
+void RecoveryKeeper::takeResult(const Job& job)
+{
+    if (job.error.isEmpty()) {
+        written_ = job.changes;
+        onDisk_ = true;
+        if (failing_) {
+            failing_ = false;
+            reported_ = false; // a later failure is news again
+            mark_->hide();
+        }
+    } else {
+        failing_ = true;
+        mark_->setToolTip(job.error);
+        mark_->show();
+        if (!reported_) {
+            reported_ = true;
+            // Not from inside the box that this write may come before: once the event loop
+            // runs again.
+            QTimer::singleShot(0, this, [this, reason = job.error] { reportFailure(reason); });
+        }
+    }
+    emit writeFinished();
+}
+
+void RecoveryKeeper::reportFailure(const QString& reason)
+{
+    ShowMessage(main_, main_->windowTitle(),
+                QStringLiteral("Unsaved changes cannot be kept for recovery:\n") + reason +
+                    QStringLiteral("\n\nUntil the recovery folder can be written, a crash loses them; the status "
+                                   "line shows \"Recovery off\" meanwhile."),
+                Prompter::Icon::Warning);
 }
 
 void RecoveryKeeper::remove() noexcept
 {
+    finishRunning();
     QFile::remove(path_);
     onDisk_ = false;
 }
 
 void OfferRecovery(TForm1* main, RecoveryKeeper& keeper)
 {
-    const QString here = CurrentFolder();
+    const QString folder = RecoveryFolder();
+    QDir().mkpath(folder);
+    MoveOldRecoveryFiles(folder);
+    RemoveStaleLocks(folder);
+
+    // First every file that is not a recovery file (or is damaged) is moved aside, so it is
+    // reported once and never again.
     const QFileInfoList files =
-        QDir(RecoveryFolder()).entryInfoList({QStringLiteral("*.recovery")}, QDir::Files, QDir::Time); // newest first
+        QDir(folder).entryInfoList({QStringLiteral("*.recovery")}, QDir::Files, QDir::Time); // newest first
+    struct Candidate {
+        QFileInfo file;
+        Header header;
+    };
+    std::vector<Candidate> candidates;
+    QStringList setAside;
+    const QString asideFolder = folder + QLatin1Char('/') + kSetAside;
     for (const QFileInfo& file : files) {
         const QString path = file.absoluteFilePath();
         if (path == keeper.filePath())
             continue;
-        std::optional<Recovered> found = ReadRecoveryFile(path);
-        if (!found || found->folder != here)
-            continue;
-        // A file whose program still runs is that program's: its lock is held.
+        // A file whose program still runs is that program's: its lock is held. A lock taken
+        // here goes when the loop moves on (a stale lock so goes too).
         QLockFile lock(path + QStringLiteral(".lock"));
         lock.setStaleLockTime(0);
         if (!lock.tryLock(0))
             continue;
-        const QString shown = found->name.isEmpty() ? SourceDocument::kUntitled : found->name;
-        switch (Prompter::current().askRecover(
-            main, main->windowTitle(), QStringLiteral("Recover unsaved changes of ") + shown + QLatin1Char('?'))) {
-        case Prompter::RecoverAnswer::Recover:
+        Header header = ReadHeader(path);
+        if (header.kind == Header::Kind::Good) {
+            candidates.push_back({file, std::move(header)});
+            continue;
+        }
+        QDir().mkpath(asideFolder);
+        const QString to = FreeName(asideFolder, file.fileName());
+        QFile moved(path);
+        if (moved.rename(to))
+            setAside << QFileInfo(to).fileName() + QStringLiteral(" (") + header.problem + QLatin1Char(')');
+        else // stays, and is reported again at the next start
+            setAside << file.fileName() + QStringLiteral(" (") + header.problem +
+                            QStringLiteral("; it could not be moved: ") + moved.errorString() + QLatin1Char(')');
+    }
+    if (!setAside.isEmpty())
+        ShowMessage(main, main->windowTitle(),
+                    QStringLiteral("These files in the recovery folder are not recovery files of this program, or "
+                                   "are damaged; they were moved to ") +
+                        asideFolder + QStringLiteral(":\n") + setAside.join(QLatin1Char('\n')),
+                    Prompter::Icon::Warning);
+
+    const QString here = CurrentFolder();
+    for (const Candidate& candidate : candidates) {
+        const QString path = candidate.file.absoluteFilePath();
+        if (candidate.header.folder != here)
+            continue;
+        QLockFile lock(path + QStringLiteral(".lock"));
+        lock.setStaleLockTime(0);
+        if (!lock.tryLock(0) || !QFileInfo::exists(path))
+            continue;
+        const Header& header = candidate.header;
+        const QString shown = header.name.isEmpty() ? SourceDocument::kUntitled : header.name;
+        const QString question =
+            Question(shown, std::max<qint64>(0, candidate.file.size() - header.length), candidate.file.lastModified());
+        switch (Prompter::current().askRecover(main, main->windowTitle(), question)) {
+        case Prompter::RecoverAnswer::Recover: {
             if (!main->document()->mayDiscard())
                 continue;
-            main->document()->restore(found->name, found->text);
+            // Only now is the whole file read: the text follows the header.
+            const std::string bytes = ReadWholeFile(LocalPath(path));
+            const auto start = static_cast<std::size_t>(header.length);
+            main->document()->restore(header.name, start <= bytes.size() ? bytes.substr(start) : std::string());
             keeper.writeNow(); // the recovered text is safe in this program's file first
             QFile::remove(path);
             return;
+        }
         case Prompter::RecoverAnswer::Discard:
             QFile::remove(path);
             break;

@@ -3,6 +3,7 @@
 #include "app/icons.h"
 #include "app/mainwindow.h"
 #include "app/windowtable.h"
+#include "base/atomicfile.h"
 #include "base/guard.h"
 #include "generators/common/workbench.h"
 
@@ -23,6 +24,9 @@ void InitApplication(QApplication& app)
 
 TForm1* CreateApplicationWindows()
 {
+    // Side files saved together that a killed program left half replaced are finished
+    // before any window reads them, so the lists always agree.
+    FinishInterruptedSaves(".");
     auto* main = new TForm1;
     for (const WindowEntry& entry : WindowTable()) {
         if (!entry.create)

@@ -1,68 +1,22 @@
 // Plain 8-bit text files as this program reads and writes them.
 //
-// On disk: Windows-1252, every line followed by CR LF. In memory: UTF-8 with LF line ends.
-// Reading accepts CR LF, LF and CR as line ends and maps every byte value to a character
-// (0x81, 0x8D, 0x8F, 0x90 and 0x9D, which the code page leaves unassigned, to U+0081 ...),
-// so a CR LF file read and written again comes back byte for byte.
+// On disk: Windows-1252, every line followed by CR LF (base/codepage.h). In memory: UTF-8
+// with LF line ends (base/lines.h). Files are read and written whole (base/atomicfile.h).
 #pragma once
+
+#include "base/atomicfile.h"
+#include "base/codepage.h"
+#include "base/lines.h"
 
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 namespace brelmont {
 
-// UTF-8 text to Windows-1252 bytes. Returns false, leaving `badOffset` at the byte offset
-// of the first character that the code page cannot hold (or of invalid UTF-8).
-bool EncodeCp1252(std::string_view utf8, std::string& out, std::size_t& badOffset);
-
-// Every CR LF and every lone CR becomes LF.
-std::string NormalizeLineEnds(std::string_view text);
-
-// Lines of an LF text. A final line end closes the last line instead of starting an empty
-// one, so "a\nb\n" and "a\nb" both give {"a", "b"}, and "" gives no line at all.
-std::vector<std::string> SplitLines(std::string_view lfText);
-
-// The lines again, each followed by LF.
-std::string JoinLines(const std::vector<std::string>& lines);
-
-// Whole-file access. Both throw FileError: "Cannot open file <path>" when the file cannot
-// be read, "Cannot create file <path>: <the system's reason>" when it cannot be written.
-std::string ReadWholeFile(const std::string& path);
-
-// Writes through a temporary file beside the target that then replaces it, so a failed
-// write leaves the old file whole. A target whose permissions forbid writing is refused,
-// as is a target that is not a regular file.
-void WriteWholeFileAtomically(const std::string& path, std::string_view bytes);
-
-// Seam for tests of the failure paths (a full disk cannot be made on every machine): the
-// `nth` file (from 1) that reaches `step` from now on fails there as if the system had
-// answered `error` (an errno value). A write fault strikes after half the bytes.
-enum class WriteStep { Create, Write, Rename };
-void FailWriteAt(WriteStep step, int error, int nth = 1);
-
-// Several files at once: all are written in full first, then each replaces its target, so
-// a failed write (a full disk, a read-only target) leaves every old file as it was.
-void WriteWholeFilesAtomically(const std::vector<std::pair<std::string, std::string>>& files);
-
-// Reads a text file into UTF-8 with LF line ends.
-std::string ReadTextFile(const std::string& path);
-// The same for bytes already read: every byte value becomes a character, so encoding the
-// result gives back the bytes (with every line end as CR LF).
-std::string DecodeTextFile(std::string_view bytes);
-
-// The bytes of an LF text on disk: Windows-1252 with CR LF after every line (a final line
-// without a line end gets one; a CR LF or a lone CR in the text ends a line as LF does). A
-// character that the code page cannot hold throws UserError naming its line and its code
-// ("U+200E"), and the file when `fileName` is given:
-// "Line 3 of varlist2.ini holds the character ...".
-std::string EncodeTextFile(std::string_view lfText, std::string_view fileName = {});
+// Reads a text file into UTF-8 with LF line ends; throws as ReadWholeFile.
+std::string ReadTextFile(const std::string& path, std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
 
 // Writes EncodeTextFile(lfText) atomically; on any error nothing is written.
 void WriteTextFile(const std::string& path, std::string_view lfText);
-
-// Number (from 1) of the line that holds byte offset `offset` of an LF text.
-std::size_t LineNumberAt(std::string_view lfText, std::size_t offset);
 
 } // namespace brelmont

@@ -34,15 +34,44 @@ foreach(size 48 128 256)
 endforeach()
 add_custom_target(brelmont_icons ALL DEPENDS ${icon_pngs})
 
+# The package's documents and the manual page, compressed as Debian wants them: gzip -9 -n
+# (no name and no time stamp inside, so two builds give the same bytes).
+find_program(GZIP_PROGRAM gzip REQUIRED)
+set(packaging_dir ${CMAKE_CURRENT_BINARY_DIR}/packaging)
+set(packaging_files)
+foreach(pair "data/debian/changelog|changelog.Debian" "data/man/brelmont.1|brelmont.1")
+  string(REPLACE "|" ";" pair "${pair}")
+  list(GET pair 0 source)
+  list(GET pair 1 name)
+  add_custom_command(OUTPUT ${packaging_dir}/${name}.gz
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${packaging_dir}
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/${source} ${packaging_dir}/${name}
+    COMMAND ${GZIP_PROGRAM} -9nf ${packaging_dir}/${name}
+    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${source}
+    COMMENT "Compressing ${name}")
+  list(APPEND packaging_files ${packaging_dir}/${name}.gz)
+endforeach()
+add_custom_target(brelmont_packaging ALL DEPENDS ${packaging_files})
+set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/brelmont)
+install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/data/debian/copyright ${packaging_dir}/changelog.Debian.gz
+        DESTINATION ${doc_dir})
+install(FILES ${packaging_dir}/brelmont.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/data/debian/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME brelmont)
+
 set(CPACK_PACKAGE_NAME brelmont)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+# The first packaging of this upstream version: 1.0-1 (its changelog is changelog.Debian.gz).
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_PACKAGE_VENDOR "Brelmont developers")
 set(CPACK_PACKAGE_CONTACT "Brelmont developers <developers@brelmont.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "editor for SCASM scenery-assembler source")
+# Lines of at most 80 characters, as Debian's tools show them.
 set(CPACK_PACKAGE_DESCRIPTION
-  "Brelmont edits SCASM scenery-assembler source, the plain-text programs that describe\n\
-the 3D objects of flight-simulator scenery. Its generator dialogs build exact SCASM\n\
-text from a few parameters and write it at the caret.")
+  "Brelmont edits SCASM scenery-assembler source, the plain-text programs\n\
+that describe the 3D objects of flight-simulator scenery. Its generator\n\
+dialogs build exact SCASM text from a few parameters and write it at the\n\
+caret.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

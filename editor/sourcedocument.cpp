@@ -1,6 +1,7 @@
 #include "editor/sourcedocument.h"
 
 #include "editor/textpane.h"
+#include "base/filenames.h"
 #include "base/prompter.h"
 #include "base/textfile.h"
 
@@ -20,10 +21,10 @@ const QString SourceDocument::kUntitled = QStringLiteral("Untitled.tap");
 
 namespace {
 
+// Every byte of the name reaches the system as it was, also one that is not UTF-8.
 std::string LocalPath(const QString& path)
 {
-    QByteArray b = QFile::encodeName(path);
-    return std::string(b.constData(), static_cast<std::size_t>(b.size()));
+    return LocalFileName(path);
 }
 
 } // namespace
@@ -91,6 +92,7 @@ void SourceDocument::FileOpenExecute()
 void SourceDocument::open(const QString& path)
 {
     QString full = QFileInfo(path).absoluteFilePath();
+    RemoveLeftoversOf(LocalPath(full));               // of a save that was killed
     std::string text = ReadTextFile(LocalPath(full)); // throws before anything changes
     pane_->setUtf8Text(text);
     setName(full);

@@ -71,7 +71,8 @@ private slots:
         QString error;
         QVERIFY(ParseStartOptions({"brelmont", "missing.tap"}, options, error));
         main->openAtStart(options.files);
-        QCOMPARE(Prompts().errors(), QStringList{"Cannot open file " + Absolute("missing.tap")});
+        QCOMPARE(Prompts().errors(),
+                 QStringList{"Cannot open file " + Absolute("missing.tap") + ": No such file or directory"});
         QCOMPARE(PaneLines(main->editor()), (QStringList{"; generated with Tivvo's Brelmont Version 1.0 ", " ", " "}));
         QCOMPARE(main->statusText(), QStringLiteral(" Filename: "));
         QVERIFY(!main->editor()->isModified());

@@ -106,7 +106,7 @@ TEST_F(TextFileTest, MissingFileReportsCannotOpen)
         ReadTextFile(Path("missing.ini"));
         FAIL();
     } catch (const FileError& e) {
-        EXPECT_EQ(std::string(e.what()), "Cannot open file " + Path("missing.ini"));
+        EXPECT_EQ(std::string(e.what()), "Cannot open file " + Path("missing.ini") + ": No such file or directory");
     }
 }
 

@@ -166,9 +166,9 @@ private slots:
         QTest::addColumn<QString>("error");
         QTest::newRow("cancelled") << QString() << QString();
         QTest::newRow("missing file") << "missing.tap"
-                                      << "Cannot open file %1/missing.tap";
+                                      << "Cannot open file %1/missing.tap: No such file or directory";
         QTest::newRow("folder") << "."
-                                << "Cannot open file %1";
+                                << "Cannot open file %1: Is a directory";
     }
     void openCancelledOrFailedChangesNothing()
     {

@@ -99,7 +99,8 @@ private slots:
     {
         QFETCH(QString, className);
         const TemplateWindow& t = Info(className);
-        QVERIFY(startErrors.contains(QStringLiteral("Cannot open file ") + QString::fromLatin1(t.sideFile)));
+        QVERIFY(startErrors.contains(QStringLiteral("Cannot open file ") + QString::fromLatin1(t.sideFile) +
+                                     ": No such file or directory"));
         QWidget* w = OpenFromMenu(t.className, QString::fromUtf8(t.menuEntry));
         QCOMPARE(w->windowTitle(), QString::fromUtf8(t.caption));
         QCOMPARE(Child<QLabel>(w, "Label1")->text(), QString::fromUtf8(t.label1));
@@ -217,7 +218,7 @@ private slots:
         QFile::remove(file);
         QVERIFY(QDir().mkdir(file));
         auto broken = Fresh(className);
-        QCOMPARE(Prompts().errors(), QStringList{"Cannot open file " + file});
+        QCOMPARE(Prompts().errors(), QStringList{"Cannot open file " + file + ": Is a directory"});
         QCOMPARE(PaneLines(PaneOf(broken.get())), QStrings(t.builtIn));
     }
 

@@ -177,7 +177,7 @@ private slots:
         QVERIFY(QDir().mkpath(QStringLiteral("folder.set")));
         Prompts().fileAnswers.push_back(Path("folder.set"));
         Click(editor, "Button4");
-        QCOMPARE(Prompts().errors(), QStringList{"Cannot open file " + Path("folder.set")});
+        QCOMPARE(Prompts().errors(), QStringList{"Cannot open file " + Path("folder.set") + ": Is a directory"});
         QCOMPARE(PaneLines(PaneOf(editor)), QStringList{kHeader});
         QCOMPARE(Status(editor), QStringLiteral("Filename: Untitled.set"));
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -135,6 +136,102 @@ TEST(WriteFailureReason, NamesWhatTheSystemSays)
         }
     }
     EXPECT_EQ(ReadWholeFile(readOnly), "keep\r\n");
+    fs::remove_all(dir);
+}
+
+// A program killed during a save of the two variable lists, at each step: the next start
+// (FinishInterruptedSaves) and the next load leave both lists old or both new, never one of
+// each, and nothing else in the folder.
+struct KillCase {
+    const char* name;
+    WriteStep step;
+    int nth;
+    bool newLists; // what the lists hold afterwards
+};
+
+class KilledPairSaveTest : public testing::TestWithParam<KillCase> {
+protected:
+    void SetUp() override
+    {
+        dir_ = fs::temp_directory_path() / ("brelmont-killedpair-" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override
+    {
+        FailWriteAt(WriteStep::Create, 0, 0);
+        AllowUnnamedTemporaries(true);
+        fs::remove_all(dir_);
+    }
+    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+    fs::path dir_;
+};
+
+TEST_P(KilledPairSaveTest, TheListsAgreeAfterTheNextStart)
+{
+    for (bool unnamed : {true, false}) {
+        SCOPED_TRACE(unnamed ? "unnamed temporary files" : "named temporary files");
+        AllowUnnamedTemporaries(unnamed);
+        std::ofstream(Path("varlist1.ini"), std::ios::binary) << "30A\r\n";
+        std::ofstream(Path("varlist2.ini"), std::ios::binary) << "speed\r\n";
+        KillWriteAt(GetParam().step, GetParam().nth);
+        EXPECT_THROW(
+            SaveSideFiles({{Path("varlist1.ini"), {"33B", "30A"}}, {Path("varlist2.ini"), {"flaps", "speed"}}}),
+            WriteKilled);
+        FinishInterruptedSaves(dir_.string());
+        const auto offsets = LoadSideFile(Path("varlist1.ini"));
+        const auto explanations = LoadSideFile(Path("varlist2.ini"));
+        if (GetParam().newLists) {
+            EXPECT_EQ(offsets, (std::vector<std::string>{"33B", "30A"}));
+            EXPECT_EQ(explanations, (std::vector<std::string>{"flaps", "speed"}));
+        } else {
+            EXPECT_EQ(offsets, std::vector<std::string>{"30A"});
+            EXPECT_EQ(explanations, std::vector<std::string>{"speed"});
+        }
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir_))
+            names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (std::vector<std::string>{"varlist1.ini", "varlist2.ini"}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, KilledPairSaveTest,
+                         testing::Values(KillCase{"WritingTheFirst", WriteStep::Write, 1, false},
+                                         KillCase{"WritingTheSecond", WriteStep::Write, 2, false},
+                                         KillCase{"BeforeTheFirstRename", WriteStep::Rename, 1, true},
+                                         KillCase{"BetweenTheRenames", WriteStep::Rename, 2, true}),
+                         [](const testing::TestParamInfo<KillCase>& info) { return std::string(info.param.name); });
+
+// A record of a pair save found in a folder names only leftovers of its own files in that
+// folder; one that names anything else (a hostile or broken folder) moves nothing.
+TEST(InterruptedSaveRecord, MovesNothingButItsOwnLeftovers)
+{
+    const fs::path dir = fs::temp_directory_path() / ("brelmont-records-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "sub");
+    const std::string n = std::string(1, '\0');
+    const std::pair<const char*, std::string> cases[] = {
+        {"a target in another folder", "sub/victim.ini" + n + ".victim.ini.brelmont~tabcdef" + n + n + "\nend\n"},
+        {"a file that is not a leftover", "victim.ini" + n + "mine.txt" + n + n + "\nend\n"},
+        {"a leftover of another file", "victim.ini" + n + ".mine.txt.brelmont~tabcdef" + n + n + "\nend\n"},
+        {"a record cut short", "victim.ini" + n + ".victim.ini.brelmont~tabcdef" + n + n + "\n"},
+    };
+    for (const auto& [what, entry] : cases) {
+        SCOPED_TRACE(what);
+        std::ofstream(dir / "victim.ini", std::ios::binary) << "keep\r\n";
+        std::ofstream(dir / "sub" / "victim.ini", std::ios::binary) << "keep\r\n";
+        std::ofstream(dir / "mine.txt", std::ios::binary) << "planted\r\n";
+        std::ofstream(dir / ".mine.txt.brelmont~tabcdef", std::ios::binary) << "planted\r\n";
+        std::ofstream(dir / "sub" / ".victim.ini.brelmont~tabcdef", std::ios::binary) << "planted\r\n";
+        std::ofstream(dir / ".victim.ini.brelmont~tabcdef", std::ios::binary) << "planted\r\n";
+        std::ofstream(dir / ".victim.ini.brelmont~rxyzxyz", std::ios::binary) << "brelmont saves together 1\n" + entry;
+        FinishInterruptedSaves(dir.string());
+        EXPECT_EQ(ReadWholeFile((dir / "victim.ini").string()), "keep\r\n");
+        EXPECT_EQ(ReadWholeFile((dir / "sub" / "victim.ini").string()), "keep\r\n");
+        EXPECT_EQ(ReadWholeFile((dir / "mine.txt").string()), "planted\r\n");
+        EXPECT_FALSE(fs::exists(dir / ".victim.ini.brelmont~rxyzxyz")) << "the record stays";
+    }
     fs::remove_all(dir);
 }
 

@@ -91,7 +91,8 @@ private slots:
     {
         QFETCH(QString, entry);
         QFETCH(QString, className);
-        QCOMPARE(startErrors, (QStringList{"Cannot open file varlist1.ini", "Cannot open file varlist1.ini"}));
+        QCOMPARE(startErrors, (QStringList{"Cannot open file varlist1.ini: No such file or directory",
+                                           "Cannot open file varlist1.ini: No such file or directory"}));
         QFile::remove("varlist1.ini");
         QFile::remove("varlist2.ini");
         QWidget* w = OpenFromMenu(className.toLatin1(), entry);
@@ -100,8 +101,9 @@ private slots:
         QCOMPARE(combo(w, "ComboBox2")->currentText(), QStringLiteral("0"));
         QCOMPARE(combo(w, "ComboBox1")->currentText(), QStringLiteral("0"));
         // Showing TLow64k2varForm loads again and reports again; TVar2Low64kForm does not load.
-        QCOMPARE(Prompts().errors(),
-                 className == "TLow64k2varForm" ? QStringList{"Cannot open file varlist1.ini"} : QStringList{});
+        QCOMPARE(Prompts().errors(), className == "TLow64k2varForm"
+                                         ? QStringList{"Cannot open file varlist1.ini: No such file or directory"}
+                                         : QStringList{});
         Click(w, "Button2");
         QVERIFY(!w->isVisible());
     }
@@ -403,7 +405,7 @@ private slots:
             ShowAndRaise(fresh);
             expectedOffsets = kBuiltIn;
         }
-        QCOMPARE(Prompts().errors(), QStringList{"Cannot open file varlist2.ini"});
+        QCOMPARE(Prompts().errors(), QStringList{"Cannot open file varlist2.ini: No such file or directory"});
         QCOMPARE(ComboItems(combo(w, "ComboBox2")), expectedOffsets);
         QCOMPARE(ComboItems(combo(w, "ComboBox1")), expectedOffsets);
         QCOMPARE(ComboItems(combo(w, "ComboBox3")).size(), expectedOffsets.size());

@@ -84,7 +84,7 @@ private slots:
     {
         QVERIFY(QDir().mkdir(QStringLiteral("loopdoc.ini")));
         auto* fresh = ReplaceWindow<TForm6>();
-        QCOMPARE(Prompts().errors(), QStringList{"Cannot open file loopdoc.ini"});
+        QCOMPARE(Prompts().errors(), QStringList{"Cannot open file loopdoc.ini: Is a directory"});
         QCOMPARE(PaneLines(fresh->pane()), QStrings(LoopNotesBuiltInLines()));
     }
 

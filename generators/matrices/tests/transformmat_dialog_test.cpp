@@ -109,7 +109,7 @@ private slots:
     // The program's own window, as the start left it in an empty working folder.
     void atStartAMissingListIsReportedAndLeftEmpty()
     {
-        QVERIFY(startErrors.contains(QStringLiteral("Cannot open file transmatcom.ini")));
+        QVERIFY(startErrors.contains(QStringLiteral("Cannot open file transmatcom.ini: No such file or directory")));
         QCOMPARE(combo()->count(), 0);
         QCOMPARE(combo()->currentText(), kStart);
         QVERIFY(preview()->lines().empty());
