@@ -1,6 +1,7 @@
 // The texture mapper, opened from its menu entry and driven through its widgets: clicks on
 // the picture, the coordinate fields and sliders, "Simulate" and "Fasthack" into the
 // "Simulated Coding" window.
+#include "generators/bitmaps/texpolydialog.h"
 #include "app/mainwindow.h"
 #include "base/qtext.h"
 #include "editor/textpane.h"
@@ -93,10 +94,11 @@ private slots:
         QCOMPARE(dialog->windowTitle(), QStringLiteral("TexPoly1"));
     }
 
+    // Every case starts with a window of its own, as the start made it, opened from the menu.
     void init()
     {
-        Prompts().clear();
-        reopen();
+        FreshWindow<TTexPoly1>();
+        dialog = OpenFromMenu("TTexPoly1", QStringLiteral("6. TexPoly"));
     }
 
     void startsWithItsDefaults()

@@ -81,7 +81,8 @@ private slots:
         startErrors = Prompts().errors();
     }
 
-    void init() { Prompts().clear(); }
+    // Every case starts with a catalogue of its own, as the start made it (closed).
+    void init() { FreshWindow<TObjektKatalogForm>(); }
 
     // No list file yet: the catalogue starts empty and says nothing.
     void startsEmptyWithoutItsFile()
