@@ -1,5 +1,8 @@
 #include "app/helpwindow.h"
 
+#include "app/helpcheck.h"
+#include "base/contrast.h"
+
 #include "generators/common/dialogkit.h"
 #include "base/errors.h"
 #include "base/prompter.h"
@@ -7,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
@@ -30,14 +34,39 @@ public:
     {
         // Style sheets and pictures come with addresses relative to the page.
         const QUrl url = name.isRelative() ? source().resolved(name) : name;
-        if (url.scheme() == QLatin1String("qthelp"))
-            return engine_->fileData(url);
+        if (url.scheme() == QLatin1String("qthelp")) {
+            QByteArray data = engine_->fileData(url);
+            // The pages' own colours are made for a light background: the rules after them
+            // keep headings, examples and links readable on the palette in use.
+            if (type == QTextDocument::StyleSheetResource)
+                data += '\n' + HelpPaletteStyleSheet(palette()).toUtf8();
+            return data;
+        }
         return QTextBrowser::loadResource(type, name);
+    }
+
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        QTextBrowser::changeEvent(event);
+        // The page is laid out again with the style sheet for the new palette.
+        if (event->type() == QEvent::PaletteChange && !source().isEmpty()) {
+            const QUrl page = source();
+            clear();
+            setSource(page);
+        }
     }
 
 private:
     QHelpEngine* engine_;
 };
+
+QColor Blend(const QColor& a, const QColor& b, double t)
+{
+    return QColor::fromRgbF(static_cast<float>(a.redF() * (1 - t) + b.redF() * t),
+                            static_cast<float>(a.greenF() * (1 - t) + b.greenF() * t),
+                            static_cast<float>(a.blueF() * (1 - t) + b.blueF() * t));
+}
 
 [[noreturn]] void CannotOpen(const QString& file, const QString& why)
 {
@@ -45,6 +74,26 @@ private:
 }
 
 } // namespace
+
+QString HelpPaletteStyleSheet(const QPalette& palette)
+{
+    const QColor base = palette.color(QPalette::Base);
+    const QColor text = palette.color(QPalette::Text);
+    // The pages' own colours where they can be read on this background, else the nearest
+    // readable ones; an example block keeps its light paper only under dark text.
+    const QColor heading = WithContrast(QColor(0x1f, 0x3f, 0x7f), base);
+    const QColor paper(0xf2, 0xf2, 0xea);
+    const QColor exampleBack = ContrastRatio(text, paper) >= kTextContrast ? paper : Blend(base, text, 0.10);
+    const QColor exampleText = WithContrast(text, exampleBack);
+    const QColor menu = WithContrast(QColor(0x50, 0x50, 0x50), base);
+    const QColor link = WithContrast(palette.color(QPalette::Link), base);
+    return QStringLiteral("body { color: %1; }\n"
+                          "h1, h2 { color: %2; }\n"
+                          "pre.example { background-color: %3; color: %4; }\n"
+                          "p.menu { color: %5; }\n"
+                          "a { color: %6; }\n")
+        .arg(text.name(), heading.name(), exampleBack.name(), exampleText.name(), menu.name(), link.name());
+}
 
 THelpWindow::THelpWindow(QWidget* parent, const QString& collectionFile)
     : QWidget(parent, Qt::Window),
@@ -59,6 +108,10 @@ THelpWindow::THelpWindow(QWidget* parent, const QString& collectionFile)
     // help folder is never written to.
     if (!QFileInfo(collectionFile).isFile())
         CannotOpen(collectionFile, QStringLiteral("the file does not exist"));
+    // The engine would wait for ever on a collection that never answers: it gets only one
+    // that has been read through within the time limit.
+    if (const QString why = CheckHelpCollection(collectionFile); !why.isEmpty())
+        CannotOpen(collectionFile, why);
     engine_ = new QHelpEngine(collectionFile, this);
     engine_->setReadOnly(true);
     ContentsTree = engine_->contentWidget();
@@ -92,6 +145,7 @@ THelpWindow::THelpWindow(QWidget* parent, const QString& collectionFile)
     indexLayout->setContentsMargins(2, 2, 2, 2);
     IndexFilter = MakeEdit(indexPage, "IndexFilter", QString());
     IndexFilter->setPlaceholderText(QStringLiteral("Type a word to look for"));
+    IndexFilter->setAccessibleName(QStringLiteral("Type a word to look for"));
     IndexList->setParent(indexPage);
     IndexList->setObjectName(QStringLiteral("IndexList"));
     indexLayout->addWidget(IndexFilter);
@@ -128,7 +182,13 @@ THelpWindow::THelpWindow(QWidget* parent, const QString& collectionFile)
     connect(IndexFilter, &QLineEdit::returnPressed, IndexList, &QHelpIndexWidget::activateCurrentItem);
 
     // The start page: the first topic of the documentation.
-    showTopic(QUrl(QStringLiteral("qthelp://") + docs.first() + QStringLiteral("/brelmont/pages/index.html")));
+    namespace_ = docs.first();
+    showPage(QStringLiteral("index.html"));
+}
+
+void THelpWindow::showPage(const QString& page)
+{
+    showTopic(QUrl(QStringLiteral("qthelp://") + namespace_ + QStringLiteral("/brelmont/pages/") + page));
 }
 
 void THelpWindow::showTab(Tab tab)
@@ -146,18 +206,31 @@ void THelpWindow::showTopic(const QUrl& url)
     TopicView->setSource(url);
 }
 
-QStringList HelpCollectionCandidates()
+QStringList HelpCollectionCandidates(const QString& programFolder, const QString& workingFolder)
 {
     const QString name = QString::fromLatin1(kHelpCollectionName);
-    const QDir exeDir(QCoreApplication::applicationDirPath());
+    const QDir exeDir(programFolder);
     return {
-        QDir::current().absoluteFilePath(QStringLiteral("help/") + name),
-        exeDir.absoluteFilePath(QStringLiteral("help/") + name),
         QDir::cleanPath(exeDir.absoluteFilePath(QStringLiteral("../share/brelmont/help/") + name)),
+        exeDir.absoluteFilePath(QStringLiteral("help/") + name),
+        QDir(workingFolder).absoluteFilePath(QStringLiteral("help/") + name),
     };
 }
 
-void ShowHelp(QWidget* mainWindow, THelpWindow::Tab tab)
+QStringList HelpCollectionCandidates()
+{
+    return HelpCollectionCandidates(QCoreApplication::applicationDirPath(), QDir::currentPath());
+}
+
+QString FindHelpCollection(const QStringList& candidates)
+{
+    for (const QString& c : candidates)
+        if (QFileInfo::exists(c))
+            return c;
+    return QString();
+}
+
+void ShowHelp(QWidget* mainWindow, THelpWindow::Tab tab, const QString& page)
 {
     auto* window = mainWindow->findChild<THelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
     // A window whose collection has gone since is made again from what is there now.
@@ -167,12 +240,7 @@ void ShowHelp(QWidget* mainWindow, THelpWindow::Tab tab)
     }
     if (!window) {
         const QStringList candidates = HelpCollectionCandidates();
-        QString found;
-        for (const QString& c : candidates)
-            if (QFileInfo(c).exists()) {
-                found = c;
-                break;
-            }
+        const QString found = FindHelpCollection(candidates);
         if (found.isEmpty()) {
             ShowMessage(mainWindow, mainWindow->windowTitle(),
                         QStringLiteral("Cannot find the help file ") + QString::fromLatin1(kHelpCollectionName) +
@@ -187,6 +255,8 @@ void ShowHelp(QWidget* mainWindow, THelpWindow::Tab tab)
             return;
         }
     }
+    if (!page.isEmpty())
+        window->showPage(page);
     window->showTab(tab);
 }
 

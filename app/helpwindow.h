@@ -2,6 +2,7 @@
 // program's help collection (brelmont.qhc with its documentation brelmont.qch).
 #pragma once
 
+#include <QPalette>
 #include <QStringList>
 #include <QUrl>
 #include <QWidget>
@@ -33,9 +34,12 @@ public:
     void showTab(Tab tab);
     // Shows the topic at `url` (a qthelp:// address of the collection).
     void showTopic(const QUrl& url);
+    // Shows the guide's page `page` ("rotation.html").
+    void showPage(const QString& page);
 
 private:
     QString collectionFile_;
+    QString namespace_; // of the guide's documentation
     QHelpEngine* engine_;
     QTabWidget* tabs_;
     QHelpContentWidget* ContentsTree;
@@ -44,13 +48,23 @@ private:
     QTextBrowser* TopicView;
 };
 
-// Where the help collection is looked for, in this order: "help/" in the working folder,
-// "help/" beside the program, and the installed data folder "<program folder>/../share/brelmont/help/".
+// The rules added after the pages' own style sheet so that headings, examples, menu names
+// and links stand out from the palette's background by at least 4.5:1.
+QString HelpPaletteStyleSheet(const QPalette& palette);
+
+// Where the help collection is looked for, in this order: the installed data folder
+// "<program folder>/../share/brelmont/help/", "help/" beside the program, and "help/" in the
+// working folder last, so that a folder the program is started in cannot replace the guide.
+QStringList HelpCollectionCandidates(const QString& programFolder, const QString& workingFolder);
+// The same for this program and the current working folder.
 QStringList HelpCollectionCandidates();
+// The first candidate that exists (also when it is broken: it is then reported, and no later
+// one stands in for it); empty when none does.
+QString FindHelpCollection(const QStringList& candidates);
 
 // "&Contents", "&Index" and the toolbar's help button: shows the help window (made on first
-// use) on the given page. A help collection that cannot be found or opened is reported in a
-// message naming it; the program goes on.
-void ShowHelp(QWidget* mainWindow, THelpWindow::Tab tab);
+// use) on the given tab, and at the guide's page `page` when one is given. A help collection
+// that cannot be found or opened is reported in a message naming it; the program goes on.
+void ShowHelp(QWidget* mainWindow, THelpWindow::Tab tab, const QString& page = QString());
 
 } // namespace brelmont

@@ -1,6 +1,9 @@
 #include "app/icons.h"
 
+#include <QApplication>
+#include <QIconEngine>
 #include <QPainter>
+#include <QPalette>
 #include <QPainterPath>
 #include <QPixmap>
 
@@ -43,13 +46,11 @@ void Page(QPainter& p, const QRectF& r)
     p.drawPath(path);
 }
 
-QPixmap Draw(ToolIcon which)
+// Draws `which` on the 22 x 22 grid of `p`, its outlines in `ink`.
+void Draw(QPainter& p, ToolIcon which, const QColor& ink)
 {
-    QPixmap pix(22, 22);
-    pix.fill(Qt::transparent);
-    QPainter p(&pix);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(40, 40, 40), 1.2));
+    p.setPen(QPen(ink, 1.2));
     switch (which) {
     case ToolIcon::New:
         Page(p, QRectF(4.5, 2.5, 13, 17));
@@ -72,7 +73,7 @@ QPixmap Draw(ToolIcon which)
     case ToolIcon::Exit:
         p.setBrush(QColor(200, 60, 50));
         p.drawRect(QRectF(3.5, 3.5, 9, 15));
-        p.setPen(QPen(QColor(40, 40, 40), 2));
+        p.setPen(QPen(ink, 2));
         p.drawLine(QPointF(10, 11), QPointF(19, 11));
         p.drawLine(QPointF(16, 8), QPointF(19, 11));
         p.drawLine(QPointF(16, 14), QPointF(19, 11));
@@ -80,7 +81,7 @@ QPixmap Draw(ToolIcon which)
     case ToolIcon::Cut:
         p.drawEllipse(QRectF(3.5, 13.5, 5, 5));
         p.drawEllipse(QRectF(13.5, 13.5, 5, 5));
-        p.setPen(QPen(QColor(40, 40, 40), 1.6));
+        p.setPen(QPen(ink, 1.6));
         p.drawLine(QPointF(7.5, 14), QPointF(15, 3));
         p.drawLine(QPointF(14.5, 14), QPointF(7, 3));
         break;
@@ -107,14 +108,54 @@ QPixmap Draw(ToolIcon which)
         break;
     }
     }
-    return pix;
 }
+
+// The drawn icons, painted afresh at every size and in the palette in use when they are
+// shown: their outlines take the colour of button text, so they stay readable on a dark
+// toolbar as on a light one.
+class DrawnIconEngine : public QIconEngine {
+public:
+    explicit DrawnIconEngine(ToolIcon which) : which_(which) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override
+    {
+        const QPalette pal = QApplication::palette();
+        const QColor ink =
+            pal.color(mode == QIcon::Disabled ? QPalette::Disabled : QPalette::Active, QPalette::ButtonText);
+        painter->save();
+        if (mode == QIcon::Disabled)
+            painter->setOpacity(0.45);
+        painter->translate(rect.topLeft());
+        painter->scale(rect.width() / 22.0, rect.height() / 22.0);
+        Draw(*painter, which_, ink);
+        painter->restore();
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QPixmap pix(size);
+        pix.fill(Qt::transparent);
+        QPainter p(&pix);
+        paint(&p, QRect(QPoint(0, 0), size), mode, state);
+        return pix;
+    }
+
+    QIconEngine* clone() const override { return new DrawnIconEngine(which_); }
+
+private:
+    ToolIcon which_;
+};
 
 } // namespace
 
 QIcon IconFor(ToolIcon which)
 {
-    return QIcon::fromTheme(QString::fromLatin1(ThemeName(which)), QIcon(Draw(which)));
+    return QIcon::fromTheme(QString::fromLatin1(ThemeName(which)), FallbackIconFor(which));
+}
+
+QIcon FallbackIconFor(ToolIcon which)
+{
+    return QIcon(new DrawnIconEngine(which));
 }
 
 bool IsFallbackIcon(ToolIcon which)

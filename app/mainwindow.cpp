@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 
+#include "app/helptopics.h"
 #include "app/helpwindow.h"
 #include "app/icons.h"
 #include "app/simplewindows.h"
@@ -322,7 +323,8 @@ void TForm1::Index1Click()
 
 void TForm1::Contents1Click()
 {
-    ShowHelp(this, THelpWindow::Tab::Contents);
+    // From a dialog (F1 there) the guide opens at that dialog's page.
+    ShowHelp(this, THelpWindow::Tab::Contents, HelpPageOf(QApplication::activeWindow()));
 }
 
 void TForm1::Info1Click()

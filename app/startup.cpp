@@ -1,8 +1,10 @@
 #include "app/startup.h"
 
+#include "app/helptopics.h"
 #include "app/icons.h"
 #include "app/mainwindow.h"
 #include "app/windowtable.h"
+#include "base/accessiblenames.h"
 #include "base/atomicfile.h"
 #include "base/guard.h"
 #include "generators/common/workbench.h"
@@ -34,6 +36,8 @@ TForm1* CreateApplicationWindows()
         // A window whose start work fails is reported, and start-up goes on with the next.
         Guarded(main, [&] { main->workbench().add(entry.create(main->workbench(), main)); });
     }
+    NameControlsFromCaptions(main);
+    InstallHelpKey(main);
     main->bindDialogEntries();
     return main;
 }

@@ -1,5 +1,8 @@
 #include "editor/sourceediting.h"
 
+#include "base/contrast.h"
+#include "editor/calltip.h"
+
 #include "editor/scasmlexer.h"
 #include "editor/textpane.h"
 #include "base/prompter.h"
@@ -109,6 +112,8 @@ SourceEditing::SourceEditing(TextPane* pane)
     connect(pane_, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
         if (updated & (Sci::SC_UPDATE_CONTENT | Sci::SC_UPDATE_V_SCROLL))
             indicatorTimer_->start();
+        if (updated & (Sci::SC_UPDATE_CONTENT | Sci::SC_UPDATE_SELECTION))
+            updateCallTipParameter();
     });
 
     pane_->installEventFilter(this);
@@ -131,6 +136,13 @@ void SourceEditing::applyColours()
         pane_->setMarkerForegroundColor(Blend(base, text, 0.55), marker);
         pane_->setMarkerBackgroundColor(base, marker);
     }
+    // Call tips in the palette's tool tip colours, the parameter in hand in its link colour,
+    // each readable on the tip's background.
+    const QColor tipBack = pal.color(QPalette::ToolTipBase);
+    const QColor tipText = WithContrast(pal.color(QPalette::ToolTipText), tipBack);
+    pane_->setCallTipsBackgroundColor(tipBack);
+    pane_->setCallTipsForegroundColor(tipText);
+    pane_->setCallTipsHighlightColor(WithContrast(pal.color(QPalette::Link), tipBack));
     pane_->setMarginsBackgroundColor(Blend(base, text, 0.04));
     pane_->setMarginsForegroundColor(Blend(base, text, 0.55));
     pane_->setIndicatorForegroundColor(base.lightness() < 128 ? QColor(255, 110, 110) : QColor(220, 0, 0),
@@ -184,6 +196,8 @@ void SourceEditing::charAdded(int ch)
     } else if (ch >= 0 && ch < 128 && IsWordChar(static_cast<char>(ch))) {
         showCompletion(true);
     }
+    if (ch != '(')
+        updateCallTipParameter();
 }
 
 void SourceEditing::showCompletion(bool typed)
@@ -260,8 +274,37 @@ void SourceEditing::showCallTip()
     if (forms.isEmpty())
         return;
     callTip_ = forms.join(QLatin1Char('\n'));
+    callTipParen_ = pane_->SendScintilla(Sci::SCI_GETCURRENTPOS);
     QByteArray tip = callTip_.toUtf8();
     pane_->SendScintilla(Sci::SCI_CALLTIPSHOW, U(start), tip.constData());
+    updateCallTipParameter();
+}
+
+void SourceEditing::updateCallTipParameter()
+{
+    if (!pane_->SendScintilla(Sci::SCI_CALLTIPACTIVE) || callTipParen_ < 0) {
+        callTipParameter_.clear();
+        return;
+    }
+    const long caret = pane_->SendScintilla(Sci::SCI_GETCURRENTPOS);
+    int index = -1;
+    if (caret >= callTipParen_) {
+        std::string typed(static_cast<std::size_t>(caret - callTipParen_), '\0');
+        for (long p = callTipParen_; p < caret; ++p)
+            typed[static_cast<std::size_t>(p - callTipParen_)] =
+                static_cast<char>(pane_->SendScintilla(Sci::SCI_GETCHARAT, U(p)));
+        index = scasm::ParameterAt(typed);
+    }
+    const QByteArray tip = callTip_.toUtf8();
+    const auto [first, second] = scasm::ParameterSpan(std::string_view(tip.constData(), U(tip.size())), index);
+    pane_->SendScintilla(Sci::SCI_CALLTIPSETHLT, U(first), static_cast<long>(second));
+    callTipParameter_ =
+        QString::fromUtf8(tip.mid(static_cast<qsizetype>(first), static_cast<qsizetype>(second - first)));
+}
+
+QString SourceEditing::callTipParameter() const
+{
+    return pane_->SendScintilla(Sci::SCI_CALLTIPACTIVE) ? callTipParameter_ : QString();
 }
 
 QString SourceEditing::callTip() const

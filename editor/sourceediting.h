@@ -47,6 +47,9 @@ public:
     void showCompletion(bool typed);
     // The call tip shown last (empty when none is shown).
     QString callTip() const;
+    // The parameter of the call tip's first form shown highlighted: the one the caret is in
+    // (empty when none is).
+    QString callTipParameter() const;
 
     // Marks the label references of the lines in view that have no definition in their
     // Area block (done soon after each change or scroll; tests call it directly).
@@ -61,6 +64,7 @@ private:
     void updateLineNumberWidth();
     void charAdded(int ch);
     void showCallTip();
+    void updateCallTipParameter();
     long scopeStartLine(long line) const;
     scasm::LineState stateBefore(long line) const;
 
@@ -70,6 +74,8 @@ private:
     int undefinedIndicator_ = -1;
     int numberDigits_ = 0;
     QString callTip_;
+    long callTipParen_ = -1; // the position just after the "(" of the call tip's command
+    QString callTipParameter_;
 };
 
 // The list of "Go to label…": label definitions with their lines, narrowed by a filter.

@@ -8,7 +8,7 @@ BRELMONT_BUILD="${BRELMONT_BUILD:-$BRELMONT_ROOT/build}"
 # Debian 12 packages the build, the tests and a headless start need.
 BRELMONT_PACKAGES=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-tools-dev qt6-documentation-tools libqt6sql6-sqlite libqscintilla2-qt6-dev
+  qt6-base-dev qt6-tools-dev qt6-documentation-tools libqt6sql6-sqlite libsqlite3-dev libqscintilla2-qt6-dev
   libgtest-dev libgmock-dev
   xvfb xauth x11-utils fonts-liberation2 poppler-utils groff-base libglib2.0-bin
   librsvg2-bin desktop-file-utils appstream libxml2-utils shared-mime-info dpkg-dev file jq

@@ -154,6 +154,7 @@ QWidget* TQuickDirty::makeCubePage()
     Edit2 = MakeNumberEdit(page, "Edit2");
     TrackBar2 = MakeRefPointBar(page, "TrackBar2");
     TrackBar2->setToolTip(QStringLiteral("RefPoint ( Z = 0 )"));
+    TrackBar2->setAccessibleName(QStringLiteral("RefPoint Z")); // the label above it shows its value
     Label6 = MakeLabel(page, QStringLiteral("0"), "Label6");
     Label6->setAlignment(Qt::AlignCenter);
     Label6->setMinimumWidth(Label6->fontMetrics().horizontalAdvance(QStringLiteral("5000")));
@@ -224,6 +225,7 @@ QWidget* TQuickDirty::makeBlockPage()
     TrackBar8 = depth.slider;
     Edit12 = MakeNumberEdit(page, "Edit12");
     TrackBar9 = MakeRefPointBar(page, "TrackBar9");
+    TrackBar9->setAccessibleName(QStringLiteral("RefPoint Z")); // the slider beside that field
     ConnectGuarded(Edit12, &QLineEdit::textChanged, this, [this] { Edit12Change(); });
 
     auto* sizes = new QGridLayout;

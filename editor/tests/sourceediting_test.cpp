@@ -4,9 +4,11 @@
 #include "app/mainwindow.h"
 #include "editor/sourceediting.h"
 #include "editor/textpane.h"
+#include "base/contrast.h"
 #include "tests/support/testsupport.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QInputDialog>
 #include <QListWidget>
 #include <QSpinBox>
@@ -185,6 +187,105 @@ private slots:
         pane->setCursorPosition(0, 0);
         QTest::keyClicks(pane, "Unknownname(");
         QCOMPARE(editing->callTip(), QString());
+    }
+
+    // The tip marks the parameter the caret is in, as it is typed and as the caret moves.
+    void callTipMarksTheParameterInHand_data()
+    {
+        QTest::addColumn<QString>("typed"); // after "RefPoint("
+        QTest::addColumn<int>("back");      // then the caret moves this many characters left
+        QTest::addColumn<QString>("parameter");
+        QTest::newRow("at the start") << "" << 0 << "type";
+        QTest::newRow("in the first") << " rel" << 0 << "type";
+        QTest::newRow("after a blank") << " rel " << 0 << ":label";
+        QTest::newRow("third") << " rel :here " << 0 << "scale";
+        QTest::newRow("keyword group") << " rel :a 1 N1 E2 " << 0 << "[E= alt]";
+        QTest::newRow("a string is one") << " \"a b c\" " << 0 << ":label";
+        QTest::newRow("caret moved back") << " rel :a 1 " << 4 << ":label";
+        QTest::newRow("past the list") << " 1 2 3 4 5 6 7 8 9 " << 0 << "";
+    }
+    void callTipMarksTheParameterInHand()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, back);
+        QFETCH(QString, parameter);
+        pane->setUtf8Text("\n");
+        pane->setCursorPosition(0, 0);
+        QTest::keyClicks(pane, "RefPoint(");
+        QVERIFY(editing->callTip().startsWith(QLatin1String("RefPoint( type :label scale lat lon [E= alt]")));
+        QTest::keyClicks(pane, typed);
+        for (int i = 0; i < back; ++i)
+            QTest::keyClick(pane, Qt::Key_Left);
+        QTRY_COMPARE(editing->callTipParameter(), parameter);
+        QTest::keyClick(pane, Qt::Key_Escape);
+        QCOMPARE(editing->callTipParameter(), QString());
+    }
+
+    // The call tip as drawn: its text and its marked parameter stand out from its
+    // background by 4.5:1 under a light and a dark palette.
+    void callTipIsReadable_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void callTipIsReadable()
+    {
+        QFETCH(bool, dark);
+        QPalette pal = pane->palette();
+        if (dark) {
+            pal.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
+            pal.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+            pal.setColor(QPalette::ToolTipBase, QColor(0x35, 0x35, 0x35));
+            pal.setColor(QPalette::ToolTipText, QColor(0x9a, 0x9a, 0x9a)); // too dim to be read as it is
+            pal.setColor(QPalette::Link, QColor(0x2a, 0x50, 0x9a));
+        } else {
+            pal.setColor(QPalette::ToolTipBase, QColor(0xff, 0xff, 0xdc));
+            pal.setColor(QPalette::ToolTipText, QColor(0x80, 0x80, 0x80));
+            pal.setColor(QPalette::Link, QColor(0x00, 0x00, 0xff));
+        }
+        const QPalette before = pane->palette();
+        pane->setPalette(pal);
+        pane->setUtf8Text("\n");
+        pane->setCursorPosition(0, 0);
+        QTest::keyClicks(pane, "LatRange( 1");
+        QTRY_COMPARE(editing->callTipParameter(), QStringLiteral("BottomLat"));
+        // Tips closed before are gone once their deletion has run.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QWidget* tip = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && qstrcmp(w->metaObject()->className(), "QsciSciCallTip") == 0) {
+                QVERIFY2(!tip, "one call tip at a time");
+                tip = w;
+            }
+        QVERIFY(tip);
+        const QImage shot = tip->grab().toImage();
+        // The tip's background is its commonest colour; its text the colours farthest from it.
+        QHash<QRgb, int> counts;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                ++counts[shot.pixel(x, y)];
+        QRgb background = counts.cbegin().key();
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            if (it.value() > counts.value(background))
+                background = it.key();
+        QCOMPARE(QColor(background), pal.color(QPalette::ToolTipBase));
+        // The plain text and the marked parameter are both drawn in readable colours.
+        bool text = false, marked = false;
+        const QColor linkish = WithContrast(pal.color(QPalette::Link), pal.color(QPalette::ToolTipBase));
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+            const QColor c(it.key());
+            if (ContrastRatio(c, QColor(background)) < kTextContrast)
+                continue;
+            if (qAbs(c.hue() - linkish.hue()) < 20 && c.saturation() > 60)
+                marked = true;
+            else
+                text = true;
+        }
+        QVERIFY(text);
+        QVERIFY(marked);
+        QTest::keyClick(pane, Qt::Key_Escape);
+        pane->setPalette(before);
     }
 
     void goToLine()

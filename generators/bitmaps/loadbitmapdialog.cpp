@@ -57,6 +57,9 @@ TForm8::TForm8(Workbench& bench, QWidget* parent) : QDialog(parent), bench_(benc
     RichEdit1 = MakePreview(this);
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     RichEdit1->setMinimumSize(520, 60);
+    // Until its first regeneration the preview holds one empty line, so an early "Write to
+    // source" inserts an empty line.
+    RichEdit1->setUtf8Text("\n");
 
     // "Write to source" puts the caret at the start of the source, empties the preview and
     // brings the main window to the front; the dialog stays open.

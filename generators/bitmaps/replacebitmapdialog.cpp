@@ -40,6 +40,7 @@ TReplaceBitmapForm2::TReplaceBitmapForm2(Workbench& bench, QWidget* parent) : QD
     arial.setPixelSize(13);
     Edit2->setFont(arial);
     Edit2->setMinimumWidth(560);
+    Edit2->setAccessibleName(QStringLiteral("replacement line")); // it has no caption
     Edit8 = MakeEdit(this, "Edit8", QStringLiteral(";deleted command"));
     Edit9 = MakeEdit(this, "Edit9", QString());
     Edit9->hide();

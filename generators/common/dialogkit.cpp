@@ -35,6 +35,13 @@ SliderRow MakeSliderRow(QWidget* parent, const SliderSpec& spec, std::optional<P
     r.slider = MakeTrackBar(parent, spec.sliderName, spec.minimum, spec.maximum, spec.position);
     if (pairing)
         PairSlider(r.edit, r.slider, *pairing, signMessage);
+    // A screen reader reads the caption for both the edit and its slider.
+    if (r.caption) {
+        if (!spec.caption.contains(QLatin1Char('&')))
+            r.caption->setBuddy(r.edit);
+        r.edit->setAccessibleName(spec.caption.trimmed());
+        r.slider->setAccessibleName(spec.caption.trimmed());
+    }
     return r;
 }
 

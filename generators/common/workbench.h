@@ -3,6 +3,8 @@
 // their type. Made once by the main window; a window keeps a reference to it.
 #pragma once
 
+#include "base/accessiblenames.h"
+
 #include <QMetaObject>
 #include <QPointer>
 #include <QString>
@@ -54,14 +56,15 @@ private:
 // The class name of a window type without its namespace ("TRGBSColor1"): its objectName.
 QString WindowClassName(const QMetaObject& type);
 
-// Makes a window of type T for the workbench, hidden, named by its class; the workbench does
-// not know it until it is added.
+// Makes a window of type T for the workbench, hidden, named by its class, its input controls
+// named after their captions; the workbench does not know it until it is added.
 template <class T>
 T* MakeWindow(Workbench& bench, QWidget* parent)
 {
     T* window = new T(bench, parent);
     window->setObjectName(WindowClassName(T::staticMetaObject));
     window->hide();
+    NameControlsFromCaptions(window); // for screen readers
     return window;
 }
 

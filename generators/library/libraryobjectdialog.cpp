@@ -106,6 +106,9 @@ TLibraryForm1::TLibraryForm1(Workbench& bench, QWidget* parent) : QDialog(parent
     // sign typed there is answered with a message.
     PairSlider(ComboBox3->lineEdit(), TrackBar1, PairGuards::SignMessage,
                QStringLiteral("Please use unsigned values!"));
+    // A typed power of 256 or more reads "255" in the field, also when the slider already
+    // stands at its end and so does not write its position back.
+    ConnectGuarded(ComboBox3->lineEdit(), &QLineEdit::textChanged, this, [this] { ComboBox3Change(); });
     ConnectGuarded(TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(); });
     RegenerateOnChange(this, {Edit2, ComboBox1, ComboBox2, Edit3}, [this] { LibraryForm1RefreshExecute(); });
 
@@ -213,6 +216,23 @@ LibraryObjectParams TLibraryForm1::params() const
     p.name = U(Edit3->text());
     p.id = id_;
     return p;
+}
+
+void TLibraryForm1::ComboBox3Change()
+{
+    // The pairing has already taken the text to the slider (or reported it); only a text
+    // still standing in the field is looked at again.
+    const QString text = ComboBox3->lineEdit()->text();
+    if (text.size() < 2)
+        return;
+    int value = 0;
+    try {
+        value = ParseInteger(U(text));
+    } catch (const ConversionError&) {
+        return; // reported by the pairing
+    }
+    if (value >= 256)
+        ComboBox3->lineEdit()->setText(QStringLiteral("255"));
 }
 
 void TLibraryForm1::TrackBar1Change()

@@ -34,11 +34,12 @@ public:
     // The generator: personal identifier state from its file, then the eleven lines.
     void LibraryForm1RefreshExecute();
     void TrackBar1Change();
-    void Button1Click(); // "Get ID" / "Change ID"
-    void Button4Click(); // "Move object ID to cataloque"
-    void Button5Click(); // "Fix"
-    void Button6Click(); // "Delete"
-    void Button7Click(); // "Save values as default"
+    void ComboBox3Change(); // power typed or chosen
+    void Button1Click();    // "Get ID" / "Change ID"
+    void Button4Click();    // "Move object ID to cataloque"
+    void Button5Click();    // "Fix"
+    void Button6Click();    // "Delete"
+    void Button7Click();    // "Save values as default"
     void FormShow();
 
     // The record the generator reads: the slider's power, the size and scale converted (a

@@ -48,9 +48,13 @@ QGroupBox* SmallMatrix(QWidget* parent, const QString& caption, const std::array
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c) {
             const Cell& cell = cells[static_cast<std::size_t>(r * 3 + c)];
-            if (cell.field > 0)
-                grid->addWidget(edits[static_cast<std::size_t>(cell.field)], r + 1, c);
-            else
+            if (cell.field > 0) {
+                QLineEdit* edit = edits[static_cast<std::size_t>(cell.field)];
+                // Read out by its place: the caption above it would be a fixed cell or an axis.
+                edit->setAccessibleName(QStringLiteral("%1 row %2, column %3")
+                                            .arg(caption.trimmed(), QLatin1String(axes[r]), QLatin1String(axes[c])));
+                grid->addWidget(edit, r + 1, c);
+            } else
                 grid->addWidget(MakeLabel(box, QString::fromLatin1(cell.fixed)), r + 1, c, Qt::AlignHCenter);
         }
     if (fill) {

@@ -4,6 +4,7 @@
 #include "editor/textpane.h"
 #include "generators/bitmaps/loadbitmap.h"
 #include "generators/bitmaps/loadbitmapdialog.h"
+#include "base/widgets.h"
 #include "base/qtext.h"
 #include "tests/support/testsupport.h"
 
@@ -93,16 +94,16 @@ private slots:
     void init()
     {
         dialog = FreshWindow<TForm8>();
-        if (qstrcmp(QTest::currentTestFunction(), "opensWithItsDefaultsAndAnEmptyPreview") != 0)
+        if (qstrcmp(QTest::currentTestFunction(), "opensWithItsDefaultsAndOneEmptyLine") != 0)
             OpenFromMenu("TForm8", QStringLiteral("4. LoadBitmap"));
     }
 
-    void opensWithItsDefaultsAndAnEmptyPreview()
+    void opensWithItsDefaultsAndOneEmptyLine()
     {
         QVERIFY(!dialog->isVisible());
         OpenFromMenu("TForm8", QStringLiteral("4. LoadBitmap"));
         QCOMPARE(dialog->windowTitle(), QStringLiteral("LoadBitmap Command"));
-        QVERIFY(preview()->lines().empty());
+        QCOMPARE(PaneLines(preview()), QStringList{QString()});
         QCOMPARE(ComboItems(Child<QComboBox>(dialog, "ComboBox2")),
                  (QStringList{"aircraft", "unknown", "water", "sky", "ground", "building", ""}));
         QCOMPARE(Child<QComboBox>(dialog, "ComboBox2")->currentText(), QStringLiteral("building"));
@@ -271,6 +272,25 @@ private slots:
         Click(dialog, "CheckBox1");
         QCOMPARE(PaneLines(preview()).size(), 1);
         Click(dialog, "CheckBox1");
+    }
+
+    // Before its first regeneration the preview's one empty line is what "Write to source"
+    // inserts; the next regeneration replaces it with the command.
+    void writeBeforeAnyChangeInsertsOneEmptyLine()
+    {
+        const std::unique_ptr<TForm8> window = SecondWindow<TForm8>();
+        TForm8* fresh = window.get();
+        ShowAndRaise(fresh);
+        main->editor()->setUtf8Text("; head\nReturn\n");
+        main->editor()->setCaretOffset(7);
+        Click(fresh, "Button3");
+        QCOMPARE(main->editor()->utf8Text(), std::string("; head\n\nReturn\n"));
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("\n"));
+        QCOMPARE(main->editor()->caretOffset(), 0);
+        QVERIFY(Child<TextPane>(fresh, "RichEdit1")->lines().empty());
+        Click(fresh, "CheckBox1");
+        QCOMPARE(PaneLines(Child<TextPane>(fresh, "RichEdit1")).size(), 1);
+        QVERIFY(PaneLines(Child<TextPane>(fresh, "RichEdit1")).front().startsWith(QLatin1String("LoadBitmap( 0 L6 ")));
     }
 
     void closeHidesAndTheValuesStay()

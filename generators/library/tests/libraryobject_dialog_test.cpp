@@ -303,10 +303,61 @@ private slots:
         QCOMPARE(preview(), Lines(Expected(1, 0, "1.0", "0x401", "MyObject")));
         QTest::keyClick(slider, Qt::Key_End);
         QCOMPARE(combo("ComboBox3")->currentText(), QStringLiteral("255"));
-        // Typed again while the slider stands at the end: the field keeps it, the line does not.
-        PasteInto(combo("ComboBox3")->lineEdit(), "300");
-        QCOMPARE(combo("ComboBox3")->currentText(), QStringLiteral("300"));
         QCOMPARE(preview(), Lines(Expected(255, 0, "1.0", "0x401", "MyObject")));
+    }
+
+    // A power of 256 or more reads "255" in the field, wherever the slider stood; smaller
+    // texts the slider cannot take are left as typed.
+    void powerAbove255ReadsAs255_data()
+    {
+        QTest::addColumn<int>("sliderAt");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("power");
+        QTest::newRow("400 at the end") << 255 << "paste"
+                                        << "400"
+                                        << "255" << 255;
+        QTest::newRow("256 at the end") << 255 << "paste"
+                                        << "256"
+                                        << "255" << 255;
+        QTest::newRow("signed 300 at the end") << 255 << "paste"
+                                               << "+300"
+                                               << "255" << 255;
+        QTest::newRow("typed key by key") << 255 << "type"
+                                          << "999"
+                                          << "255" << 255;
+        QTest::newRow("400 from the start") << 0 << "paste"
+                                            << "400"
+                                            << "255" << 255;
+        QTest::newRow("255 at the end") << 255 << "paste"
+                                        << "255"
+                                        << "255" << 255;
+        QTest::newRow("largest integer") << 10 << "paste"
+                                         << "2147483647"
+                                         << "255" << 255;
+        QTest::newRow("negative at the start") << 0 << "paste"
+                                               << "-300"
+                                               << "-300" << 0;
+    }
+    void powerAbove255ReadsAs255()
+    {
+        QFETCH(int, sliderAt);
+        QFETCH(QString, how);
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QFETCH(int, power);
+        auto* slider = Child<QSlider>(w, "TrackBar1");
+        slider->setValue(sliderAt);
+        Prompts().clear();
+        if (how == "type")
+            TypeInto(combo("ComboBox3")->lineEdit(), text);
+        else
+            PasteInto(combo("ComboBox3")->lineEdit(), text);
+        QCOMPARE(combo("ComboBox3")->currentText(), shown);
+        QCOMPARE(slider->value(), power);
+        QCOMPARE(preview(), Lines(Expected(power, 0, "1.0", "0x401", "MyObject")));
+        QCOMPARE(Prompts().errors(), QStringList());
     }
 
     // Every press draws afresh, also several within one second.
