@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 
 #include "app/recentfiles.h"
+#include "app/startoptions.h"
 #include "app/usersettings.h"
 #include "editor/sourcedocument.h"
 #include "editor/sourceediting.h"
@@ -13,6 +14,7 @@
 
 #include <QAction>
 #include <QDragMoveEvent>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -24,6 +26,36 @@
 #include <algorithm>
 
 namespace brelmont {
+
+namespace {
+
+// The first local file among the dropped URLs, or an empty text.
+QString DroppedFile(const QMimeData* data)
+{
+    if (!data || !data->hasUrls())
+        return QString();
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile()) // the name's bytes as the URL carries them, also bytes that are not UTF-8
+            return FileNameFromBytes(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
+    return QString();
+}
+
+const char* const kGeometryKey = "mainWindow/geometry";
+const char* const kZoomKey = "editor/zoom";
+const char* const kLastFolderKey = "files/lastFolder";
+
+// The choosers' last resort: the user's home folder when the program works in its own data
+// folder (started from the desktop menu), where the user's sources are not; otherwise the
+// chooser's default, the working folder.
+QString FallbackFolder()
+{
+    const QString data = QDir(UserDataFolder()).canonicalPath();
+    if (!data.isEmpty() && QDir::current().canonicalPath() == data)
+        return QDir::homePath();
+    return QString();
+}
+
+} // namespace
 
 void TForm1::buildEditorEntries()
 {
@@ -68,6 +100,14 @@ void TForm1::buildEditorEntries()
         });
     }
 
+    // Open and Save as start where the user's files are; the last folder is kept.
+    document_->fallbackFolder = FallbackFolder;
+    document_->setLastFolder(UserSettings()->value(QLatin1String(kLastFolderKey)).toString());
+    connect(document_, &SourceDocument::nameChanged, this, [this] {
+        if (document_->hasFile())
+            UserSettings()->setValue(QLatin1String(kLastFolderKey), document_->lastFolder());
+    });
+
     setAcceptDrops(true);
     RichEdit1->viewport()->installEventFilter(this);
 
@@ -79,24 +119,6 @@ void TForm1::buildEditorEntries()
     entry("ZoomReset", QStringLiteral("Normal size"), QKeySequence(Qt::CTRL | Qt::Key_0),
           [this] { RichEdit1->zoomTo(0); });
 }
-
-namespace {
-
-// The first local file among the dropped URLs, or an empty text.
-QString DroppedFile(const QMimeData* data)
-{
-    if (!data || !data->hasUrls())
-        return QString();
-    for (const QUrl& url : data->urls())
-        if (url.isLocalFile()) // the name's bytes as the URL carries them, also bytes that are not UTF-8
-            return FileNameFromBytes(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
-    return QString();
-}
-
-const char* const kGeometryKey = "mainWindow/geometry";
-const char* const kZoomKey = "editor/zoom";
-
-} // namespace
 
 void TForm1::openFile(const QString& path)
 {

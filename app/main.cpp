@@ -51,9 +51,25 @@ public:
 
 int main(int argc, char** argv)
 {
+    // --help and --version are answered before the GUI starts: they need no display.
+    {
+        QCoreApplication commandLine(argc, argv);
+        QCoreApplication::setApplicationVersion(QString::fromLatin1(brelmont::ProgramVersion()));
+        const brelmont::EarlyRequest early = brelmont::ReadEarlyRequest(QCoreApplication::arguments());
+        if (early.help) {
+            std::fputs(qPrintable(brelmont::StartOptionsHelp()), stdout);
+            return 0;
+        }
+        if (early.version) {
+            std::printf("brelmont %s\n", brelmont::ProgramVersion());
+            return 0;
+        }
+    }
+
     Application app(argc, argv);
     brelmont::InitApplication(app);
 
+    // What is left once the GUI application has taken its own options (-platform, …).
     brelmont::StartOptions options;
     QString error;
     if (!brelmont::ParseStartOptions(brelmont::ArgumentsFromBytes(argc, argv), options, error)) {

@@ -8,6 +8,7 @@
 #include "editor/printing.h"
 #include "editor/sourcedocument.h"
 #include "editor/sourcesearch.h"
+#include "editor/textcolumns.h"
 #include "editor/textpane.h"
 #include "generators/bitmaps/replacebitmapdialog.h"
 #include "generators/common/dialogkit.h"
@@ -29,6 +30,8 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 namespace brelmont {
 namespace {
@@ -88,6 +91,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 
     document_ = new SourceDocument(this, RichEdit1, statusPanel_);
     document_->addHeader();
+    buildStatusSections();
 
     buildMenus();
     buildToolBar();
@@ -114,6 +118,46 @@ QString TForm1::statusText() const
     return statusPanel_->text();
 }
 
+QLabel* TForm1::addStatusSection(const char* name, const QString& text)
+{
+    auto* section = new QLabel(text, statusBar());
+    section->setObjectName(QString::fromLatin1(name));
+    section->setContentsMargins(6, 0, 6, 0);
+    statusBar()->addPermanentWidget(section);
+    return section;
+}
+
+void TForm1::buildStatusSections()
+{
+    QLabel* caret = addStatusSection("CaretPosition", QString());
+    QLabel* modified = addStatusSection("ModifiedMark", QString());
+    addStatusSection("FileFormat", QStringLiteral("Windows-1252 \u00B7 CR LF"));
+    // Line and column as the user counts them: from 1, a tab reaching to its next stop.
+    // Counted here rather than by the pane, which takes a tenth of a second for a caret at
+    // the end of a line of 20 MB.
+    auto showCaret = [this, caret] {
+        using Sci = QsciScintillaBase;
+        const auto position = RichEdit1->SendScintilla(Sci::SCI_GETCURRENTPOS);
+        const auto line = RichEdit1->SendScintilla(Sci::SCI_LINEFROMPOSITION, position);
+        const auto start = RichEdit1->SendScintilla(Sci::SCI_POSITIONFROMLINE, line);
+        std::size_t column = 0;
+        if (position > start) {
+            const auto length = static_cast<std::size_t>(position - start);
+            const auto* text = reinterpret_cast<const char*>(
+                RichEdit1->SendScintilla(Sci::SCI_GETRANGEPOINTER, start, static_cast<long>(length)));
+            column = ColumnAfter(std::string_view(text, length), RichEdit1->tabWidth());
+        }
+        caret->setText(QStringLiteral("Line %1, Column %2").arg(line + 1).arg(column + 1));
+    };
+    auto showModified = [modified](bool isModified) {
+        modified->setText(isModified ? QStringLiteral("Modified") : QString());
+    };
+    connect(RichEdit1, &QsciScintilla::cursorPositionChanged, this, showCaret);
+    connect(RichEdit1, &QsciScintilla::modificationChanged, this, showModified);
+    showCaret();
+    showModified(RichEdit1->isModified());
+}
+
 QAction* TForm1::makeAction(const char* name, const QString& text, void (TForm1::*handler)())
 {
     auto* action = new QAction(text, this);
@@ -121,6 +165,15 @@ QAction* TForm1::makeAction(const char* name, const QString& text, void (TForm1:
     if (handler)
         ConnectGuarded(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
     return action;
+}
+
+void TForm1::setStandardKeys(QAction* action, QKeySequence::StandardKey key, const QKeySequence& usual)
+{
+    // Where the platform names no key (Save as and Quit have none on some), the usual one.
+    const QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    action->setShortcuts(keys.isEmpty() ? QList<QKeySequence>{usual} : keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action); // the keys work with or without a menu showing the entry
 }
 
 void TForm1::buildMenus()
@@ -142,6 +195,16 @@ void TForm1::buildMenus()
 
     QAction* setupPrinter = makeAction("SetUpPrinter", QStringLiteral("Setup Printer"), &TForm1::SetUpPrinterExecute);
     QAction* print = makeAction("PrintDialog2Execute", QStringLiteral("Print"), &TForm1::PrintDialog2ExecuteExecute);
+    // The desktop's standard keys, shown in the menus beside the entries.
+    for (const auto& [action, key, usual] : {
+             std::tuple{FileNew, QKeySequence::New, QKeySequence(Qt::CTRL | Qt::Key_N)},
+             std::tuple{FileOpen, QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O)},
+             std::tuple{FileSave, QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S)},
+             std::tuple{FileSaveAs, QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+             std::tuple{print, QKeySequence::Print, QKeySequence(Qt::CTRL | Qt::Key_P)},
+             std::tuple{FileExit, QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)},
+         })
+        setStandardKeys(action, key, usual);
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("File1"));
@@ -185,7 +248,20 @@ void TForm1::buildMenus()
     search->setObjectName(QStringLiteral("Search1"));
     QAction* find = makeAction("SearchFind1", QStringLiteral("&Find"), &TForm1::Find1Click);
     QAction* replace = makeAction("SearchReplace1", QStringLiteral("&Replace"), &TForm1::Replace1Click);
-    search->addActions({find, replace});
+    setStandardKeys(find, QKeySequence::Find, QKeySequence(Qt::CTRL | Qt::Key_F));
+    setStandardKeys(replace, QKeySequence::Replace, QKeySequence(Qt::CTRL | Qt::Key_H));
+    // The last search again without its dialog. F3 and Shift+F3 by name: the desktop's
+    // FindNext also holds Ctrl+G, which is "Go to line" here.
+    QAction* findNext = makeAction("SearchFindNext1", QStringLiteral("Find &next"), &TForm1::FindNextExecute);
+    findNext->setShortcut(QKeySequence(Qt::Key_F3));
+    QAction* findPrevious =
+        makeAction("SearchFindPrevious1", QStringLiteral("Find pre&vious"), &TForm1::FindPreviousExecute);
+    findPrevious->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
+    for (QAction* a : {findNext, findPrevious}) {
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a);
+    }
+    search->addActions({find, replace, findNext, findPrevious});
 
     auto addDialogMenu = [this](const QString& title, const char* name, DialogMenu which) {
         QMenu* menu = menuBar()->addMenu(title);
@@ -276,6 +352,14 @@ void TForm1::FileExitExecute()
 void TForm1::Find1Click()
 {
     search_->showFind();
+}
+void TForm1::FindNextExecute()
+{
+    search_->FindNextExecute();
+}
+void TForm1::FindPreviousExecute()
+{
+    search_->FindPreviousExecute();
 }
 void TForm1::Replace1Click()
 {

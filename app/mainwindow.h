@@ -1,6 +1,7 @@
 // The main window: menu bar, toolbar, the source editor and the status bar.
 #pragma once
 
+#include <QKeySequence>
 #include <QMainWindow>
 
 #include <memory>
@@ -32,6 +33,9 @@ public:
     TextPane* editor() const { return RichEdit1; }
     SourceDocument* document() const { return document_; }
     QString statusText() const;
+    // Adds a permanent section, named `name`, to the right of the status bar's sections so
+    // far (the document's name stays on the left); the caller keeps its text up to date.
+    QLabel* addStatusSection(const char* name, const QString& text);
 
     // What every window is handed: this window, its editor and search, the other windows.
     Workbench& workbench() const { return *bench_; }
@@ -66,6 +70,8 @@ public:
     SourceSearch* search() const { return search_; }
     void Find1Click();
     void Replace1Click();
+    void FindNextExecute();     // "Find next" (F3): the last search again, downward
+    void FindPreviousExecute(); // "Find previous" (Shift+F3): the last search, upward
     void FindDialog2Find(FindReplaceDialog* sender);
     void ReplaceDialog2Replace();
     void FindDialogFind();
@@ -81,6 +87,8 @@ protected:
 private:
     void buildMenus();
     void buildToolBar();
+    // Caret line and column, the modified mark and the file format, right of Panel0.
+    void buildStatusSections();
     // Entries beyond the menus of the original program: go to line / label / definition,
     // zoom (app/editorentries.cpp).
     void buildEditorEntries();
@@ -90,6 +98,8 @@ private:
     void openRecentFile(const QString& path);
     void updateEditActions(bool clipboardChanged);
     QAction* makeAction(const char* name, const QString& text, void (TForm1::*handler)());
+    // Gives `action` the desktop's keys for `key`, or `usual` where the desktop has none.
+    void setStandardKeys(QAction* action, QKeySequence::StandardKey key, const QKeySequence& usual);
 
     TextPane* RichEdit1 = nullptr;
     QLabel* statusPanel_ = nullptr;

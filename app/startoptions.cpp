@@ -90,6 +90,23 @@ bool ParseStartOptions(const QStringList& arguments, StartOptions& options, QStr
     return true;
 }
 
+EarlyRequest ReadEarlyRequest(const QStringList& arguments)
+{
+    EarlyRequest request;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& word = arguments[i];
+        if (word == QLatin1String("--"))
+            break; // files only from here on
+        if (word == QLatin1String("--workdir") || word == QLatin1String("--seed-from"))
+            ++i; // its folder, whatever it is called
+        else if (word == QLatin1String("-h") || word == QLatin1String("--help"))
+            request.help = true;
+        else if (word == QLatin1String("-v") || word == QLatin1String("--version"))
+            request.version = true;
+    }
+    return request;
+}
+
 QString StartOptionsHelp()
 {
     Parser p;

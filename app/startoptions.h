@@ -27,6 +27,16 @@ struct StartOptions {
 // message in `error` for a command line it cannot read.
 bool ParseStartOptions(const QStringList& arguments, StartOptions& options, QString& error);
 
+// What the command line asks for before the GUI starts: only --help (-h) and --version
+// (-v), each as a word of its own. The rest is not read here: the GUI application removes
+// its own options (-platform, -reverse, …) only once it starts, and ParseStartOptions reads
+// what is left then.
+struct EarlyRequest {
+    bool help = false;
+    bool version = false;
+};
+EarlyRequest ReadEarlyRequest(const QStringList& arguments);
+
 // The usage text that --help prints.
 QString StartOptionsHelp();
 

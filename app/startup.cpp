@@ -13,11 +13,16 @@
 
 namespace brelmont {
 
+const char* ProgramVersion()
+{
+    return "1.0 beta";
+}
+
 void InitApplication(QApplication& app)
 {
     // The name the desktop shows for the running program (note the capital S).
     QApplication::setApplicationName(QStringLiteral("Tivvo'S Brelmont"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0 beta"));
+    QApplication::setApplicationVersion(QString::fromLatin1(ProgramVersion()));
     QApplication::setDesktopFileName(QStringLiteral("org.brelmont.Brelmont"));
     QApplication::setWindowIcon(AppIcon());
     // The help file, relative to the working directory.

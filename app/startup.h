@@ -7,6 +7,9 @@ namespace brelmont {
 
 class TForm1;
 
+// "1.0 beta": what --version and the application report.
+const char* ProgramVersion();
+
 // Application settings made at start (application title "Tivvo'S Brelmont" and so on).
 void InitApplication(QApplication& app);
 

@@ -140,6 +140,20 @@ public:
         return dialog.exec() == QDialog::Accepted;
     }
     int runDialog(QDialog& dialog) override { return dialog.exec(); }
+    int choose(QWidget* parent, const QString& title, const QString& text, const QStringList& choices) override
+    {
+        QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
+        QList<QPushButton*> buttons;
+        for (const QString& choice : choices)
+            buttons << box.addButton(choice, buttons.isEmpty() ? QMessageBox::AcceptRole : QMessageBox::RejectRole);
+        if (!buttons.isEmpty())
+            box.setDefaultButton(buttons.first());
+        box.exec();
+        for (qsizetype i = 0; i < buttons.size(); ++i)
+            if (box.clickedButton() == buttons[i])
+                return static_cast<int>(i);
+        return -1;
+    }
     RecoverAnswer askRecover(QWidget* parent, const QString& title, const QString& text) override
     {
         QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
@@ -192,6 +206,11 @@ void Prompter::setBeforePrompt(std::function<void()> hook)
 Prompter::RecoverAnswer Prompter::askRecover(QWidget*, const QString&, const QString&)
 {
     return RecoverAnswer::Later;
+}
+
+int Prompter::choose(QWidget*, const QString&, const QString&, const QStringList&)
+{
+    return -1;
 }
 
 std::optional<QColor> Prompter::pickColor(QWidget*, const QColor&, const QString&)

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -68,6 +69,11 @@ public:
     // show dialogs answers Later: the recovery file stays for the next start.
     enum class RecoverAnswer { Recover, Discard, Later };
     virtual RecoverAnswer askRecover(QWidget* parent, const QString& title, const QString& text);
+
+    // A question answered by one of the caller's buttons (`choices`, the first the default):
+    // the index of the one clicked, or -1 when the box was closed without a choice. A
+    // prompter that does not show dialogs answers -1.
+    virtual int choose(QWidget* parent, const QString& title, const QString& text, const QStringList& choices);
 
     // Runs before every box and dialog, whichever service shows it (the program brings its
     // recovery file up to date there); nullptr removes it. Its failures are ignored.

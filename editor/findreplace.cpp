@@ -2,6 +2,7 @@
 
 #include "base/utf8.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -170,6 +171,31 @@ public:
         return std::nullopt;
     }
 
+    // The last match that ends at or before `until`, searching backward to the start.
+    std::optional<TextRange> findBackward(std::string_view t, std::size_t until) const
+    {
+        if (needle_.empty())
+            return std::nullopt;
+        for (std::size_t i = until; i-- > 0;) {
+            const auto b = static_cast<unsigned char>(t[i]);
+            if (utf8::IsContinuation(b))
+                continue; // inside a character: a match begins at its first byte
+            if (options_.matchCase ? b != static_cast<unsigned char>(needle_[0]) : !firstBytes_[b])
+                continue;
+            std::optional<std::size_t> end = matchAt(t, i);
+            if (!end || *end > until)
+                continue;
+            if (options_.wholeWord) {
+                const bool wordBefore = i > 0 && IsWordChar(DecodeBefore(t, i));
+                const bool wordAfter = *end < t.size() && IsWordChar(DecodeAt(t, *end).value);
+                if (wordBefore || wordAfter)
+                    continue;
+            }
+            return TextRange{i, *end};
+        }
+        return std::nullopt;
+    }
+
 private:
     std::string_view needle_;
     SearchOptions options_;
@@ -185,6 +211,12 @@ std::optional<TextRange> FindForward(std::string_view text, std::size_t from, st
     if (from > text.size())
         return std::nullopt;
     return Searcher(needle, options).find(text, from, nullptr);
+}
+
+std::optional<TextRange> FindBackward(std::string_view text, std::size_t until, std::string_view needle,
+                                      SearchOptions options)
+{
+    return Searcher(needle, options).findBackward(text, std::min(until, text.size()));
 }
 
 TextRange WholeLineAt(std::string_view text, std::size_t position)

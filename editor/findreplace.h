@@ -30,6 +30,11 @@ struct TextRange {
 std::optional<TextRange> FindForward(std::string_view text, std::size_t from, std::string_view needle,
                                      SearchOptions options);
 
+// The last match of `needle` that ends at or before `until`, searching backward to the start
+// of the text (no wrap-around): what "Find previous" selects from the start of a selection.
+std::optional<TextRange> FindBackward(std::string_view text, std::size_t until, std::string_view needle,
+                                      SearchOptions options);
+
 // The whole line that holds `position`: from its first character to the first character
 // of the next line, so that it includes the line break; the last line ends at the end.
 TextRange WholeLineAt(std::string_view text, std::size_t position);

@@ -130,6 +130,12 @@ QString FindReplaceDialog::findText() const
     return FindText->text();
 }
 
+void FindReplaceDialog::focusFindText()
+{
+    FindText->setFocus(Qt::OtherFocusReason);
+    FindText->selectAll();
+}
+
 void FindReplaceDialog::setFindText(const QString& text)
 {
     FindText->setText(text);

@@ -36,6 +36,8 @@ public:
     void setReplaceText(const QString& text);
     // The options the search is to use (the bitmap dialog's are always off).
     SearchOptions options() const;
+    // Puts the keyboard in the find text, all of it selected, as when the dialog opens.
+    void focusFindText();
     // Whether the last replace request came from Replace All.
     bool replaceAllChosen() const { return replaceAll_; }
 

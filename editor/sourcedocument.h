@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <string_view>
 
 class QLabel;
@@ -12,6 +13,7 @@ class QWidget;
 
 namespace brelmont {
 
+class FileWatch;
 class TextPane;
 
 class SourceDocument : public QObject {
@@ -55,16 +57,38 @@ public:
     // Writes the pane to `path` (does not change the name).
     void writeTo(const QString& path) const;
 
+    // The folder the open and save choosers start in: the document's own folder, else the
+    // last folder a file was opened from or saved to, else what `fallbackFolder` gives
+    // (empty: the chooser's own default).
+    QString startFolder() const;
+    QString lastFolder() const { return lastFolder_; }
+    void setLastFolder(const QString& folder) { lastFolder_ = folder; }
+    std::function<QString()> fallbackFolder;
+
+    // The watch on the document's file: another program's write, replacement or deletion
+    // is asked about (reload or keep), and Save asks before overwriting such a change.
+    FileWatch* fileWatch() const { return watch_; }
+
 signals:
     void nameChanged(const QString& name);
 
 private:
     void setName(const QString& name);
+    // Reads the document's file into the pane again; the caret stays on its line where the
+    // new text allows.
+    void reload();
+    void changedOnDisk(bool vanished);
+    // Before Save writes over the document's file: false when another program changed the
+    // file since it was read or written here and the user chose not to overwrite it.
+    bool mayOverwrite();
 
     QWidget* window_;
     TextPane* pane_;
     QLabel* status_;
     QString name_;
+    QString lastFolder_;
+    FileWatch* watch_ = nullptr;
+    bool asking_ = false; // a question about the file on disk is open
 };
 
 } // namespace brelmont

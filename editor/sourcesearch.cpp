@@ -104,6 +104,66 @@ void SourceSearch::warn(const QString& message)
     ShowMessage(main_, main_->windowTitle(), message, Prompter::Icon::Warning);
 }
 
+void SourceSearch::notFound(const QString& message, FindReplaceDialog* dialog)
+{
+    // The caret stays where it is: at the end of a match found downward, at the start of
+    // one found upward.
+    if (hasSelection()) {
+        const auto caret = editor_->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS);
+        editor_->SendScintilla(QsciScintillaBase::SCI_SETEMPTYSELECTION, static_cast<unsigned long>(caret));
+    }
+    warn(message);
+    if (dialog && dialog->isVisible()) {
+        dialog->raise();
+        dialog->activateWindow();
+        dialog->focusFindText();
+    }
+}
+
+void SourceSearch::rememberSearch(const FindReplaceDialog* dialog)
+{
+    lastNeedle_ = dialog->findText();
+    lastOptions_ = dialog->options();
+}
+
+void SourceSearch::FindNextExecute()
+{
+    if (lastNeedle_.isEmpty()) {
+        showFind();
+        return;
+    }
+    matched_ = false;
+    if (!searchStep(lastNeedle_, lastOptions_)) {
+        notFound(QString::fromUtf8(kTextNotFound), nullptr);
+        return;
+    }
+    matched_ = true;
+}
+
+void SourceSearch::FindPreviousExecute()
+{
+    if (lastNeedle_.isEmpty()) {
+        showFind();
+        return;
+    }
+    matched_ = false;
+    // Backward from the start of the selection, so that the match selected now is skipped.
+    const auto until = static_cast<std::size_t>(editor_->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART));
+    const QByteArray utf8 = lastNeedle_.toUtf8();
+    std::optional<TextRange> match = FindBackward(
+        text(), until, std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())), lastOptions_);
+    if (!match) {
+        notFound(QString::fromUtf8(kTextNotFound), nullptr);
+        return;
+    }
+    // The caret at the start, so that the next "Find previous" goes on above the match.
+    editor_->SendScintilla(QsciScintillaBase::SCI_SETSEL, static_cast<unsigned long>(match->end),
+                           static_cast<long>(match->begin));
+    editor_->SendScintilla(QsciScintillaBase::SCI_SCROLLRANGE, static_cast<unsigned long>(match->begin),
+                           static_cast<long>(match->end));
+    matched_ = true;
+}
+
 void SourceSearch::bringMainToFront()
 {
     // Raised, not activated: the find dialog keeps the keyboard for the next Find Next.
@@ -139,8 +199,9 @@ void SourceSearch::replaceAll(const QString& needle, const QString& replacement,
 void SourceSearch::FindDialog2Find(FindReplaceDialog* sender)
 {
     matched_ = false;
+    rememberSearch(sender);
     if (!searchStep(sender->findText(), sender->options())) {
-        warn(QString::fromUtf8(kTextNotFound));
+        notFound(QString::fromUtf8(kTextNotFound), sender);
         return;
     }
     bringMainToFront();
@@ -164,8 +225,9 @@ void SourceSearch::ReplaceDialog2Replace()
     if (matched_)
         replaceSelection(dialog->replaceText());
     matched_ = false;
+    rememberSearch(dialog);
     if (!searchStep(dialog->findText(), dialog->options())) {
-        warn(QString::fromUtf8(kReplaceNotFound));
+        notFound(QString::fromUtf8(kReplaceNotFound), dialog);
         return;
     }
     matched_ = true;
@@ -198,7 +260,7 @@ void SourceSearch::FindDialogFind()
     matched_ = false;
     std::optional<TextRange> match = searchStep(ReplaceDialog->findText(), ReplaceDialog->options());
     if (!match) {
-        warn(QString::fromUtf8(kBitmapNotFound));
+        notFound(QString::fromUtf8(kBitmapNotFound), ReplaceDialog);
         return;
     }
     foundBitmapLine(*match);
@@ -217,7 +279,7 @@ void SourceSearch::ReplaceDialogReplace(QObject* sender)
             return;
         std::optional<TextRange> match = searchStep(ReplaceDialog->findText(), ReplaceDialog->options());
         if (!match) {
-            warn(QString::fromUtf8(kBitmapNotFound));
+            notFound(QString::fromUtf8(kBitmapNotFound), ReplaceDialog);
             return;
         }
         // The next line's name is taken as Find Next takes it.

@@ -43,6 +43,10 @@ public:
 
     // Find Next of either text dialog.
     void FindDialog2Find(FindReplaceDialog* sender);
+    // "Find next" (F3) and "Find previous" (Shift+F3): the last text search again, with its
+    // text and options, without a dialog; before any text search they open the find dialog.
+    void FindNextExecute();
+    void FindPreviousExecute();
     // Replace and Replace All of the text replace dialog.
     void ReplaceDialog2Replace();
     // Find Next of the bitmap replace dialog.
@@ -66,6 +70,11 @@ private:
     // One edit of the whole Replace All, from the end of the selection (or the caret).
     void replaceAll(const QString& needle, const QString& replacement, SearchOptions options, bool wholeLines);
     void warn(const QString& message);
+    // Nothing found: the message, with the selection dropped to its caret (so a
+    // stray key does not overwrite the last match) and the keyboard given back to the
+    // dialog that searched, if any.
+    void notFound(const QString& message, FindReplaceDialog* dialog);
+    void rememberSearch(const FindReplaceDialog* dialog);
     void bringMainToFront();
 
     QWidget* main_;
@@ -77,6 +86,9 @@ private:
     FindReplaceDialog* ReplaceDialog2 = nullptr;
     FindReplaceDialog* ReplaceDialog = nullptr;
     bool matched_ = false; // a search has just selected a match that Replace may overwrite
+    // The text and options of the last text search, for "Find next" and "Find previous".
+    QString lastNeedle_;
+    SearchOptions lastOptions_;
 };
 
 } // namespace brelmont

@@ -39,12 +39,17 @@ brelmont_install_missing() {
 }
 
 # brelmont_build [folder [cmake options...]]: configures and builds into the folder
-# ($BRELMONT_BUILD when none is given).
+# ($BRELMONT_BUILD when none is given): every target, or only the targets named in the
+# array BRELMONT_BUILD_TARGETS when it is set.
 brelmont_build() {
   local dir="${1:-$BRELMONT_BUILD}"
   [ $# -gt 0 ] && shift
   local generator=()
   command -v ninja >/dev/null 2>&1 && [ ! -f "$dir/Makefile" ] && generator=(-G Ninja)
   cmake -S "$BRELMONT_ROOT" -B "$dir" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-  cmake --build "$dir" --parallel "${BRELMONT_JOBS:-$(nproc)}"
+  local targets=()
+  if [ -n "${BRELMONT_BUILD_TARGETS+x}" ] && [ ${#BRELMONT_BUILD_TARGETS[@]} -gt 0 ]; then
+    targets=(--target "${BRELMONT_BUILD_TARGETS[@]}")
+  fi
+  cmake --build "$dir" --parallel "${BRELMONT_JOBS:-$(nproc)}" "${targets[@]}"
 }

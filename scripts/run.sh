@@ -6,6 +6,9 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 brelmont_install_missing
+# Only what starting the editor needs: the program and its user guide. The tests are
+# test.sh's job; it builds them in the same folder, beside what is built here.
+BRELMONT_BUILD_TARGETS=(brelmont brelmont_help)
 brelmont_build
 
 # The program makes its working folder and seeds it with the shipped side files, never

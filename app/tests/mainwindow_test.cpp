@@ -13,9 +13,13 @@
 #include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
+#include <QLabel>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace brelmont;
 
@@ -115,9 +119,10 @@ private slots:
         QTest::newRow("file") << "&File" << QStringList{"&New", "&Open",         "&Save", "Save &as", "Recent files",
                                                         "-",    "Setup Printer", "Print", "-",        "&Exit"};
         QTest::newRow("edit") << "&Edit" << QStringList{"&Cut", "&Copy", "&Paste", "-", "&Undo", "&Redo"};
-        QTest::newRow("search")
-            << "&Search"
-            << QStringList{"&Find", "&Replace", "-", "Go to line\u2026", "Go to label\u2026", "Go to label definition"};
+        QTest::newRow("search") << "&Search"
+                                << QStringList{
+                                       "&Find", "&Replace",         "Find &next",        "Find pre&vious",
+                                       "-",     "Go to line\u2026", "Go to label\u2026", "Go to label definition"};
         QTest::newRow("commands") << "Scasm Commands"
                                   << QStringList{"1. Rotation Type I",
                                                  "-",
@@ -179,6 +184,96 @@ private slots:
         QCOMPARE(action("EditCopy1")->shortcut(), QKeySequence(QStringLiteral("Ctrl+C")));
         QCOMPARE(action("EditPaste1")->shortcut(), QKeySequence(QStringLiteral("Ctrl+V")));
         QCOMPARE(action("EditUndo1")->shortcut(), QKeySequence(QKeySequence::Undo));
+    }
+
+    // The desktop's standard keys, shown in the menus, and what each does when pressed in
+    // the editor of a modified document.
+    void standardKeys_data()
+    {
+        QTest::addColumn<QString>("actionName");
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::addColumn<QString>("effect");
+        QTest::newRow("new") << "FileNew" << QKeySequence(QStringLiteral("Ctrl+N")) << "save question";
+        QTest::newRow("open") << "FileOpen" << QKeySequence(QStringLiteral("Ctrl+O")) << "save question";
+        QTest::newRow("save") << "FileSave" << QKeySequence(QStringLiteral("Ctrl+S")) << "save chooser";
+        QTest::newRow("save as") << "FileSaveAs" << QKeySequence(QStringLiteral("Ctrl+Shift+S")) << "save chooser";
+        QTest::newRow("print") << "PrintDialog2Execute" << QKeySequence(QStringLiteral("Ctrl+P")) << "print dialog";
+        QTest::newRow("quit") << "FileExit" << QKeySequence(QStringLiteral("Ctrl+Q")) << "save question";
+        QTest::newRow("find") << "SearchFind1" << QKeySequence(QStringLiteral("Ctrl+F")) << "FindDialog2";
+        QTest::newRow("replace") << "SearchReplace1" << QKeySequence(QStringLiteral("Ctrl+H")) << "ReplaceDialog2";
+        // Before any search there is nothing to repeat: the find dialog opens.
+        QTest::newRow("find next") << "SearchFindNext1" << QKeySequence(QStringLiteral("F3")) << "FindDialog2";
+        QTest::newRow("find previous") << "SearchFindPrevious1" << QKeySequence(QStringLiteral("Shift+F3"))
+                                       << "FindDialog2";
+    }
+    void standardKeys()
+    {
+        QFETCH(QString, actionName);
+        QFETCH(QKeySequence, keys);
+        QFETCH(QString, effect);
+        QAction* a = action(actionName.toLatin1().constData());
+        QVERIFY(a->shortcuts().contains(keys));
+        for (const char* dialog : {"FindDialog2", "ReplaceDialog2"})
+            main->findChild<QWidget*>(QString::fromLatin1(dialog))->hide();
+        main->activateWindow();
+        main->editor()->setFocus();
+        QTRY_COMPARE(QApplication::activeWindow(), main);
+        main->editor()->setUtf8Text("Return\n");
+        QTest::keyClicks(main->editor(), "x");
+        QVERIFY(main->editor()->isModified());
+        Prompts().saveAnswers = {Prompter::SaveAnswer::Cancel};
+
+        QTest::keySequence(main->editor(), keys);
+
+        QCOMPARE(Prompts().saveQuestions, effect == QLatin1String("save question") ? 1 : 0);
+        const int saveChoosers = static_cast<int>(
+            std::count(Prompts().fileKinds.begin(), Prompts().fileKinds.end(), RecordingPrompter::FileKind::Save));
+        QCOMPARE(saveChoosers, effect == QLatin1String("save chooser") ? 1 : 0);
+        QCOMPARE(Prompts().printOffers.size(), std::size_t(effect == QLatin1String("print dialog") ? 1 : 0));
+        for (const char* dialog : {"FindDialog2", "ReplaceDialog2"})
+            QCOMPARE(main->findChild<QWidget*>(QString::fromLatin1(dialog))->isVisible(),
+                     effect == QLatin1String(dialog));
+        // Nothing was typed into the text, and the window is still there.
+        QCOMPARE(QString::fromStdString(main->editor()->utf8Text()), QStringLiteral("xReturn\n"));
+        QVERIFY(main->isVisible());
+        for (const char* dialog : {"FindDialog2", "ReplaceDialog2"})
+            main->findChild<QWidget*>(QString::fromLatin1(dialog))->hide();
+    }
+
+    // Right of the document's name: the caret's line and column, the modified mark and the
+    // file format, kept up to date as the user types and moves.
+    void statusSectionsFollowTheEditor()
+    {
+        auto* status = Child<QStatusBar>(main, "StatusBar1");
+        auto* caret = Child<QLabel>(status, "CaretPosition");
+        auto* modified = Child<QLabel>(status, "ModifiedMark");
+        auto* format = Child<QLabel>(status, "FileFormat");
+        QCOMPARE(format->text(), QStringLiteral("Windows-1252 \u00B7 CR LF"));
+        QCOMPARE(Child<QLabel>(status, "Panel0")->text(), main->statusText());
+        QVERIFY(Child<QLabel>(status, "Panel0")->x() < caret->x());
+        QVERIFY(caret->x() < modified->x() || modified->text().isEmpty());
+        QVERIFY(caret->x() < format->x());
+
+        main->editor()->setUtf8Text("Return\n\tab\n");
+        QTRY_COMPARE(caret->text(), QStringLiteral("Line 1, Column 1"));
+        QCOMPARE(modified->text(), QString());
+        main->editor()->setFocus();
+        main->editor()->setCursorPosition(1, 0);
+        QTest::keyClick(main->editor(), Qt::Key_End);
+        // A tab reaches to the next stop of the pane's tab width. (The pane tells of caret
+        // moves when it repaints.)
+        QTRY_COMPARE(caret->text(), QStringLiteral("Line 2, Column %1").arg(main->editor()->tabWidth() + 2 + 1));
+        QTest::keyClicks(main->editor(), "c");
+        QCOMPARE(modified->text(), QStringLiteral("Modified"));
+        QTest::keyClick(main->editor(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(modified->text(), QString());
+        // A new text (New, Open, a reload) is unmodified, whatever was typed before.
+        QTest::keyClicks(main->editor(), "d");
+        QCOMPARE(modified->text(), QStringLiteral("Modified"));
+        main->editor()->setUtf8Text("Return\n");
+        QCOMPARE(modified->text(), QString());
+        QTRY_COMPARE(caret->text(), QStringLiteral("Line 1, Column 1"));
+        QCOMPARE(main->windowTitle(), QStringLiteral("Tivvo's Brelmont V.1.0 beta"));
     }
 
     void toolBar()

@@ -115,6 +115,38 @@ private slots:
         QCOMPARE(errors.contains("Cannot open file " + Absolute(file)), exitCode != 0);
     }
 
+    // Printed and ended before the GUI starts: no display and no platform are needed.
+    void helpAndVersionNeedNoDisplay_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("out"); // what the output holds
+        QTest::newRow("help") << QStringList{"--help"} << "--workdir <FOLDER>";
+        QTest::newRow("short help") << QStringList{"-h"} << "--check-start";
+        QTest::newRow("version") << QStringList{"--version"} << "brelmont 1.0 beta\n";
+        QTest::newRow("short version") << QStringList{"-v"} << "brelmont 1.0 beta\n";
+        QTest::newRow("beside the GUI's own options")
+            << QStringList{"-platform", "xcb", "--version"} << "brelmont 1.0 beta\n";
+    }
+    void helpAndVersionNeedNoDisplay()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, out);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            env.remove(QString::fromLatin1(name));
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(BRELMONT_PROGRAM), arguments);
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        const QString stdOut = QString::fromLocal8Bit(program.readAllStandardOutput());
+        QVERIFY2(stdOut.contains(out), qPrintable(stdOut));
+        if (out.startsWith(QLatin1String("brelmont ")))
+            QCOMPARE(stdOut, out);
+        QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()), QString());
+    }
+
     void aDroppedFileOpens()
     {
         PutFile("dropped.tap", "Return\r\n");
@@ -187,12 +219,71 @@ private slots:
         QCOMPARE(Prompts().errors(), QStringList());
     }
 
+    // Open and Save as start in the document's folder, else the last folder used, else the
+    // home folder when the program works in its own data folder (a start from the menu).
+    void choosersStartWhereTheUsersFilesAre_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::newRow("document's folder") << "document";
+        QTest::newRow("last folder, after New") << "last";
+        QTest::newRow("home, working in the data folder") << "data folder";
+        QTest::newRow("working folder otherwise") << "none";
+    }
+    void choosersStartWhereTheUsersFilesAre()
+    {
+        QFETCH(QString, situation);
+        QTemporaryDir elsewhere;
+        const QString sources = QDir::cleanPath(elsewhere.filePath(QStringLiteral("sources")));
+        QVERIFY(QDir().mkpath(sources));
+        PutFile(sources + QStringLiteral("/a.tap"), "Return\r\n");
+        main->editor()->setModified(false);
+        main->openFile(sources + QStringLiteral("/a.tap"));
+        QCOMPARE(main->document()->lastFolder(), sources);
+        QCOMPARE(UserSettings()->value(QStringLiteral("files/lastFolder")).toString(), sources);
+
+        const QString startFolder = QDir::currentPath();
+        const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+        QString expected = sources;
+        if (situation != QLatin1String("document")) {
+            Prompts().saveAnswers = {Prompter::SaveAnswer::Discard};
+            main->FileNewExecute();
+            QCOMPARE(main->document()->name(), SourceDocument::kUntitled);
+        }
+        if (situation == QLatin1String("data folder") || situation == QLatin1String("none")) {
+            main->document()->setLastFolder(QString());
+            expected = QString();
+        }
+        if (situation == QLatin1String("data folder")) {
+            // As a menu start does: the working folder is $XDG_DATA_HOME/brelmont.
+            QVERIFY(QDir().mkpath(elsewhere.filePath(QStringLiteral("data/brelmont"))));
+            qputenv("XDG_DATA_HOME", elsewhere.filePath(QStringLiteral("data")).toLocal8Bit());
+            QVERIFY(QDir::setCurrent(elsewhere.filePath(QStringLiteral("data/brelmont"))));
+            expected = QDir::homePath();
+        }
+        Prompts().clear();
+        main->FileOpenExecute();
+        main->FileSaveAsExecute();
+        QDir::setCurrent(startFolder);
+        if (dataHome.isNull())
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", dataHome);
+        QCOMPARE(Prompts().fileRequests.size(), std::size_t(2));
+        QCOMPARE(Prompts().fileRequests[0].presetFolder, expected);
+        QCOMPARE(Prompts().fileRequests[1].presetFolder, expected);
+    }
+
     // Last: closes the main window.
     void settingsSurviveARestart()
     {
         // The settings live in the user's configuration folder, never the working folder.
         QVERIFY(!UserSettings()->fileName().startsWith(QDir::currentPath()));
         main->resize(800, 700);
+        PutFile(QStringLiteral("last.tap"), "Return\r\n");
+        main->editor()->setModified(false);
+        main->openFile(QStringLiteral("last.tap"));
+        const QString lastFolder = QDir::currentPath();
+        QCOMPARE(main->document()->lastFolder(), lastFolder);
         const QStringList recent = main->recentFiles()->files();
         main->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(main));
@@ -207,6 +298,9 @@ private slots:
         QCOMPARE(MenuEntries(Child<QMenu>(&restarted, "RecentFiles1")).size(), recent.size() + 2);
         QCOMPARE(restarted.size(), QSize(800, 700));
         QCOMPARE(restarted.editor()->SendScintilla(QsciScintillaBase::SCI_GETZOOM), 2L);
+        // The last folder used is where the next Open of a new document starts.
+        QCOMPARE(restarted.document()->startFolder(), lastFolder);
+        QVERIFY(!restarted.document()->hasFile());
         QTest::keyClick(restarted.editor(), Qt::Key_0, Qt::ControlModifier);
     }
 };

@@ -79,6 +79,35 @@ private slots:
         QVERIFY(!options.checkStart);
     }
 
+    // Before the GUI starts only --help and --version are looked for; the GUI's own options
+    // and the folders and files that follow are not mistaken for them.
+    void earlyRequests_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("help");
+        QTest::addColumn<bool>("version");
+        QTest::newRow("help") << QStringList{"--help"} << true << false;
+        QTest::newRow("short help") << QStringList{"x.tap", "-h"} << true << false;
+        QTest::newRow("version") << QStringList{"--version"} << false << true;
+        QTest::newRow("short version") << QStringList{"-v"} << false << true;
+        QTest::newRow("beside the GUI's own options")
+            << QStringList{"-platform", "offscreen", "--version"} << false << true;
+        QTest::newRow("a GUI option holding the letters")
+            << QStringList{"-reverse", "-style", "fusion"} << false << false;
+        QTest::newRow("a folder named like one")
+            << QStringList{"--workdir", "-h", "--seed-from", "-v"} << false << false;
+        QTest::newRow("files after --") << QStringList{"--", "-h", "--version"} << false << false;
+        QTest::newRow("nothing") << QStringList{"a.tap"} << false << false;
+    }
+    void earlyRequests()
+    {
+        QFETCH(QStringList, arguments);
+        arguments.prepend("brelmont");
+        const brelmont::EarlyRequest request = brelmont::ReadEarlyRequest(arguments);
+        QTEST(request.help, "help");
+        QTEST(request.version, "version");
+    }
+
     void refusesWhatItCannotRead_data()
     {
         QTest::addColumn<QStringList>("arguments");

@@ -8,6 +8,7 @@
 #include <Qsci/qsciscintillabase.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -147,8 +148,126 @@ private slots:
         QCOMPARE(Prompts().messages(), QStringList{"Find: Can't find searchstring!"});
         QCOMPARE(Prompts().boxes.front().title, main->windowTitle());
         QCOMPARE(Prompts().boxes.front().icon, Prompter::Icon::Warning);
-        QCOMPARE(SelectionOf(editor()), (Sel{22, 28})); // the selection stays
+        // The last match is no longer selected, so no stray key overwrites it; the caret
+        // stays at its end.
+        QCOMPARE(SelectionOf(editor()), (Sel{28, 28}));
         QVERIFY(!main->search()->matchFlag());
+    }
+
+    // After "not found" the keyboard is the dialog's again: the Enter meant for it searches
+    // once more and leaves the text alone.
+    void nothingFoundGivesTheKeyboardBackToTheDialog_data()
+    {
+        const QString textNotFound = QStringLiteral("Find: Can't find searchstring!");
+        const QString bitmapNotFound = QStringLiteral("Der gesuchte Text konnte nicht gefunden werden!");
+        QTest::addColumn<QString>("dialogName");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("matchEnd"); // the first Find Next selects from 0 to here
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("enterMessage"); // Enter is the dialog's Find Next
+        QTest::newRow("find") << "FindDialog2"
+                              << "FindNext"
+                              << "Return\nx\n"
+                              << 6 << textNotFound << textNotFound;
+        QTest::newRow("replace, find next") << "ReplaceDialog2"
+                                            << "FindNext"
+                                            << "Return\nx\n"
+                                            << 6 << textNotFound << textNotFound;
+        QTest::newRow("replace") << "ReplaceDialog2"
+                                 << "Replace"
+                                 << "Return\nx\n"
+                                 << 6 << "Replace: Can't find searchstring!" << textNotFound;
+        // The bitmap-line search selects the whole line, line break included.
+        QTest::newRow("bitmap line") << "ReplaceDialog"
+                                     << "FindNext"
+                                     << "Bitmap( a.bmp )\nx\n"
+                                     << 16 << bitmapNotFound << bitmapNotFound;
+    }
+    void nothingFoundGivesTheKeyboardBackToTheDialog()
+    {
+        QFETCH(QString, dialogName);
+        QFETCH(QString, button);
+        QFETCH(QString, text);
+        QFETCH(int, matchEnd);
+        QFETCH(QString, message);
+        QFETCH(QString, enterMessage);
+        QWidget* dialog = Window(dialogName.toLatin1().constData());
+        if (dialogName == QLatin1String("ReplaceDialog"))
+            openFromSearchMenu("ShowReplaceDialog", "ReplaceDialog"); // its find text: "Bitmap"
+        // The dialogs on the screen first: a window that appears takes the keyboard.
+        for (QWidget* d : {find, replace, dialog})
+            QVERIFY(QTest::qWaitForWindowExposed(d));
+        QTest::qWait(100);
+        load(text.toLatin1().constData());
+        if (dialogName != QLatin1String("ReplaceDialog"))
+            prepare(dialog, QStringLiteral("Return"));
+        if (auto* replaceText = dialog->findChild<QLineEdit*>(QStringLiteral("ReplaceText")))
+            TypeInto(replaceText, QStringLiteral("Return"));
+        Click(dialog, "FindNext");
+        QCOMPARE(SelectionOf(editor()), (Sel{0, matchEnd}));
+        Prompts().clear();
+        // The bitmap-line search shows its substitution window, which takes the keyboard once
+        // it is on the screen.
+        if (QWidget* substitution = Window("TReplaceBitmapForm2"); substitution->isVisible()) {
+            QVERIFY(QTest::qWaitForWindowExposed(substitution));
+            QTest::qWait(100);
+        }
+        // The message box hands the keyboard to the main window when it closes.
+        main->activateWindow();
+        editor()->setFocus();
+        QTRY_COMPARE(QApplication::activeWindow(), main);
+        Click(dialog, button.toLatin1().constData());
+        QCOMPARE(Prompts().messages(), QStringList{message});
+        QCOMPARE(SelectionOf(editor()), (Sel{matchEnd, matchEnd}));
+        QTRY_COMPARE(QApplication::activeWindow(), dialog);
+        QCOMPARE(QApplication::focusWidget(), Child<QLineEdit>(dialog, "FindText"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(QString::fromStdString(editor()->utf8Text()), text);
+        QCOMPARE(Prompts().messages(), (QStringList{message, enterMessage}));
+        Window("TReplaceBitmapForm2")->hide(); // the first bitmap search showed it
+        if (dialogName == QLatin1String("ReplaceDialog"))
+            dialog->hide();
+    }
+
+    // F3 and Shift+F3 repeat the last search of the dialog, with its options, after the
+    // dialog was closed; at either end the message comes and the selection goes.
+    void findNextAndPreviousRepeatTheLastSearch()
+    {
+        load("Return a\nRETURN b\nReturn c\nReturn d\n");
+        prepare(find, QStringLiteral("Return"), true);
+        Click(find, "FindNext");
+        QCOMPARE(SelectionOf(editor()), (Sel{0, 6}));
+        Click(find, "Cancel");
+        Click(replace, "Cancel");
+        main->activateWindow();
+        editor()->setFocus();
+        QTRY_COMPARE(QApplication::activeWindow(), main);
+        struct Step {
+            Qt::KeyboardModifiers modifiers;
+            Sel selection;
+            bool notFound;
+        };
+        const Step steps[] = {
+            {Qt::NoModifier, {18, 24}, false},    {Qt::NoModifier, {27, 33}, false},
+            {Qt::NoModifier, {33, 33}, true},     {Qt::ShiftModifier, {27, 33}, false},
+            {Qt::ShiftModifier, {18, 24}, false}, {Qt::ShiftModifier, {0, 6}, false},
+            {Qt::ShiftModifier, {0, 0}, true},    {Qt::NoModifier, {0, 6}, false},
+        };
+        int step = 0;
+        for (const Step& s : steps) {
+            Prompts().clear();
+            QTest::keyClick(editor(), Qt::Key_F3, s.modifiers);
+            const Sel now = SelectionOf(editor());
+            QVERIFY2(now == s.selection,
+                     qPrintable(QStringLiteral("step %1: [%2, %3)").arg(step).arg(now.begin).arg(now.end)));
+            QCOMPARE(Prompts().messages(), s.notFound ? QStringList{"Find: Can't find searchstring!"} : QStringList{});
+            QCOMPARE(main->search()->matchFlag(), !s.notFound);
+            ++step;
+        }
+        QVERIFY(!find->isVisible());
+        QCOMPARE(QString::fromStdString(editor()->utf8Text()),
+                 QStringLiteral("Return a\nRETURN b\nReturn c\nReturn d\n"));
     }
 
     void options_data()

@@ -71,6 +71,50 @@ TEST(FindForwardTest, TwoSearchesInARowFindSuccessiveMatches)
     EXPECT_FALSE(FindForward(text, third->end, "Return", kAnyCase));
 }
 
+class FindBackwardTest : public testing::TestWithParam<FindCase> {};
+TEST_P(FindBackwardTest, FindsTheLastMatchEndingBeforeThePosition)
+{
+    const FindCase& c = GetParam();
+    EXPECT_EQ(FindBackward(c.text, c.from, c.needle, c.options), c.found);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FindBackwardTest,
+    testing::Values(FindCase{"NearestAbove", "ab x ab y", 9, "ab", kAnyCase, TextRange{5, 7}},
+                    FindCase{"MatchEndingAtThePosition", "ab", 2, "ab", kAnyCase, TextRange{0, 2}},
+                    FindCase{"MatchReachingPastThePosition", "ab", 1, "ab", kAnyCase, std::nullopt},
+                    FindCase{"NothingBelowThePosition", "x ab", 1, "ab", kAnyCase, std::nullopt},
+                    FindCase{"FromBeyondTheEnd", "ab", 9, "ab", kAnyCase, TextRange{0, 2}},
+                    FindCase{"FromTheStart", "ab", 0, "ab", kAnyCase, std::nullopt},
+                    FindCase{"EmptyNeedle", "ab", 2, "", kAnyCase, std::nullopt},
+                    FindCase{"AnyCase", "BITMAP x", 8, "bitmap", kAnyCase, TextRange{0, 6}},
+                    FindCase{"MatchCaseSkipsOtherCase", "Bitmap bitMAP", 13, "Bitmap", kCase, TextRange{0, 6}},
+                    FindCase{"WholeWordSkipsLoadBitmap", "Bitmap LoadBitmap", 17, "Bitmap", kWord, TextRange{0, 6}},
+                    FindCase{"AccentedAnyCase", "gr\xC3\xBCn GR\xC3\x9CN", 11, "GR\xC3\x9CN", kAnyCase,
+                             TextRange{6, 11}},
+                    FindCase{"AccentedFirstLetter",
+                             "x \xC3\x84"
+                             "b",
+                             5,
+                             "\xC3\xA4"
+                             "b",
+                             kAnyCase, TextRange{2, 5}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FindBackwardTest, TwoSearchesInARowFindPrecedingMatches)
+{
+    const std::string text = "Return\n  Return\nReturn";
+    auto last = FindBackward(text, text.size(), "Return", kAnyCase);
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->begin, 16u);
+    auto middle = FindBackward(text, last->begin, "Return", kAnyCase);
+    ASSERT_TRUE(middle);
+    EXPECT_EQ(middle->begin, 9u);
+    auto first = FindBackward(text, middle->begin, "Return", kAnyCase);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->begin, 0u);
+    EXPECT_FALSE(FindBackward(text, first->begin, "Return", kAnyCase));
+}
+
 struct LineCase {
     const char* name;
     const char* text;

@@ -125,9 +125,22 @@ Prompter::RecoverAnswer RecordingPrompter::askRecover(QWidget*, const QString& t
     return a;
 }
 
+int RecordingPrompter::choose(QWidget*, const QString& title, const QString& text, const QStringList& choices)
+{
+    boxes.push_back({title, text, Icon::Warning, false});
+    choiceOffers.push_back(choices);
+    if (choiceAnswers.empty())
+        return -1;
+    const int a = choiceAnswers.front();
+    choiceAnswers.pop_front();
+    return a;
+}
+
 void RecordingPrompter::clear()
 {
     boxes.clear();
+    choiceOffers.clear();
+    choiceAnswers.clear();
     recoverAnswers.clear();
     recoverQuestions = 0;
     fileRequests.clear();

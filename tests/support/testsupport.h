@@ -94,6 +94,12 @@ public:
     int recoverQuestions = 0;
     RecoverAnswer askRecover(QWidget*, const QString& title, const QString& text) override;
 
+    // Questions with the caller's buttons: recorded as a box, with the buttons offered;
+    // answered from the queue by index (empty: -1, the box closed without a choice).
+    std::vector<QStringList> choiceOffers;
+    std::deque<int> choiceAnswers;
+    int choose(QWidget*, const QString& title, const QString& text, const QStringList& choices) override;
+
     void clear();
     // Texts of the error boxes shown so far.
     QStringList errors() const;

@@ -1,6 +1,8 @@
-// Search and replace on any text: found ranges lie in the text, Replace All gives one edit
-// that fits it, and the bitmap name of any line is read without a crash.
+// Search and replace on any text: found ranges lie in the text, a match found upward is the
+// one found downward from its start, Replace All gives one edit that fits it, the bitmap
+// name of any line is read without a crash, and columns count as character by character.
 #include "editor/findreplace.h"
+#include "editor/textcolumns.h"
 #include "fuzzinput.h"
 
 using brelmont::fuzz::IsUtf8;
@@ -30,4 +32,18 @@ BRELMONT_FUZZ_TARGET(SearchAndReplace)
     }
     if (auto name = BitmapNameFromLine(in.text(128)))
         BRELMONT_FUZZ_CHECK(IsUtf8(*name), "bitmap name cut a character");
+    if (auto above = FindBackward(text, from, needle, options)) {
+        BRELMONT_FUZZ_CHECK(above->begin < above->end && above->end <= from, "a match upward beyond the start");
+        BRELMONT_FUZZ_CHECK(FindForward(text, above->begin, needle, options) == above,
+                            "upward and downward disagree on a match");
+    }
+    for (int tabWidth : {1, 8}) {
+        std::size_t expected = 0;
+        for (unsigned char b : text)
+            if (b == '\t')
+                expected = (expected / tabWidth + 1) * tabWidth;
+            else if ((b & 0xC0) != 0x80)
+                ++expected;
+        BRELMONT_FUZZ_CHECK(ColumnAfter(text, tabWidth) == expected, "column count");
+    }
 }
