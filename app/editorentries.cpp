@@ -5,6 +5,8 @@
 #include "app/recentfiles.h"
 #include "app/startoptions.h"
 #include "app/usersettings.h"
+#include "editor/sourcecheck.h"
+#include "geometry/geometrydock.h"
 #include "editor/sourcedocument.h"
 #include "editor/sourceediting.h"
 #include "editor/textpane.h"
@@ -13,6 +15,11 @@
 #include "base/prompter.h"
 
 #include <QAction>
+#include <QDockWidget>
+#include <QLabel>
+#include <QListView>
+#include <QMenuBar>
+#include <QStatusBar>
 #include <QDragMoveEvent>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -118,6 +125,60 @@ void TForm1::buildEditorEntries()
     entry("ZoomOut", QStringLiteral("Zoom out"), QKeySequence(QKeySequence::ZoomOut), [this] { RichEdit1->zoomOut(); });
     entry("ZoomReset", QStringLiteral("Normal size"), QKeySequence(Qt::CTRL | Qt::Key_0),
           [this] { RichEdit1->zoomTo(0); });
+
+    buildCheckEntries();
+}
+
+void TForm1::buildCheckEntries()
+{
+    sourceCheck_ = new SourceCheck(RichEdit1);
+
+    // The list of problems, in a dock under the editor.
+    auto* dock = new QDockWidget(QStringLiteral("Problems"), this);
+    dock->setObjectName(QStringLiteral("CheckProblemsDock"));
+    QListView* list = sourceCheck_->createList(dock);
+    list->setAccessibleName(QStringLiteral("Problems"));
+    dock->setWidget(list);
+    addDockWidget(Qt::BottomDockWidgetArea, dock);
+
+    // Its count, as a section of its own at the right of the status line.
+    auto* count = new QLabel(sourceCheck_->summary(), statusBar());
+    count->setObjectName(QStringLiteral("CheckCount"));
+    statusBar()->addPermanentWidget(count);
+    connect(sourceCheck_, &SourceCheck::finished, count, [this, count] { count->setText(sourceCheck_->summary()); });
+
+    auto key = [this](const char* name, const QString& text, const QKeySequence& keys, auto handler) {
+        auto* action = new QAction(text, this);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        ConnectGuarded(action, &QAction::triggered, this, handler);
+        addAction(action);
+        return action;
+    };
+    QAction* next = key("NextProblem", QStringLiteral("Next problem"), QKeySequence(Qt::Key_F8),
+                        [this] { sourceCheck_->goToNext(); });
+    QAction* previous = key("PreviousProblem", QStringLiteral("Previous problem"), QKeySequence(Qt::SHIFT | Qt::Key_F8),
+                            [this] { sourceCheck_->goToPrevious(); });
+    if (auto* search = findChild<QMenu*>(QStringLiteral("Search1"))) {
+        search->addSeparator();
+        search->addActions({next, previous});
+    }
+
+    // "&View", after "&Search": the docks.
+    auto* view = findChild<QMenu*>(QStringLiteral("View1"));
+    if (!view) {
+        view = new QMenu(QStringLiteral("&View"), menuBar());
+        view->setObjectName(QStringLiteral("View1"));
+        QMenu* search = findChild<QMenu*>(QStringLiteral("Search1"));
+        const QList<QAction*> menus = menuBar()->actions();
+        const qsizetype at = search ? menus.indexOf(search->menuAction()) + 1 : menus.size();
+        menuBar()->insertMenu(at < menus.size() ? menus[at] : nullptr, view);
+    }
+    QAction* toggle = dock->toggleViewAction();
+    toggle->setObjectName(QStringLiteral("ViewCheckProblems"));
+    toggle->setText(QStringLiteral("&Problems"));
+    view->addAction(toggle);
 }
 
 void TForm1::openFile(const QString& path)
@@ -212,6 +273,8 @@ void TForm1::saveUserSettings() const
     settings->setValue(QLatin1String(kGeometryKey), saveGeometry());
     settings->setValue(QLatin1String(kZoomKey),
                        static_cast<int>(RichEdit1->SendScintilla(QsciScintillaBase::SCI_GETZOOM)));
+    if (geometryDock_)
+        geometryDock_->saveSettings();
     settings->sync();
 }
 

@@ -42,6 +42,8 @@ QString HelpPageOf(const QString& windowClass)
         {"FindDialog2", "search.html"},
         {"ReplaceDialog2", "search.html"},
         {"ReplaceDialog", "replacebitmap.html"},
+        // The geometry dock, when it floats as a window of its own.
+        {"GeometryDock", "geometry.html"},
     };
     return pages.value(windowClass);
 }

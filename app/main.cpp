@@ -1,4 +1,5 @@
 // brelmont: the SCASM source editor.
+#include "app/checkcommand.h"
 #include "app/mainwindow.h"
 #include "app/recovery.h"
 #include "app/startoptions.h"
@@ -51,6 +52,9 @@ public:
 
 int main(int argc, char** argv)
 {
+    // The check runs before any application object exists, so it needs no display.
+    if (brelmont::IsCheckCommand(argc, argv))
+        return brelmont::RunCheckCommand(argc, argv, stdout, stderr);
     // --help and --version are answered before the GUI starts: they need no display.
     {
         QCoreApplication commandLine(argc, argv);

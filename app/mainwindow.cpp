@@ -96,6 +96,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     buildMenus();
     buildToolBar();
     buildEditorEntries();
+    buildGeometryDock();
     connect(RichEdit1, &QsciScintilla::copyAvailable, this, [this](bool) { updateEditActions(false); });
     connect(RichEdit1, &QsciScintilla::textChanged, this, [this] { updateEditActions(false); });
     // Asking the clipboard may mean a round trip to another program: only when it changed.

@@ -17,8 +17,10 @@ class QsciPrinter;
 namespace brelmont {
 
 class FindReplaceDialog;
+class GeometryDock;
 class SourceDocument;
 class RecentFiles;
+class SourceCheck;
 class SourceEditing;
 class SourceSearch;
 class TextPane;
@@ -59,6 +61,8 @@ public:
 
     // The SCASM editing of the main editor (go to line, go to label, completion, …).
     SourceEditing* sourceEditing() const { return sourceEditing_; }
+    // The SCASM checker of the main editor: marks, the "CheckProblems" list, F8 / Shift+F8.
+    SourceCheck* sourceCheck() const { return sourceCheck_; }
     // Opens `path` as the document, after the question about unsaved changes; a file that
     // cannot be read throws (the caller's guard reports it) and the document stays.
     void openFile(const QString& path);
@@ -68,6 +72,8 @@ public:
     RecentFiles* recentFiles() const { return recentFiles_; }
     // Search and replace ("&Search" menu, the bitmap replace dialog and the substitution).
     SourceSearch* search() const { return search_; }
+    // The geometry view beside the editor ("&View" > "Geometry", F9).
+    GeometryDock* geometryDock() const { return geometryDock_; }
     void Find1Click();
     void Replace1Click();
     void FindNextExecute();     // "Find next" (F3): the last search again, downward
@@ -92,6 +98,12 @@ private:
     // Entries beyond the menus of the original program: go to line / label / definition,
     // zoom (app/editorentries.cpp).
     void buildEditorEntries();
+    // The checker's dock, status section and keys (app/editorentries.cpp).
+    void buildCheckEntries();
+    // The geometry dock and its entry in the "&View" menu (app/geometryentries.cpp).
+    void buildGeometryDock();
+    // Where the geometry view starts reading for the caret on `line`.
+    long geometryStart(long line) const;
     // Window size and position and the editor's zoom, from and to the user's settings.
     void restoreUserSettings();
     void saveUserSettings() const;
@@ -121,7 +133,9 @@ private:
     QAction* EditRedo1 = nullptr;
     QAction* HelpContents = nullptr;
     SourceEditing* sourceEditing_ = nullptr;
+    SourceCheck* sourceCheck_ = nullptr;
     RecentFiles* recentFiles_ = nullptr;
+    GeometryDock* geometryDock_ = nullptr;
     std::unique_ptr<Workbench> bench_;
     // Menu entries that show a dialog window, with the type of that window (none for the
     // bitmap replace dialog).

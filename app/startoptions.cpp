@@ -33,6 +33,11 @@ struct Parser {
     QCommandLineOption checkStart{QStringLiteral("check-start"),
                                   QStringLiteral("Start, print every start-up message, then "
                                                  "quit; the exit status is 1 if there was one.")};
+    // Handled before the window starts (app/checkcommand.h); listed here for the help text.
+    QCommandLineOption check{QStringLiteral("check"),
+                             QStringLiteral("As the first argument: check the FILEs, print each problem as "
+                                            "FILE:LINE:COL: error: message, and quit; the exit status is 0 "
+                                            "without errors, 1 with errors, 2 when a file cannot be read.")};
 
     Parser()
     {
@@ -43,6 +48,7 @@ struct Parser {
         parser.addOption(seedFrom);
         parser.addOption(desktop);
         parser.addOption(checkStart);
+        parser.addOption(check);
         parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("SCASM source files to open."),
                                      QStringLiteral("[FILE...]"));
     }
@@ -60,6 +66,10 @@ bool ParseStartOptions(const QStringList& arguments, StartOptions& options, QStr
     Parser p;
     if (!p.parser.parse(arguments)) {
         error = p.parser.errorText();
+        return false;
+    }
+    if (p.parser.isSet(p.check)) {
+        error = QStringLiteral("--check must be the first argument.");
         return false;
     }
     options = StartOptions{};

@@ -2,13 +2,17 @@
 // code, beside iconv on the same file in the same run. Run by hand:
 //   build/bench/brelmont_bench [size in MB, default 20]
 #include "benchkit.h"
+#include "benchsource.h"
+#include "app/checkcommand.h"
 #include "app/mainwindow.h"
 #include "app/startup.h"
 #include "editor/sourcedocument.h"
 #include "editor/scasmlexer.h"
+#include "editor/sourcecheck.h"
 #include "editor/sourceediting.h"
 #include "editor/textpane.h"
 #include "base/prompter.h"
+#include "base/textfile.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,6 +20,7 @@
 #include <QKeyEvent>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
@@ -28,6 +33,7 @@
 
 using namespace brelmont;
 
+using brelmont::bench::MakeSource;
 using brelmont::bench::Median;
 using brelmont::bench::Row;
 using brelmont::bench::Seconds;
@@ -41,42 +47,6 @@ long ResidentBytes()
     statm >> pages >> resident;
     return resident * sysconf(_SC_PAGESIZE);
 }
-
-// A source of realistic SCASM lines, CR LF, of about `bytes` bytes.
-std::string MakeSource(std::size_t bytes)
-{
-    const char* forms[] = {
-        "Area( 5 N51:28:%02d E000:27:%02d 22 )",
-        "    RefPoint( 7 :Skip%d 0.5 N51:28:%02d.4 E000:27:%02d.9 V1= 2000 V2= 100 )",
-        "    Points( 0 %d 0 -%d  -10 0 10  10 0 10  10 0 -10 -10 0 -10 )",
-        "    SetScaleX( :Far%d 1 1 2000 %d )",
-        "    IfVarRange( :Step%d 30A %d 13106 )",
-        "    RotatedCall( :object int[0+%d]  int[90+0]  int[0-%d]  )",
-        "    TransformCall( :object %d 0 100+0 0 0 0+%d 0 0 0 )",
-        "    RGBSColor( EF %d 128 %d ) ; set surface color ",
-        "    TexPoly( 3 0 0   2 %d 0   1 %d 255  0 0 255 ) ; Gebäude Süd",
-        "    LoadBitmap( 0 EF 0 0 0 0 0 hangar%d.bmp ) ; %d",
-        ":Step%d ; %d",
-        "    Return",
-        " ",
-    };
-    std::string out;
-    out.reserve(bytes + 256);
-    char line[256];
-    for (unsigned i = 0; out.size() < bytes; ++i) {
-        const char* form = forms[i % (sizeof forms / sizeof *forms)];
-        std::snprintf(line, sizeof line, form, static_cast<int>(i % 60), static_cast<int>((i * 7) % 60));
-        for (char* c = line; *c; ++c) // the source is 8-bit: UTF-8 umlauts become Windows-1252
-            if (static_cast<unsigned char>(*c) == 0xC3 && c[1]) {
-                *c = static_cast<char>(static_cast<unsigned char>(c[1]) + 0x40);
-                std::memmove(c + 1, c + 2, std::strlen(c + 2) + 1);
-            }
-        out += line;
-        out += "\r\n";
-    }
-    return out;
-}
-
 
 } // namespace
 
@@ -169,6 +139,51 @@ int main(int argc, char** argv)
     std::printf("%-34s %10.3f s\n", "open, highlighting and folding off", plainOpen);
     Row("open, highlighting and folding on", Median(litOpens), "s", 1.2 * plainOpen, "<= 1.2 x the open without");
 
+    // "brelmont --check" over the file, against reading it as the program does (read and
+    // decode); the problem lines go to /dev/null.
+    {
+        std::vector<double> reads, checks;
+        std::FILE* sink = std::fopen("/dev/null", "w");
+        std::string arg0 = "brelmont", arg1 = "--check", arg2 = path;
+        char* args[] = {arg0.data(), arg1.data(), arg2.data()};
+        for (int r = 0; r < 3; ++r) {
+            QElapsedTimer t;
+            t.start();
+            const std::string text = ReadTextFile(path);
+            reads.push_back(Seconds(t));
+            t.restart();
+            RunCheckCommand(3, args, sink, sink);
+            checks.push_back(Seconds(t));
+        }
+        std::fclose(sink);
+        const double read = Median(reads);
+        std::printf("%-34s %10.3f s\n", "read and decode the file", read);
+        Row("--check over the file", Median(checks), "s", std::min(1.0, 2 * read), "< 1 s and <= 2 x reading it");
+    }
+
+    // The check after an open runs in slices between events: the longest time it keeps the
+    // editor from an event is what a user feels, the whole check's time what they wait for
+    // the marks.
+    {
+        SourceCheck* check = main->sourceCheck();
+        while (!check->checking() && check->busy()) {
+            QApplication::processEvents(QEventLoop::AllEvents);
+            QThread::msleep(1);
+        }
+        QElapsedTimer whole;
+        whole.start();
+        double longest = 0;
+        while (check->checking()) {
+            QElapsedTimer e;
+            e.start();
+            QApplication::processEvents(QEventLoop::AllEvents);
+            longest = std::max(longest, Seconds(e) * 1000);
+        }
+        std::printf("%-34s %10.3f s  (%d errors, %d warnings)\n", "check of the opened file, in slices", Seconds(whole),
+                    check->errorCount(), check->warningCount());
+        Row("  its longest slice", longest, "ms", 16, "< 16 ms");
+    }
+
     // Going to the end styles the whole file once (labels, blocks and lists are followed from
     // the start); after that a key typed there restyles only its line.
     QElapsedTimer t;
@@ -219,8 +234,9 @@ int main(int argc, char** argv)
     Row("  restyling the line typed on", Seconds(t) * 1000 / 100, "ms", 1, "< 1 ms");
 
     t.restart();
-    main->sourceEditing()->updateLabelIndicators();
-    std::printf("%-34s %10.3f ms\n", "undefined labels marked in view", Seconds(t) * 1000);
+    main->sourceCheck()->checkNow();
+    std::printf("%-34s %10.3f ms  (%d errors, %d warnings)\n", "check after typing at the end", Seconds(t) * 1000,
+                main->sourceCheck()->errorCount(), main->sourceCheck()->warningCount());
     t.restart();
     std::size_t labels = main->sourceEditing()->labelDefinitions().size();
     std::printf("%-34s %10.3f ms  (%zu labels)\n", "all label definitions (go to label)", Seconds(t) * 1000, labels);

@@ -1,6 +1,7 @@
 # The program is built in layers, each a library of its own, and dependencies read one way:
 #
 #   base -> editor -> generators/common -> generator groups -> app
+#                \-> geometry ------------------------------/
 #
 # A layer's sources see the headers of their own folders and of the layers they link to,
 # and nothing else: every layer publishes its folders through a private include root in the

@@ -126,9 +126,18 @@ TokenKind Classify(std::string_view s)
         return TokenKind::MacroParameter;
     if (c == '$' && s.size() > 1)
         return TokenKind::Variable;
-    std::size_t eq = s.find('=');
-    std::size_t bracket = s.find('[');
-    std::size_t quote = s.find('"');
+    // The first "=", "[" and quote, in one pass.
+    constexpr std::size_t npos = std::string_view::npos;
+    std::size_t eq = npos, bracket = npos, quote = npos;
+    for (std::size_t i = 1; i < s.size(); ++i) {
+        const char d = s[i];
+        if (d == '=' && eq == npos)
+            eq = i;
+        else if (d == '[' && bracket == npos)
+            bracket = i;
+        else if (d == '"' && quote == npos)
+            quote = i;
+    }
     if (eq != std::string_view::npos && eq > 0 && (bracket == std::string_view::npos || eq < bracket) &&
         (quote == std::string_view::npos || eq < quote))
         return eq + 1 == s.size() ? TokenKind::Keyword : TokenKind::KeyValue;
@@ -143,6 +152,12 @@ TokenKind Classify(std::string_view s)
     if (s.back() == '@')
         return TokenKind::Label;
     return TokenKind::Name;
+}
+
+// Characters that end a plain run inside a parameter: blanks and what starts or ends a piece.
+bool EndsRun(char c)
+{
+    return IsBlank(c) || c == '\n' || c == ')' || c == '(' || c == ';' || c == '"' || c == '[';
 }
 
 // Characters that end a top-level word.
@@ -239,15 +254,23 @@ bool StatementReader::atEnd() const
 
 void StatementReader::skipComment()
 {
-    while (!atEnd() && text_[pos_] != '\n')
-        advance();
+    const std::size_t end = text_.find('\n', pos_);
+    advancePlain((end == std::string_view::npos ? text_.size() : end) - pos_);
+}
+
+void StatementReader::advancePlain(std::size_t n)
+{
+    pos_ += n;
+    column_ += n;
 }
 
 void StatementReader::skipBlanks(bool acrossLines)
 {
     while (!atEnd()) {
         const char c = text_[pos_];
-        if (IsBlank(c) || (acrossLines && c == '\n'))
+        if (IsBlank(c))
+            advancePlain(1);
+        else if (c == '\n' && acrossLines)
             advance();
         else if (c == ';')
             skipComment();
@@ -273,8 +296,8 @@ bool StatementReader::findListOpen()
 void StatementReader::readString()
 {
     advance(); // the opening quote
-    while (!atEnd() && text_[pos_] != '"' && text_[pos_] != '\n')
-        advance();
+    const std::size_t end = text_.find_first_of("\"\n", pos_);
+    advancePlain((end == std::string_view::npos ? text_.size() : end) - pos_);
     if (peek() == '"')
         advance();
     else
@@ -311,9 +334,8 @@ void StatementReader::readBracket(char close)
         unterminated_ = true;
 }
 
-Token StatementReader::readToken()
+void StatementReader::readToken(Token& token)
 {
-    Token token;
     const std::size_t start = pos_;
     token.span.line = line_;
     token.span.column = column_;
@@ -339,16 +361,27 @@ Token StatementReader::readToken()
                 if (unterminated_)
                     break;
             } else {
-                advance();
+                // a run of plain characters at once
+                std::size_t j = pos_ + 1;
+                while (j < text_.size() && !EndsRun(text_[j]))
+                    ++j;
+                advancePlain(j - pos_);
             }
         }
     }
-    token.text = std::string(text_.substr(start, pos_ - start));
+    token.text.assign(text_.data() + start, pos_ - start);
     token.kind = Classify(token.text);
     token.unterminated = unterminated_;
     token.span.endLine = line_;
     token.span.endColumn = column_;
-    return token;
+}
+
+// The next token into the statement's list, reusing what an earlier statement left there.
+void StatementReader::readParameter(Statement& st, std::size_t& count)
+{
+    if (count == st.params.size())
+        st.params.emplace_back();
+    readToken(st.params[count++]);
 }
 
 void StatementReader::readList(Statement& st)
@@ -356,6 +389,7 @@ void StatementReader::readList(Statement& st)
     st.hasList = true;
     st.open = {line_, column_, line_, column_ + 1};
     advance();
+    std::size_t count = 0;
     while (true) {
         skipBlanks(true);
         if (atEnd())
@@ -366,36 +400,52 @@ void StatementReader::readList(Statement& st)
             advance();
             break;
         }
-        st.params.push_back(readToken());
+        readParameter(st, count);
     }
+    st.params.resize(count);
     st.lastLine = line_;
 }
 
 void StatementReader::readRestOfLine(Statement& st)
 {
+    std::size_t count = 0;
     while (true) {
         skipBlanks(false);
         if (atEnd() || text_[pos_] == '\n')
             break;
         if (text_[pos_] == ')')
             break; // left for the next statement, as a stray
-        st.params.push_back(readToken());
+        readParameter(st, count);
     }
+    st.params.resize(count);
     st.lastLine = line_;
 }
 
 std::optional<Statement> StatementReader::next()
 {
+    Statement st;
+    if (!read(st))
+        return std::nullopt;
+    return st;
+}
+
+bool StatementReader::read(Statement& st)
+{
     skipBlanks(true);
     if (atEnd())
-        return std::nullopt;
-    Statement st;
+        return false;
+    st.kind = StatementKind::Command;
+    st.hasList = false;
+    st.closed = false;
+    st.open = {};
+    st.close = {};
+    st.params.clear();
     const std::size_t start = pos_;
     st.nameSpan.line = line_;
     st.nameSpan.column = column_;
     const char c = text_[pos_];
     auto finishName = [&] {
-        st.name = std::string(text_.substr(start, pos_ - start));
+        st.name.assign(text_.data() + start, pos_ - start);
         st.nameSpan.endLine = line_;
         st.nameSpan.endColumn = column_;
         st.lastLine = line_;
@@ -407,25 +457,28 @@ std::optional<Statement> StatementReader::next()
             advance();
         finishName();
         st.name.erase(0, 1);
-        return st;
+        return true;
     }
     if (EndsWord(c)) {
         // ")", "]", a string or a bracket where a statement should start
         st.kind = StatementKind::Stray;
-        Token t = readToken();
+        Token t;
+        readToken(t);
         if (t.text.empty())
             advance(); // a lone ")" or "]"
         finishName();
-        return st;
+        return true;
     }
-    while (!atEnd() && !EndsWord(text_[pos_]))
-        advance();
+    std::size_t j = pos_;
+    while (j < text_.size() && !EndsWord(text_[j]))
+        ++j;
+    advancePlain(j - pos_);
     finishName();
     if (findListOpen())
         readList(st);
     else if (EqualNoCase(st.name, "Synth") || EqualNoCase(st.name, "Block"))
         readRestOfLine(st);
-    return st;
+    return true;
 }
 
 std::vector<Statement> ReadStatements(std::string_view text, std::size_t firstLine)

@@ -91,6 +91,9 @@ public:
 
     // The next statement, or nothing at the end of the text.
     std::optional<Statement> next();
+    // The same into `st`, whose storage is used again (quicker over a long text); false at
+    // the end of the text, `st` then unchanged.
+    bool read(Statement& st);
     // The line the reader stands on: the next statement starts there or later.
     std::size_t line() const { return line_; }
     // Byte offset into the text where the reader stands.
@@ -100,10 +103,12 @@ public:
 private:
     char peek(std::size_t ahead = 0) const;
     void advance();
+    void advancePlain(std::size_t n); // n characters that hold no line end
     void skipBlanks(bool acrossLines);
     void skipComment();
     bool findListOpen();
-    Token readToken();
+    void readToken(Token& token);
+    void readParameter(Statement& st, std::size_t& count);
     void readBracket(char close);
     void readString();
     void readList(Statement& st);

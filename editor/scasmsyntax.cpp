@@ -248,6 +248,11 @@ std::vector<Signature> ParseSignatures(std::string_view text)
     return out;
 }
 
+bool InsideParameterList(LineState carried)
+{
+    return Nesting(CarriedState(carried)).parens > 0;
+}
+
 LineInfo LexLine(std::string_view s, LineState state, const CommandSet& commands, unsigned char* styles)
 {
     Nesting nest(CarriedState(state));

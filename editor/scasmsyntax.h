@@ -74,6 +74,10 @@ inline constexpr LineState CarriedState(LineState stored)
     return stored & ~kOpensLabelScope;
 }
 
+// Whether a line that starts in `carried` starts inside a parameter list (one opened on an
+// earlier line and not closed yet).
+bool InsideParameterList(LineState carried);
+
 struct LineInfo {
     LineState endState = 0;
     // Nesting depth of the line for folding (0 at top level); a line that opens a block or a

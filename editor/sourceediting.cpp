@@ -17,7 +17,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -29,9 +28,6 @@ namespace brelmont {
 namespace {
 
 using Sci = QsciScintillaBase;
-
-// Undefined labels are marked in Area blocks of up to this many lines (a few MB of source).
-constexpr std::size_t kMarkScopeLines = 100000;
 
 unsigned long U(long v)
 {
@@ -70,11 +66,7 @@ bool StartsWithNoCase(const std::string& name, std::string_view prefix)
 
 } // namespace
 
-SourceEditing::SourceEditing(TextPane* pane)
-    : QObject(pane),
-      pane_(pane),
-      viewport_(pane->viewport()),
-      indicatorTimer_(new QTimer(this))
+SourceEditing::SourceEditing(TextPane* pane) : QObject(pane), pane_(pane), viewport_(pane->viewport())
 {
     // Line numbers in margin 0, folding in margin 2.
     pane_->setMarginType(0, QsciScintilla::NumberMargin);
@@ -90,7 +82,6 @@ SourceEditing::SourceEditing(TextPane* pane)
     pane_->SendScintilla(Sci::SCI_AUTOCSETAUTOHIDE, 1UL);
     pane_->SendScintilla(Sci::SCI_AUTOCSETDROPRESTOFWORD, 1UL);
 
-    undefinedIndicator_ = pane_->indicatorDefine(QsciScintilla::SquiggleIndicator);
     applyColours();
     updateLineNumberWidth();
 
@@ -104,14 +95,8 @@ SourceEditing::SourceEditing(TextPane* pane)
     connect(pane_, &QsciScintillaBase::SCN_CHARADDED, this, &SourceEditing::charAdded);
     connect(pane_, &QsciScintillaBase::SCN_CALLTIPCLICK, this, [this](int) { callTip_.clear(); });
 
-    // Undefined labels are marked a moment after the text or the view changed, once for a
-    // burst of keys, and only on the lines in view.
-    indicatorTimer_->setSingleShot(true);
-    indicatorTimer_->setInterval(150);
-    connect(indicatorTimer_, &QTimer::timeout, this, &SourceEditing::updateLabelIndicators);
+    // The call tip's parameter follows the caret.
     connect(pane_, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
-        if (updated & (Sci::SC_UPDATE_CONTENT | Sci::SC_UPDATE_V_SCROLL))
-            indicatorTimer_->start();
         if (updated & (Sci::SC_UPDATE_CONTENT | Sci::SC_UPDATE_SELECTION))
             updateCallTipParameter();
     });
@@ -145,8 +130,6 @@ void SourceEditing::applyColours()
     pane_->setCallTipsHighlightColor(WithContrast(pal.color(QPalette::Link), tipBack));
     pane_->setMarginsBackgroundColor(Blend(base, text, 0.04));
     pane_->setMarginsForegroundColor(Blend(base, text, 0.55));
-    pane_->setIndicatorForegroundColor(base.lightness() < 128 ? QColor(255, 110, 110) : QColor(220, 0, 0),
-                                       undefinedIndicator_);
 }
 
 void SourceEditing::updateLineNumberWidth()
@@ -423,44 +406,6 @@ void SourceEditing::GoToLabelExecute()
     if (Prompter::current().runDialog(dialog) != QDialog::Accepted || dialog.chosenLine() < 0)
         return;
     goToLine(dialog.chosenLine());
-}
-
-void SourceEditing::updateLabelIndicators()
-{
-    const long length = pane_->SendScintilla(Sci::SCI_GETLENGTH);
-    pane_->SendScintilla(Sci::SCI_SETINDICATORCURRENT, U(undefinedIndicator_));
-    pane_->SendScintilla(Sci::SCI_INDICATORCLEARRANGE, 0UL, length);
-    if (length == 0)
-        return;
-    const long firstVisible =
-        pane_->SendScintilla(Sci::SCI_DOCLINEFROMVISIBLE, U(pane_->SendScintilla(Sci::SCI_GETFIRSTVISIBLELINE)));
-    const long count = pane_->SendScintilla(Sci::SCI_GETLINECOUNT);
-    const long lastVisible =
-        std::min(count - 1, pane_->SendScintilla(Sci::SCI_DOCLINEFROMVISIBLE,
-                                                 U(pane_->SendScintilla(Sci::SCI_GETFIRSTVISIBLELINE) +
-                                                   pane_->SendScintilla(Sci::SCI_LINESONSCREEN) + 1)));
-    // Each Area block that reaches into view is scanned whole, for the definitions after the
-    // lines in view count too.
-    long scope = scopeStartLine(firstVisible);
-    while (scope <= lastVisible) {
-        const long scopeStart = pane_->SendScintilla(Sci::SCI_POSITIONFROMLINE, U(scope));
-        scasm::LabelScan scan = scasm::ScanLabels(TextFrom(pane_, scopeStart), static_cast<std::size_t>(scope),
-                                                  stateBefore(scope), ScasmLexer::Commands(), true, kMarkScopeLines);
-        // A block too long to scan at every pause in typing gets no marks rather than wrong ones.
-        for (const scasm::LabelSite& site : scan.complete ? scan.sites : std::vector<scasm::LabelSite>{}) {
-            if (site.definition || site.line < static_cast<std::size_t>(firstVisible) ||
-                site.line > static_cast<std::size_t>(lastVisible))
-                continue;
-            if (scasm::FindDefinition(scan.sites, site.name))
-                continue;
-            const long at = pane_->SendScintilla(Sci::SCI_POSITIONFROMLINE, U(static_cast<long>(site.line))) +
-                            static_cast<long>(site.column);
-            pane_->SendScintilla(Sci::SCI_INDICATORFILLRANGE, U(at), static_cast<long>(site.name.size() + 1));
-        }
-        if (!scan.complete || static_cast<long>(scan.endLine) <= scope)
-            break;
-        scope = static_cast<long>(scan.endLine);
-    }
 }
 
 // --- the label list ---

@@ -1,7 +1,7 @@
 // What the main editor adds to the text pane for editing SCASM source: line numbers, a fold
 // margin, the current line and matching brackets shown, completion of command names with
 // call tips of their parameters, and labels (go to line, go to label, go to a reference's
-// definition, undefined references marked).
+// definition; references without a definition are the checker's to mark, editor/sourcecheck.h).
 #pragma once
 
 #include "editor/scasmsyntax.h"
@@ -14,7 +14,6 @@
 
 class QLineEdit;
 class QListWidget;
-class QTimer;
 
 namespace brelmont {
 
@@ -41,6 +40,9 @@ public:
     bool goToDefinitionAt(long pos);
     // Every label definition of the document, in order.
     std::vector<scasm::LabelSite> labelDefinitions() const;
+    // The line that begins the Area block holding `line` (0 when none does), from the
+    // lexer's line states.
+    long scopeStartLine(long line) const;
 
     // Shows the command names that start with the word before the caret (all of them when
     // the word is empty); `typed` asks for at least three letters, as typing does.
@@ -51,11 +53,6 @@ public:
     // (empty when none is).
     QString callTipParameter() const;
 
-    // Marks the label references of the lines in view that have no definition in their
-    // Area block (done soon after each change or scroll; tests call it directly).
-    void updateLabelIndicators();
-    int undefinedLabelIndicator() const { return undefinedIndicator_; }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -65,13 +62,10 @@ private:
     void charAdded(int ch);
     void showCallTip();
     void updateCallTipParameter();
-    long scopeStartLine(long line) const;
     scasm::LineState stateBefore(long line) const;
 
     TextPane* pane_;
     QWidget* viewport_; // kept: the pane cannot be asked while it is being destroyed
-    QTimer* indicatorTimer_;
-    int undefinedIndicator_ = -1;
     int numberDigits_ = 0;
     QString callTip_;
     long callTipParen_ = -1; // the position just after the "(" of the call tip's command

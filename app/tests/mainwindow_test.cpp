@@ -122,7 +122,9 @@ private slots:
         QTest::newRow("search") << "&Search"
                                 << QStringList{
                                        "&Find", "&Replace",         "Find &next",        "Find pre&vious",
-                                       "-",     "Go to line\u2026", "Go to label\u2026", "Go to label definition"};
+                                       "-",     "Go to line\u2026", "Go to label\u2026", "Go to label definition",
+                                       "-",     "Next problem",     "Previous problem"};
+        QTest::newRow("view") << "&View" << QStringList{"&Problems", "Geometry"};
         QTest::newRow("commands") << "Scasm Commands"
                                   << QStringList{"1. Rotation Type I",
                                                  "-",
@@ -175,7 +177,8 @@ private slots:
         QStringList titles;
         for (QAction* a : main->menuBar()->actions())
             titles << a->text();
-        QCOMPARE(titles, (QStringList{"&File", "&Edit", "&Search", "Scasm Commands", "Scasm Templates", "&Help"}));
+        QCOMPARE(titles,
+                 (QStringList{"&File", "&Edit", "&Search", "&View", "Scasm Commands", "Scasm Templates", "&Help"}));
     }
 
     void editShortcuts()

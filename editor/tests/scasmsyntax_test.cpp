@@ -77,6 +77,14 @@ TEST(LineStylesAcrossLines, AMultiLineListKeepsItsWordsAsParameters)
     LineInfo inside = LexLine(" 1 2 3", first.endState, Commands(), nullptr);
     LineInfo closing = LexLine(")", inside.endState, Commands(), nullptr);
     EXPECT_EQ(Styles(":after", closing.endState), "DDDDDD");
+    // Where a reader may start: only outside the list, whatever blocks are open.
+    EXPECT_FALSE(InsideParameterList(0));
+    EXPECT_TRUE(InsideParameterList(first.endState));
+    EXPECT_TRUE(InsideParameterList(inside.endState));
+    EXPECT_FALSE(InsideParameterList(closing.endState));
+    LineInfo area = LexLine("Area( 5 N1 E1 22 )", 0, Commands(), nullptr);
+    EXPECT_FALSE(InsideParameterList(area.endState | kOpensLabelScope));
+    EXPECT_TRUE(InsideParameterList(LexLine("Points( 0", area.endState, Commands(), nullptr).endState));
 }
 
 // Fold level and header flag of every line of a source, as "level" or "level+" for a header.

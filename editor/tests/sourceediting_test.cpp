@@ -2,6 +2,7 @@
 // completion and call tips, go to line, go to label, a reference's definition, undefined
 // references marked.
 #include "app/mainwindow.h"
+#include "editor/sourcecheck.h"
 #include "editor/sourceediting.h"
 #include "editor/textpane.h"
 #include "base/contrast.h"
@@ -368,8 +369,9 @@ private slots:
     {
         pane->setUtf8Text(kTwoAreas);
         pane->setCursorPosition(0, 0);
-        editing->updateLabelIndicators();
-        const int indicator = editing->undefinedLabelIndicator();
+        SourceCheck* check = main->sourceCheck();
+        check->checkNow();
+        const int indicator = check->errorIndicator();
         auto marked = [&](int line, int column) {
             return pane->SendScintilla(Sci::SCI_INDICATORVALUEAT, static_cast<unsigned long>(indicator),
                                        Pos(pane, line, column)) != 0;
@@ -384,7 +386,7 @@ private slots:
         pane->setCursorPosition(11, 0);
         QTest::keyClicks(pane, ":only1");
         QTest::keyClick(pane, Qt::Key_Return);
-        editing->updateLabelIndicators();
+        check->checkNow();
         QVERIFY(!marked(9, 9));
     }
 };

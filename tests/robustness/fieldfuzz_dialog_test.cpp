@@ -23,6 +23,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDockWidget>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
@@ -32,6 +33,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -147,6 +149,29 @@ QString Shown(const QString& text)
     return QLatin1Char('\'') + s +
            (text.size() > 24 ? QStringLiteral("...' (") + QString::number(text.size()) + QStringLiteral(" characters)")
                              : QStringLiteral("'"));
+}
+
+// Sources for the geometry dock to read: well formed, broken, deep, huge and hostile.
+QStringList GeometrySources()
+{
+    QString calls = QStringLiteral(":a\nCall( :b )\nReturn\n:b\nCall( :a )\nReturn\nCall( :a )\n");
+    QString many = QStringLiteral("Points( 0\n");
+    for (int i = 0; i < 300; ++i)
+        many += QStringLiteral("%1 %2 %3\n").arg(i).arg(i % 7).arg(-i);
+    many += QStringLiteral(")\nPoly( a 0 1 2 3 299 300 -1 1e309 )\n");
+    return {
+        QStringLiteral(
+            "Area( 5 N1 E1 22 )\nPoints( 0 -5 0 -5 5 0 -5 5 10 -5 -5 10 -5 )\nTexPoly( a 0 0 0 1 255 0 2 255 255 "
+            "3 0 255 )\nEndA\n"),
+        QStringLiteral("Transform_Mat( 0 0 0 0 0 0 0 0 0 0 0 0 )\nPoints( 0 1 2 3 )\nTransformEnd\nTransformEnd\n"),
+        QStringLiteral("Points( 0 [ [ [ [ 1 + %1 ] ] ]\nUvar( $a [ $a / 0 ] )\nPoly( m 0 0 0 0 0 0 0 )\nMif( %2\n"),
+        QStringLiteral("SenseBorder( : 1 )\nElevation( d d d )\nDrawTriList( 0 0 0 0 )\nVertexList( 0 1 )\n"
+                       "CallLibObj( 0 )\nRotatedCall( :x 1e400 0 0 )\nLoadBitmap( 0 6 EF 0 0 0 ../../etc/passwd )\n"
+                       "TexPoly( a 0 0 0 )\n"),
+        calls,
+        many,
+        QStringLiteral(")))(((]]][[[;;;\n\"\n:\n%99999999999\nEnd16\nEndA\nArea16N\n"),
+    };
 }
 
 // The main editor's content before the fuzzing of a window; its caret stands in the middle.
@@ -434,6 +459,57 @@ private slots:
         rng = nullptr;
         qInfo("%s: %d rounds in %lld ms, %d boxes answered", qPrintable(window), kRounds,
               static_cast<long long>(clock.elapsed()), int(Prompts().boxes.size()));
+        if (!failures.isEmpty())
+            QFAIL(qPrintable(failures.mid(0, 8).join(QLatin1Char('\n'))));
+    }
+
+    // The geometry dock beside the main editor: over each source, its controls as above, and
+    // nasty texts in its parameter table, clicks all over its picture, arrow keys and caret
+    // moves. It reads and never writes: the main editor's text stays, no box shows.
+    void geometryDock()
+    {
+        auto* dock = main->findChild<QDockWidget*>(QStringLiteral("GeometryDock"));
+        QVERIFY(dock);
+        Random random(kSeed ^ NameHash("GeometryDock"));
+        rng = &random;
+        failures.clear();
+        Prompts().clear();
+        static const QStringList nasty = NastyTexts();
+        const QStringList sources = GeometrySources();
+        ShowAndRaise(dock);
+        for (int r = 1; r <= kRounds && failures.size() < 20; ++r) {
+            where = QStringLiteral("GeometryDock round %1").arg(r);
+            const QString source = sources[rng->below(int(sources.size()))];
+            MainPane()->setText(source);
+            MainPane()->setCursorPosition(rng->below(12), 0);
+            QCoreApplication::processEvents();
+            round(dock);
+            auto* table = dock->findChild<QTableWidget*>(QStringLiteral("GeometryParameters"));
+            QWidget* view = dock->findChild<QWidget*>(QStringLiteral("GeometryView"));
+            QVERIFY(table && view);
+            for (int k = 0; k < 4; ++k) {
+                const int row = rng->below(table->rowCount());
+                const QString text = nasty[rng->below(int(nasty.size()))].left(200);
+                act(dock, QStringLiteral("type %1 for %%2").arg(Shown(text)).arg(row + 1), [table, row, text] {
+                    table->setCurrentCell(row, 0);
+                    table->editItem(table->item(row, 0));
+                    if (auto* edit = table->findChild<QLineEdit*>()) {
+                        edit->setText(text);
+                        QTest::keyClick(edit, Qt::Key_Return);
+                    }
+                });
+                const QPoint at(rng->below(view->width() + 1), rng->below(view->height() + 1));
+                act(dock, QStringLiteral("click the picture at %1,%2").arg(at.x()).arg(at.y()),
+                    [view, at] { QTest::mouseClick(view, Qt::LeftButton, {}, at); });
+                const int line = rng->below(int(MainPane()->lines().size()) + 2);
+                act(dock, QStringLiteral("caret to line %1").arg(line),
+                    [line] { MainPane()->setCursorPosition(line, 0); });
+                const Qt::Key key = rng->coin() ? Qt::Key_Left : Qt::Key_Up;
+                act(dock, QStringLiteral("arrow key in the picture"), [view, key] { QTest::keyClick(view, key); });
+            }
+        }
+        rng = nullptr;
+        MainPane()->setUtf8Text(kMainText);
         if (!failures.isEmpty())
             QFAIL(qPrintable(failures.mid(0, 8).join(QLatin1Char('\n'))));
     }

@@ -1,0 +1,205 @@
+// The checker in the running program: marks in the main editor, the "CheckProblems" list and
+// its clicks, the count in the status line, F8 / Shift+F8, a check again after typing and a
+// whole file checked in slices after an open.
+#include "app/mainwindow.h"
+#include "editor/scasmcheck.h"
+#include "editor/scasmlexer.h"
+#include "editor/sourcecheck.h"
+#include "editor/sourcedocument.h"
+#include "editor/textpane.h"
+#include "tests/support/testsupport.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QListView>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace brelmont;
+
+namespace {
+
+using Sci = QsciScintillaBase;
+
+// An error on line 3 (a jump to nowhere) and a warning on line 5 (a second EndA).
+const char* const kFaulty = "; test\n"                      // 0
+                            "Area( 5 N51:28 E000:27 22 )\n" // 1
+                            "  Jump( :nowhere )\n"          // 2
+                            "EndA\n"                        // 3
+                            "EndA\n"                        // 4
+                            "Return\n";                     // 5
+
+long Pos(TextPane* pane, int line, int column)
+{
+    return pane->SendScintilla(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line)) + column;
+}
+
+bool Marked(TextPane* pane, int indicator, int line, int column)
+{
+    return pane->SendScintilla(Sci::SCI_INDICATORVALUEAT, static_cast<unsigned long>(indicator),
+                               Pos(pane, line, column)) != 0;
+}
+
+QStringList Rows(QListView* list)
+{
+    QStringList out;
+    for (int r = 0; r < list->model()->rowCount(); ++r)
+        out << list->model()->index(r, 0).data().toString();
+    return out;
+}
+
+QPoint Caret(TextPane* pane)
+{
+    int line = 0, column = 0;
+    pane->getCursorPosition(&line, &column);
+    return {column, line};
+}
+
+} // namespace
+
+class CheckProblemsTest : public QObject {
+    Q_OBJECT
+
+    TForm1* main = nullptr;
+    TextPane* pane = nullptr;
+    SourceCheck* check = nullptr;
+    QListView* list = nullptr;
+
+private slots:
+    void initTestCase()
+    {
+        main = StartProgram();
+        pane = main->editor();
+        check = main->sourceCheck();
+        list = Child<QListView>(main, "CheckProblems");
+    }
+
+    void init()
+    {
+        Prompts().clear();
+        pane->setUtf8Text(kFaulty);
+        check->checkNow();
+    }
+
+    void problemsAreListedMarkedAndCounted()
+    {
+        QCOMPARE(Rows(list), (QStringList{"Line 3: Label :nowhere is not defined in its Area block",
+                                          "Line 5: EndA closes no block: the last Area block is already closed"}));
+        const int error = check->errorIndicator();
+        const int warning = check->warningIndicator();
+        QVERIFY(error != warning);
+        QVERIFY(Marked(pane, error, 2, 8));
+        QVERIFY(Marked(pane, error, 2, 15));
+        QVERIFY(!Marked(pane, error, 2, 16));
+        QVERIFY(!Marked(pane, warning, 2, 8));
+        QVERIFY(Marked(pane, warning, 4, 0));
+        QVERIFY(Marked(pane, warning, 4, 3));
+        QVERIFY(!Marked(pane, error, 4, 0));
+        QVERIFY(!Marked(pane, error, 1, 0));
+        QCOMPARE(Child<QLabel>(main, "CheckCount")->text(), QStringLiteral("1 error, 1 warning"));
+        QVERIFY(Child<QDockWidget>(main, "CheckProblemsDock")->isVisibleTo(main));
+    }
+
+    void aClickOnARowPutsTheCaretThere()
+    {
+        pane->setCursorPosition(0, 0);
+        list->show();
+        const QRect row = list->visualRect(list->model()->index(1, 0));
+        QVERIFY(row.isValid());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
+        QCOMPARE(Caret(pane), QPoint(0, 4));
+        QVERIFY(pane->hasFocus() || !main->isActiveWindow());
+    }
+
+    void f8WalksThroughTheProblems_data()
+    {
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<bool>("forward");
+        QTest::addColumn<QPoint>("to");
+        QTest::newRow("next_from_the_top") << QPoint(0, 0) << true << QPoint(8, 2);
+        QTest::newRow("next_from_a_problem") << QPoint(8, 2) << true << QPoint(0, 4);
+        QTest::newRow("next_round_the_end") << QPoint(0, 5) << true << QPoint(8, 2);
+        QTest::newRow("previous_from_the_end") << QPoint(0, 5) << false << QPoint(0, 4);
+        QTest::newRow("previous_from_a_problem") << QPoint(0, 4) << false << QPoint(8, 2);
+        QTest::newRow("previous_round_the_start") << QPoint(0, 1) << false << QPoint(0, 4);
+    }
+    void f8WalksThroughTheProblems()
+    {
+        QFETCH(QPoint, from);
+        QFETCH(bool, forward);
+        QFETCH(QPoint, to);
+        pane->setCursorPosition(from.y(), from.x());
+        QAction* action = Child<QAction>(main, forward ? "NextProblem" : "PreviousProblem");
+        QCOMPARE(action->shortcut(), forward ? QKeySequence(Qt::Key_F8) : QKeySequence(Qt::SHIFT | Qt::Key_F8));
+        action->trigger();
+        QCOMPARE(Caret(pane), to);
+    }
+
+    void typingIsCheckedAfterAPause()
+    {
+        QSignalSpy finished(check, &SourceCheck::finished);
+        // Define the label the jump wants: type a line after the jump.
+        pane->setCursorPosition(3, 0);
+        QTest::keyClicks(pane, ":nowhere");
+        QTest::keyClick(pane, Qt::Key_Return);
+        QVERIFY(check->busy());
+        QVERIFY(finished.wait(5000));
+        QCOMPARE(Rows(list), (QStringList{"Line 6: EndA closes no block: the last Area block is already closed"}));
+        QVERIFY(!Marked(pane, check->errorIndicator(), 2, 8));
+        QVERIFY(Marked(pane, check->warningIndicator(), 5, 0));
+        QCOMPARE(Child<QLabel>(main, "CheckCount")->text(), QStringLiteral("1 warning"));
+        QCOMPARE(QString::fromStdString(pane->utf8Text()).count(QStringLiteral(":nowhere")), 2);
+    }
+
+    void anEditInALaterBlockKeepsTheEarlierProblems()
+    {
+        std::string text;
+        for (int i = 0; i < 50; ++i)
+            text += "Area( 5 N51:28 E000:27 22 )\n  Jump( :b" + std::to_string(i) + " )\nEndA\n";
+        pane->setUtf8Text(text);
+        check->checkNow();
+        QCOMPARE(check->errorCount(), 50);
+        // Line 148 holds the last block's jump: point it at ":".
+        pane->setCursorPosition(148, 0);
+        pane->SendScintilla(Sci::SCI_SETSEL, Pos(pane, 148, 9), Pos(pane, 148, 12));
+        QTest::keyClick(pane, Qt::Key_Delete);
+        check->checkNow();
+        QCOMPARE(check->errorCount(), 49);
+        QCOMPARE(check->problems().back().span.line, 145u);
+        for (int block : {0, 20, 48})
+            QVERIFY2(Marked(pane, check->errorIndicator(), block * 3 + 1, 9), qPrintable(QString::number(block)));
+        QVERIFY(!Marked(pane, check->errorIndicator(), 148, 8));
+        std::vector<scasm::Problem> whole = scasm::CheckSource(pane->utf8Text(), ScasmLexer::Commands());
+        QCOMPARE(check->problems().size(), whole.size());
+    }
+
+    void anOpenedFileIsCheckedInSlices()
+    {
+        std::string text = "mif( %1 )\n";
+        for (int i = 0; i < 20000; ++i)
+            text += "Area( 5 N51:28 E000:27 22 )\n  Jump( x )\nEndA\n";
+        PutFile(QStringLiteral("big.sca"), QByteArray::fromStdString(text));
+        QSignalSpy finished(check, &SourceCheck::finished);
+        main->openFile(QStringLiteral("big.sca"));
+        QVERIFY(check->busy());
+        // Events are handled between the slices of the check.
+        int slices = 0;
+        QElapsedTimer clock;
+        clock.start();
+        while (finished.isEmpty() && clock.elapsed() < 20000) {
+            QTest::qWait(1);
+            slices += check->checking() ? 1 : 0;
+        }
+        QCOMPARE(finished.size(), 1);
+        QVERIFY2(slices > 1, "the check ran in one piece");
+        QCOMPARE(check->errorCount(), 20001);
+        QCOMPARE(Rows(list).first(), QStringLiteral("Line 1: Mif is not closed by MifEnd"));
+        QCOMPARE(Rows(list).last(),
+                 QStringLiteral("Line 60000: Jump parameter 1 must be a label (:name), \"x\" given"));
+    }
+};
+
+QTEST_MAIN(CheckProblemsTest)
+#include "checkproblems_test.moc"

@@ -1,0 +1,647 @@
+#include "editor/scasmcheck.h"
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_map>
+
+namespace brelmont::scasm {
+namespace {
+
+char Lower(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+std::string LowerCopy(std::string_view s)
+{
+    std::string out(s);
+    for (char& c : out)
+        c = Lower(c);
+    return out;
+}
+
+bool IsHexDigit(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
+
+bool IsLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// A word that can be a command name: a letter, then letters, digits and "_". Other words
+// before a "(" are text (a macro header's line without ";") and not reported.
+bool IsIdentifier(std::string_view w)
+{
+    if (w.empty() || !IsLetter(w[0]))
+        return false;
+    for (char c : w)
+        if (!IsLetter(c) && !(c >= '0' && c <= '9') && c != '_')
+            return false;
+    return true;
+}
+
+// Names SCASM knows that no list of names can hold: the raw opcode aliases I_xx and Inst_xx,
+// the data commands D## (Dbx, Dwx, Dbd, …) and the If…/Move…/Accelerate… families of the
+// dynamic scenery commands, whose members the documentation does not list.
+bool IsFamilyName(std::string_view lower)
+{
+    auto hexPair = [](std::string_view s) { return s.size() == 2 && IsHexDigit(s[0]) && IsHexDigit(s[1]); };
+    if (lower.size() == 4 && lower.substr(0, 2) == "i_" && hexPair(lower.substr(2)))
+        return true;
+    if (lower.size() == 7 && lower.substr(0, 5) == "inst_" && hexPair(lower.substr(5)))
+        return true;
+    if (lower.size() == 3 && lower[0] == 'd' && IsLetter(lower[1]) && IsLetter(lower[2]))
+        return true;
+    for (std::string_view prefix : {"if", "move", "accelerate"})
+        if (lower.size() > prefix.size() && lower.substr(0, prefix.size()) == prefix)
+            return true;
+    return false;
+}
+
+std::string Plural(std::size_t n, const char* word)
+{
+    return std::to_string(n) + " " + word + (n == 1 ? "" : "s");
+}
+
+// The commands whose parameter count is safe to check. `kinds` gives the kind by position
+// (L label, H hex, S string, A anything; positions beyond it are A). A list form has
+// `prefix` leading values and then groups of `group` values, at least `minGroups` of them.
+struct Row {
+    const char* names;
+    std::size_t min;
+    std::size_t max; // kNoMax: any number from min on
+    const char* kinds;
+    std::size_t prefix = 0;
+    std::size_t group = 0;
+    const char* groupWords = nullptr;
+};
+constexpr std::size_t kNoMax = static_cast<std::size_t>(-1);
+
+const Row kRows[] = {
+    {"latrange", 2, 2, ""},
+    {"jump jump32", 1, 1, "L"},
+    {"ifvarrange", 4, 4, "LHAA"},
+    {"ifvarrange2", 7, 7, "LHAAHAA"},
+    {"ifvarrange3", 10, 10, "LHAAHAAHAA"},
+    {"ifvarand", 3, 3, "LHH"},
+    {"ifhsize ifhres", 3, 3, "LAA"},
+    {"perspectivecall shadowcall", 1, 1, "L"},
+    {"rotatedcall", 4, 4, "LAAA"},
+    {"crash", 5, 5, "LALLA"},
+    {"crashindirect", 5, 5, "LLLAA"},
+    {"crashstart i_96", 2, 2, "LA"},
+    {"calllibobj", 5, 5, "AHHHH"},
+    {"objid libid", 4, 4, ""},
+    {"defpoint", 4, 4, ""},
+    {"bitmap", 5, 5, ""},
+    {"repeatbitmap", 3, 3, ""},
+    {"surfacecolor", 2, 2, "HH"},
+    {"rgbscolor rgblcolor", 4, 4, "HAAA"},
+    {"loadbitmap", 7, 7, ""},
+    {"bglversion", 1, 1, ""},
+    {"setmaterial", 2, 2, ""},
+    {"drawtrilist", 1, kNoMax, "", 1, 3, "a start value and then v0 v1 v2 triples"},
+    {"transform_mat", 12, 12, ""},
+    {"surfacetype", 4, 4, ""},
+    {"rrstart", 5, 5, ""},
+    {"roadstart riverstart taxiwaystart roadmoveto roadmoveto2 taximoveto", 4, 4, ""},
+    {"roadcont rivercont taxiwaycont roadlineto roadlineto2 taxilineto", 3, kNoMax, "", 0, 3, "dx dz dy triples"},
+    {"building", 8, 8, ""},
+    {"set", 2, 2, ""},
+    {"vor", 10, 10, ""},
+    {"ils", 14, 14, ""},
+    {"im mm om", 3, 4, ""},
+    {"timezone", 7, 7, ""},
+    {"genexcl", 10, 10, ""},
+    {"exclude", 5, 5, ""},
+    {"latref", 1, 1, ""},
+    {"loadbitmapclass i_a5", 1, 1, ""},
+    {"vtpfileheader", 1, 1, ""},
+    {"vtparea", 4, 4, ""},
+    {"name", 1, 1, "S"},
+    {"names", 5, 5, "SSSSS"},
+    {"airport", 6, kNoMax, "AAAASS"},
+    {"runway", 2, kNoMax, ""},
+};
+
+const Row* FindRow(std::string_view lower)
+{
+    static const std::unordered_map<std::string_view, const Row*> byName = [] {
+        std::unordered_map<std::string_view, const Row*> map;
+        for (const Row& r : kRows) {
+            std::string_view names = r.names;
+            while (!names.empty()) {
+                const std::size_t end = names.find(' ');
+                map.emplace(names.substr(0, end), &r);
+                names.remove_prefix(end == std::string_view::npos ? names.size() : end + 1);
+            }
+        }
+        return map;
+    }();
+    auto it = byName.find(lower);
+    return it == byName.end() ? nullptr : it->second;
+}
+
+bool KindFits(const Token& t, char kind)
+{
+    if (MatchesAnyKind(t))
+        return true;
+    switch (kind) {
+    case 'L':
+        return t.kind == TokenKind::Label;
+    case 'H':
+        return HexValue(t).has_value();
+    case 'S':
+        return t.kind == TokenKind::String; // an open string is reported as such
+    default:
+        return true;
+    }
+}
+
+const char* KindWords(char kind)
+{
+    switch (kind) {
+    case 'L':
+        return "a label (:name)";
+    case 'H':
+        return "a hex value";
+    case 'S':
+        return "a quoted string";
+    default:
+        return "a value";
+    }
+}
+
+bool AnyKindIn(const Statement& st, std::size_t from)
+{
+    for (std::size_t i = from; i < st.params.size(); ++i)
+        if (MatchesAnyKind(st.params[i]))
+            return true;
+    return false;
+}
+
+// Block pairs whose halves must alternate within a file.
+struct Pair {
+    const char* opener;
+    const char* closer;
+    const char* openerName;
+    const char* closerName;
+};
+const Pair kPairs[] = {
+    {"area", "enda", "Area", "EndA"},
+    {"area15", "end15", "Area15", "End15"},
+    {"area16", "end16", "Area16", "End16"},
+    {"container", "endc", "Container", "EndC"},
+    {"airport", "aptend", "Airport", "AptEnd"},
+    {"bglversion", "endversion", "BGLVersion", "EndVersion"},
+    {"vtpfileheader", "vtpend", "VTPFileHeader", "VTPEnd"},
+    {"namelist", "endnl", "NameList", "EndNL"},
+};
+constexpr int kAreaKind = 0;
+constexpr int kPairCount = static_cast<int>(sizeof kPairs / sizeof *kPairs);
+
+// Labels SCASM defines itself (terrain commands).
+bool IsReservedLabel(std::string_view lower)
+{
+    return lower == "cell00" || lower == "index" || lower == "texturelist";
+}
+
+// A label name written with a macro parameter (":next%1") is made at expansion time.
+bool IsPlainLabelName(std::string_view name)
+{
+    return !name.empty() && name.front() != '[' && name.find('%') == std::string_view::npos &&
+           name.find('$') == std::string_view::npos;
+}
+
+// The ":name" references written inside a bracket expression or function form.
+std::vector<std::pair<std::string, std::size_t>> LabelsInExpression(std::string_view text)
+{
+    std::vector<std::pair<std::string, std::size_t>> out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != ':')
+            continue;
+        // A ":" after a digit belongs to a latitude ("N51:28").
+        if (i > 0 && !(text[i - 1] == ' ' || text[i - 1] == '\t' || text[i - 1] == '[' || text[i - 1] == '(' ||
+                       std::strchr("+-*/<>=!|^&", text[i - 1]) != nullptr))
+            continue;
+        std::size_t e = i + 1;
+        while (e < text.size() && !std::strchr(" \t\r\n[]()+-*/<>=!|^&;\"", text[e]))
+            ++e;
+        if (e > i + 1)
+            out.emplace_back(std::string(text.substr(i + 1, e - i - 1)), i);
+        i = e - 1;
+    }
+    return out;
+}
+
+Span TokenStart(const Token& t, std::size_t offsetInToken)
+{
+    // Offsets within the token's first line only: expressions rarely span lines, and a
+    // label in a later line is shown at the token's start.
+    Span s = t.span;
+    std::size_t firstLineLength = t.text.find('\n');
+    if (firstLineLength == std::string::npos || offsetInToken < firstLineLength) {
+        s.column = t.span.column + offsetInToken;
+    }
+    s.endLine = s.line;
+    s.endColumn = s.column + 1;
+    return s;
+}
+
+Problem Make(const Span& at, Severity severity, const char* rule, std::string message)
+{
+    return Problem{at, severity, rule, std::move(message)};
+}
+
+} // namespace
+
+Checker::Checker(const CommandSet& commands) : commands_(&commands), closedKinds_(kPairCount, 0)
+{
+}
+
+Severity Checker::blockSeverity() const
+{
+    return headerFirst_ ? Severity::Error : Severity::Warning;
+}
+
+void Checker::feed(const Statement& st, std::vector<Problem>& out)
+{
+    const std::string lower = st.kind == StatementKind::Command ? LowerCopy(st.name) : std::string();
+    checkOrder(st, lower, out);
+    ++statements_;
+    if (st.kind == StatementKind::LabelDefinition) {
+        if (inArea_ && IsPlainLabelName(st.name))
+            areaLabels_.push_back(LowerCopy(st.name));
+        return;
+    }
+    if (st.kind == StatementKind::Stray) {
+        if (st.name == ")")
+            out.push_back(Make(st.nameSpan, Severity::Warning, "list", "\")\" closes no parameter list"));
+        return;
+    }
+    if (st.hasList && !st.closed)
+        out.push_back(
+            Make(st.open, Severity::Error, "list", "The parameter list of " + st.name + " is not closed by \")\""));
+    for (const Token& t : st.params) {
+        if (!t.unterminated)
+            continue;
+        if (t.kind == TokenKind::String ||
+            (!t.text.empty() && t.text.back() != ']' && t.text.find('"') != std::string::npos))
+            out.push_back(Make(t.span, Severity::Error, "string", "The string is not closed on its line"));
+        else
+            out.push_back(Make(t.span, Severity::Error, "bracket", "\"" + t.text.substr(0, 1) + "\" is not closed"));
+    }
+    if (st.hasList && IsIdentifier(st.name) && !commands_->contains(st.name) && !IsFamilyName(lower))
+        out.push_back(Make(st.nameSpan, Severity::Error, "unknown", "Unknown command " + st.name));
+    checkTable(st, lower, out);
+    checkKeywords(st, lower, out);
+    checkBlocks(st, lower, out);
+    collectLabels(st, out);
+}
+
+void Checker::checkOrder(const Statement& st, const std::string& lower, std::vector<Problem>& out)
+{
+    const bool isHeader = lower == "header" && st.hasList;
+    if (statements_ == 0 && isHeader) {
+        headerFirst_ = true;
+        classicHeader_ = st.params.size() >= 5;
+        headerAt_ = st.nameSpan;
+    } else if (isHeader && !headerSeen_) {
+        out.push_back(Make(st.nameSpan, Severity::Error, "order", "Header must be the first command of the file"));
+    }
+    if (isHeader)
+        headerSeen_ = true;
+    if (statements_ == 1 && headerFirst_ && classicHeader_) {
+        latRangeChecked_ = true;
+        // A library object file follows its Header with the object's ID instead.
+        if (lower != "latrange" && lower != "objid" && lower != "libid")
+            out.push_back(Make(st.nameSpan, Severity::Error, "order", "LatRange must follow Header"));
+    }
+}
+
+void Checker::checkTable(const Statement& st, const std::string& lower, std::vector<Problem>& out)
+{
+    const std::size_t n = st.params.size();
+    auto count = [&](const std::string& what) {
+        out.push_back(Make(st.nameSpan, Severity::Error, "count",
+                           st.name + " takes " + what + ", " + std::to_string(n) + " given"));
+    };
+    const bool noList = !st.hasList;
+    if (lower == "synth" || lower == "block") {
+        if (!noList)
+            return;
+        const std::size_t want = lower == "synth" ? 2 : 5;
+        if (n != want)
+            count(Plural(want, "parameter"));
+        else if (lower == "block")
+            for (std::size_t i : {1u, 2u, 3u})
+                if (!KindFits(st.params[i], 'H'))
+                    out.push_back(Make(st.params[i].span, Severity::Error, "kind",
+                                       st.name + " parameter " + std::to_string(i + 1) + " must be a hex value"));
+        return;
+    }
+    if (noList || !st.closed)
+        return; // an unclosed list is reported as such; its count says nothing
+    if (lower == "header") {
+        if (n != 1 && n != 5 && n != 6)
+            count("1 parameter (the FS2004 form) or 5 or 6 (the classic form)");
+        return;
+    }
+    if (lower == "area15") {
+        if (n != 4 && n != 8 && !(n == 5 && st.params[4].text == "&") && !(n == 5 && MatchesAnyKind(st.params[4])))
+            count("4 parameters, 5 with \"&\" last, or 8");
+        return;
+    }
+    if (lower == "points") {
+        const bool geographic = n > 0 && (st.params[0].text == "g" || st.params[0].text == "G");
+        const std::size_t prefix = geographic ? 2 : 1;
+        if (n < prefix)
+            count(geographic ? "\"g\" and a first number" : "a first number");
+        else if ((n - prefix) % 3 != 0 && !AnyKindIn(st, 0))
+            count(geographic ? std::string("\"g\", a first number and then lat lon alt triples")
+                             : std::string("a first number and then x z y triples"));
+        else if (inArea_ && !AnyKindIn(st, 0)) {
+            std::size_t first = 0;
+            if (auto v = NumberValue(st.params[prefix - 1]); v && *v >= 0 && *v < 1e6)
+                first = static_cast<std::size_t>(*v);
+            areaPoints_ = std::max(areaPoints_, first + (n - prefix) / 3);
+            if (areaPoints_ > 800 && !pointsWarned_) {
+                pointsWarned_ = true;
+                out.push_back(Make(st.nameSpan, Severity::Warning, "points",
+                                   "The Area block uses " + std::to_string(areaPoints_) +
+                                       " points; SCASM holds at most 800 in one block"));
+            }
+        }
+        return;
+    }
+    const Row* row = FindRow(lower);
+    if (!row)
+        return;
+    if (row->group) {
+        if (n < row->min)
+            count("at least " + Plural(row->min, "parameter"));
+        else if ((n - row->prefix) % row->group != 0 && !AnyKindIn(st, 0))
+            count(row->groupWords);
+    } else if (row->min == row->max && n != row->min) {
+        count(Plural(row->min, "parameter"));
+        return;
+    } else if (n < row->min) {
+        count(row->max == kNoMax ? "at least " + Plural(row->min, "parameter")
+                                 : std::to_string(row->min) + " to " + Plural(row->max, "parameter"));
+        return;
+    } else if (row->max != kNoMax && n > row->max) {
+        count(std::to_string(row->min) + " to " + Plural(row->max, "parameter"));
+        return;
+    }
+    const std::size_t kinds = std::strlen(row->kinds);
+    for (std::size_t i = 0; i < kinds && i < n; ++i)
+        if (!KindFits(st.params[i], row->kinds[i]))
+            out.push_back(Make(st.params[i].span, Severity::Error, "kind",
+                               st.name + " parameter " + std::to_string(i + 1) + " must be " +
+                                   KindWords(row->kinds[i]) + ", \"" + st.params[i].text + "\" given"));
+    if ((lower == "vor" || lower == "ils") && n >= 6) {
+        const Token& id = st.params[4];
+        const Token& name = st.params[5];
+        if (!MatchesAnyKind(id) && id.text.size() > 5)
+            out.push_back(Make(id.span, Severity::Warning, "navaid",
+                               st.name + " ID \"" + id.text + "\" is longer than 5 characters"));
+        if (!MatchesAnyKind(name) && name.text.size() > 24)
+            out.push_back(Make(name.span, Severity::Warning, "navaid",
+                               st.name + " name \"" + name.text + "\" is longer than 24 characters"));
+    }
+}
+
+void Checker::checkKeywords(const Statement& st, const std::string& lower, std::vector<Problem>& out)
+{
+    for (std::size_t i = 0; i < st.params.size(); ++i) {
+        const Token& t = st.params[i];
+        if (t.kind == TokenKind::Keyword) {
+            const std::string key = LowerCopy(t.text.substr(0, t.text.size() - 1));
+            if (key != "v1" && key != "v2" && key != "e")
+                continue;
+            if (i + 1 == st.params.size() || st.params[i + 1].kind == TokenKind::Keyword)
+                out.push_back(Make(t.span, Severity::Error, "keyword", t.text + " must be followed by a value"));
+        } else if (t.kind == TokenKind::KeyValue && lower == "airport" && i >= 6) {
+            const std::size_t eq = t.text.find('=');
+            const char v = eq + 1 < t.text.size() ? t.text[eq + 1] : '\0';
+            if (v != '"' && v != '%' && v != '$' && v != '[')
+                out.push_back(Make(t.span, Severity::Error, "keyword",
+                                   "Airport named parameter " + t.text.substr(0, eq + 1) +
+                                       " takes its value in quotes (Name=\"value\")"));
+        }
+    }
+}
+
+void Checker::checkBlocks(const Statement& st, const std::string& lower, std::vector<Problem>& out)
+{
+    // Mif … Melse … MifEnd
+    if (lower == "mif" && st.hasList) {
+        mifs_.push_back({st.nameSpan, false});
+    } else if (lower == "melse") {
+        if (mifs_.empty())
+            out.push_back(Make(st.nameSpan, Severity::Error, "mif", "Melse without Mif"));
+        else if (mifs_.back().hasElse)
+            out.push_back(Make(st.nameSpan, Severity::Error, "mif", "A second Melse in one Mif block"));
+        else
+            mifs_.back().hasElse = true;
+    } else if (lower == "mifend") {
+        if (mifs_.empty())
+            out.push_back(Make(st.nameSpan, Severity::Error, "mif", "MifEnd without Mif"));
+        else
+            mifs_.pop_back();
+    }
+
+    // Commands SCASM does not take inside an Area block.
+    if (inArea_ && (((lower == "header" || lower == "latrange") && st.hasList) ||
+                    ((lower == "synth" || lower == "block") && !st.hasList)))
+        out.push_back(Make(st.nameSpan, Severity::Error, "inside", st.name + " is not allowed inside an Area block"));
+
+    // Every opener and closer starts with one of these letters.
+    if (lower.empty() || std::strchr("abcenv", lower[0]) == nullptr)
+        return;
+    for (int k = 0; k < kPairCount; ++k) {
+        if (lower == kPairs[k].opener && st.hasList) {
+            auto open = std::find_if(blocks_.begin(), blocks_.end(), [k](const Open& o) { return o.kind == k; });
+            if (open != blocks_.end()) {
+                out.push_back(Make(st.nameSpan, blockSeverity(), "pair",
+                                   std::string(kPairs[k].openerName) + " inside an open " + kPairs[k].openerName +
+                                       " block (opened on line " + std::to_string(open->at.line + 1) +
+                                       "): " + kPairs[k].closerName + " is missing"));
+                blocks_.erase(open);
+            }
+            blocks_.push_back({k, st.nameSpan});
+            if (k == kAreaKind) {
+                inArea_ = true;
+                areaLabels_.clear();
+                areaUses_.clear();
+                areaPoints_ = 0;
+                pointsWarned_ = false;
+            }
+            return;
+        }
+        if (lower == kPairs[k].closer) {
+            auto open = std::find_if(blocks_.rbegin(), blocks_.rend(), [k](const Open& o) { return o.kind == k; });
+            if (open != blocks_.rend()) {
+                blocks_.erase(std::next(open).base());
+                ++closedKinds_[static_cast<std::size_t>(k)];
+                if (k == kAreaKind)
+                    closeArea(out);
+            } else if (closedKinds_[static_cast<std::size_t>(k)] > 0) {
+                out.push_back(Make(st.nameSpan, blockSeverity(), "pair",
+                                   std::string(kPairs[k].closerName) + " closes no block: the last " +
+                                       kPairs[k].openerName + " block is already closed"));
+            }
+            return;
+        }
+    }
+}
+
+void Checker::collectLabels(const Statement& st, std::vector<Problem>& out)
+{
+    if (!inArea_)
+        return;
+    for (const Token& t : st.params) {
+        if (t.kind == TokenKind::Label && t.text.size() > 1 && t.text.front() == ':') {
+            std::string name = t.text.substr(1);
+            if (IsPlainLabelName(name))
+                areaUses_.push_back({LowerCopy(name), t.span});
+        } else if (t.kind == TokenKind::Expression || t.kind == TokenKind::Function) {
+            for (auto& [name, at] : LabelsInExpression(t.text)) {
+                if (!IsPlainLabelName(name))
+                    continue;
+                const std::string key = LowerCopy(name);
+                if (IsReservedLabel(key) || std::find(areaLabels_.begin(), areaLabels_.end(), key) != areaLabels_.end())
+                    continue;
+                out.push_back(Make(TokenStart(t, at), Severity::Error, "expression",
+                                   "Label :" + name + " is used in an expression before it is defined"));
+            }
+        }
+    }
+}
+
+void Checker::closeArea(std::vector<Problem>& out)
+{
+    inArea_ = false;
+    std::sort(areaLabels_.begin(), areaLabels_.end());
+    for (const LabelUse& use : areaUses_) {
+        if (IsReservedLabel(use.name) || std::binary_search(areaLabels_.begin(), areaLabels_.end(), use.name))
+            continue;
+        Span at = use.at;
+        out.push_back(Make(at, Severity::Error, "label", "Label :" + use.name + " is not defined in its Area block"));
+    }
+    areaLabels_.clear();
+    areaUses_.clear();
+}
+
+void Checker::finish(std::vector<Problem>& out)
+{
+    for (const MifFrame& m : mifs_)
+        out.push_back(Make(m.at, Severity::Error, "mif", "Mif is not closed by MifEnd"));
+    mifs_.clear();
+    if (headerFirst_ && classicHeader_ && !latRangeChecked_)
+        out.push_back(Make(headerAt_, Severity::Error, "order", "LatRange must follow Header"));
+}
+
+void SortProblems(std::vector<Problem>& problems)
+{
+    std::stable_sort(problems.begin(), problems.end(), [](const Problem& a, const Problem& b) {
+        return a.span.line != b.span.line ? a.span.line < b.span.line : a.span.column < b.span.column;
+    });
+}
+
+std::vector<Problem> CheckSource(std::string_view text, const CommandSet& commands)
+{
+    std::vector<Problem> out;
+    Checker checker(commands);
+    StatementReader reader(text);
+    while (auto st = reader.next())
+        checker.feed(*st, out);
+    checker.finish(out);
+    SortProblems(out);
+    return out;
+}
+
+// --- checking in slices ---
+
+CheckSession::CheckSession(const CommandSet& commands) : commands_(&commands), checker_(commands)
+{
+}
+
+void CheckSession::start(std::string text)
+{
+    text_ = std::move(text);
+    base_ = 0;
+    baseLine_ = 0;
+    reader_ = StatementReader(text_, 0);
+    checker_ = Checker(*commands_);
+    saved_.clear();
+    problems_.clear();
+    lastLine_ = 0;
+    done_ = false;
+}
+
+CheckSession::Resume CheckSession::resumePoint(std::size_t changedLine) const
+{
+    Resume r;
+    for (std::size_t i = saved_.size(); i-- > 0;) {
+        if (saved_[i].line <= changedLine) {
+            r.line = saved_[i].line;
+            r.offset = saved_[i].offset;
+            r.index = i + 1;
+            return r;
+        }
+    }
+    return r; // index 0: from the start
+}
+
+void CheckSession::resume(const Resume& from, std::string tail)
+{
+    if (from.index == 0 || from.index > saved_.size()) {
+        start(std::move(tail));
+        return;
+    }
+    const SavedState& s = saved_[from.index - 1];
+    text_ = std::move(tail);
+    base_ = s.offset;
+    baseLine_ = s.line;
+    reader_ = StatementReader(text_, s.line);
+    checker_ = s.checker;
+    problems_.resize(s.problemCount);
+    lastLine_ = s.line;
+    saved_.erase(saved_.begin() + static_cast<std::ptrdiff_t>(from.index), saved_.end());
+    done_ = false;
+}
+
+bool CheckSession::step(std::size_t maxStatements)
+{
+    for (std::size_t k = 0; k < maxStatements && !done_; ++k) {
+        const std::size_t offsetBefore = reader_.offset();
+        const std::size_t lineBefore = reader_.line();
+        auto st = reader_.next();
+        if (!st) {
+            finishStart_ = problems_.size();
+            checker_.finish(problems_);
+            done_ = true;
+            break;
+        }
+        // An Area that starts a line after the statement before it is a place to start again:
+        // the state there depends only on the lines before it.
+        const std::size_t line = st->nameSpan.line;
+        if (st->kind == StatementKind::Command && st->hasList && (line > lastLine_ || offsetBefore == 0) &&
+            LowerCopy(st->name) == "area" && (saved_.empty() || saved_.back().line < line)) {
+            // Between the reader's place and the name lie only blanks, line ends and comments.
+            std::size_t lineStart = offsetBefore;
+            for (std::size_t l = lineBefore; l < line; ++l)
+                lineStart = text_.find('\n', lineStart) + 1;
+            if (line > lineBefore || offsetBefore == 0)
+                saved_.push_back({line, base_ + lineStart, problems_.size(), checker_});
+        }
+        checker_.feed(*st, problems_);
+        lastLine_ = st->lastLine;
+    }
+    return done_;
+}
+
+} // namespace brelmont::scasm

@@ -1,0 +1,136 @@
+// The SCASM checker: problems SCASM itself would refuse, found before the file leaves the
+// editor. It reports only what the language's documentation states and no real source
+// contradicts: parameter counts and kinds of the commands whose lists are known, the pairing
+// of blocks, jump targets within their Area block, the order of Header and LatRange, and a
+// few more (the user guide's "Checking the source" page lists them with their reasons). A
+// check that is not certain is left out: a checker that flags correct code is worse than none.
+//
+// Standard C++ only. The checker is fed statements one at a time (see scasmstatements.h) so
+// that an editor can check a long file in slices and start again at an Area block.
+#pragma once
+
+#include "editor/scasmstatements.h"
+#include "editor/scasmsyntax.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace brelmont::scasm {
+
+enum class Severity { Error, Warning };
+
+struct Problem {
+    Span span;
+    Severity severity = Severity::Error;
+    std::string rule;    // the check's short name, e.g. "count", "mif", "label"
+    std::string message; // names the rule: "TexPoly takes at least 3 points, 2 given"
+};
+
+// The checker's state between statements. Copyable: a copy taken before an Area statement
+// lets a check start again there.
+class Checker {
+public:
+    explicit Checker(const CommandSet& commands);
+
+    // Checks one statement; problems found go to `out`, in the order found.
+    void feed(const Statement& st, std::vector<Problem>& out);
+    // After the last statement: what is still open.
+    void finish(std::vector<Problem>& out);
+
+private:
+    struct Open {
+        int kind;
+        Span at;
+    };
+    struct LabelUse {
+        std::string name;
+        Span at;
+    };
+
+    void checkTable(const Statement& st, const std::string& lower, std::vector<Problem>& out);
+    void checkKeywords(const Statement& st, const std::string& lower, std::vector<Problem>& out);
+    void checkBlocks(const Statement& st, const std::string& lower, std::vector<Problem>& out);
+    void checkOrder(const Statement& st, const std::string& lower, std::vector<Problem>& out);
+    void collectLabels(const Statement& st, std::vector<Problem>& out);
+    void closeArea(std::vector<Problem>& out);
+    Severity blockSeverity() const;
+
+    const CommandSet* commands_;
+    std::size_t statements_ = 0;
+    bool headerFirst_ = false;   // the file starts with Header(
+    bool classicHeader_ = false; // that Header has the 5 or 6 values of the classic form
+    bool headerSeen_ = false;
+    bool latRangeChecked_ = false;
+    Span headerAt_;
+    std::vector<Open> blocks_;     // open block pairs, innermost last
+    std::vector<int> closedKinds_; // how many blocks of each kind were closed
+    struct MifFrame {
+        Span at;
+        bool hasElse;
+    };
+    std::vector<MifFrame> mifs_;
+    // The Area block opened in this file and not closed yet.
+    bool inArea_ = false;
+    std::vector<std::string> areaLabels_; // defined in it, lower case
+    std::vector<LabelUse> areaUses_;      // referenced in it
+    std::size_t areaPoints_ = 0;
+    bool pointsWarned_ = false;
+};
+
+// Every problem of `text` (LF or CR LF line ends), sorted by position.
+std::vector<Problem> CheckSource(std::string_view text, const CommandSet& commands);
+
+// A check of a whole document that runs in slices and starts again at an Area block after an
+// edit. The text it holds runs from a line start (the place it started from) to the end.
+class CheckSession {
+public:
+    explicit CheckSession(const CommandSet& commands);
+
+    // Starts over with the whole document.
+    void start(std::string text);
+    // Where a check after an edit from `line` on may start again: the 0-based line and the
+    // byte offset of its start in the document. The text before it must be unchanged.
+    struct Resume {
+        std::size_t line = 0;
+        std::size_t offset = 0;
+        std::size_t index = 0; // which saved state
+    };
+    Resume resumePoint(std::size_t changedLine) const;
+    // Starts again at `from`; `tail` is the document from `from.offset` to its end.
+    void resume(const Resume& from, std::string tail);
+    // Reads at most `maxStatements` statements; true when the check has reached the end.
+    bool step(std::size_t maxStatements);
+    bool done() const { return done_; }
+    // The problems found so far, in the order found (not sorted).
+    const std::vector<Problem>& problems() const { return problems_; }
+    // Where in problems() those that the end of the text brought begin (an open Mif, a
+    // missing LatRange: they may stand before the place the check started again at).
+    std::size_t finishStart() const { return finishStart_; }
+
+private:
+    struct SavedState {
+        std::size_t line;
+        std::size_t offset;
+        std::size_t problemCount;
+        Checker checker;
+    };
+
+    const CommandSet* commands_;
+    std::string text_;
+    std::size_t base_ = 0; // document offset of text_'s first byte
+    std::size_t baseLine_ = 0;
+    StatementReader reader_{std::string_view()};
+    Checker checker_;
+    std::vector<SavedState> saved_;
+    std::vector<Problem> problems_;
+    std::size_t lastLine_ = 0; // the last line a statement touched
+    std::size_t finishStart_ = 0;
+    bool done_ = true;
+};
+
+// Sorts problems by line, then column.
+void SortProblems(std::vector<Problem>& problems);
+
+} // namespace brelmont::scasm

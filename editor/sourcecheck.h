@@ -1,0 +1,111 @@
+// The SCASM checker at work in the main editor: problems underlined (errors and warnings in
+// two styles), listed as "Line N: message" rows, counted for the status line, and walked
+// through with F8 / Shift+F8. The text is checked again a moment after typing stops, from
+// the Area block that holds the first changed line; a whole file (after an open) is checked
+// in slices between events, so the editor never waits for it.
+#pragma once
+
+#include "editor/scasmcheck.h"
+
+#include <QAbstractListModel>
+#include <QObject>
+#include <QString>
+
+#include <cstddef>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class QListView;
+class QTimer;
+class QWidget;
+
+namespace brelmont {
+
+class TextPane;
+
+// The problems as rows of a list view.
+class ProblemListModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    using QAbstractListModel::QAbstractListModel;
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    void setProblems(const std::vector<scasm::Problem>* problems);
+
+private:
+    const std::vector<scasm::Problem>* problems_ = nullptr;
+};
+
+class SourceCheck : public QObject {
+    Q_OBJECT
+public:
+    // Checks the text of `pane` (its parent) from now on.
+    explicit SourceCheck(TextPane* pane);
+    ~SourceCheck() override;
+
+    // The problems of the last finished check, sorted by line and column.
+    const std::vector<scasm::Problem>& problems() const { return shown_; }
+    int errorCount() const { return errors_; }
+    int warningCount() const { return warnings_; }
+    // Whether a check is waiting for the pause in typing or running.
+    bool busy() const;
+    // Whether a check is running (in slices between events).
+    bool checking() const { return running_; }
+    // "2 errors, 1 warning", "No problems", "Checking…".
+    QString summary() const;
+
+    // Finishes what is pending now, without waiting for the pause (tests, and before F8).
+    void checkNow();
+
+    // The list of problems: a list view named "CheckProblems" whose rows put the caret on
+    // their problem when clicked or activated.
+    QListView* createList(QWidget* parent);
+    // The caret to problem `row` (of problems()), its text selected and in view.
+    void goTo(int row);
+    // F8 / Shift+F8: the problem after / before the caret, round the end of the file;
+    // false when there is none.
+    bool goToNext();
+    bool goToPrevious();
+
+    int errorIndicator() const { return errorIndicator_; }
+    int warningIndicator() const { return warningIndicator_; }
+
+signals:
+    // A check finished and problems() holds its result.
+    void finished();
+
+private:
+    void noteEdit(long position);
+    void begin();
+    void runSlice();
+    void startMarking();
+    void publish();
+    void applyColours();
+    long positionOf(std::size_t line, std::size_t column) const;
+    std::pair<long, long> rangeOf(const scasm::Problem& p) const;
+    void mark(const scasm::Problem& p);
+
+    TextPane* pane_;
+    scasm::CheckSession session_;
+    QTimer* pause_;
+    QTimer* slice_;
+    ProblemListModel* model_;
+    int errorIndicator_ = -1;
+    int warningIndicator_ = -1;
+    // The first line changed since the running or last check started; none: kNoEdit.
+    static constexpr std::size_t kNoEdit = static_cast<std::size_t>(-1);
+    std::size_t changedLine_ = 0;
+    bool editNoted_ = false;
+    // Where the running check started again, and the problems shown before it that it replaces.
+    std::size_t resumedLine_ = 0;
+    std::vector<scasm::Problem> replaced_;
+    std::vector<scasm::Problem> shown_;
+    int errors_ = 0;
+    int warnings_ = 0;
+    bool running_ = false;
+    bool marking_ = false; // the check is done; its marks are being placed
+    std::size_t markAt_ = 0;
+};
+
+} // namespace brelmont
