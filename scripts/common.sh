@@ -12,7 +12,7 @@ BRELMONT_PACKAGES=(
   libgtest-dev libgmock-dev
   xvfb xauth x11-utils fonts-liberation2 poppler-utils groff-base libglib2.0-bin
   librsvg2-bin desktop-file-utils appstream libxml2-utils shared-mime-info dpkg-dev file jq
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
 )
 
 brelmont_install_missing() {

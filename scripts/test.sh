@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test headless: first the normal build's
-# suite and every window-test slot alone, then the cores' fuzz targets under libFuzzer (build-fuzz/, where clang is
+# suite, the format check and every window-test slot alone, then the cores' fuzz targets under libFuzzer (build-fuzz/, where clang is
 # installed), then the whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer
 # (build-asan/, leak checking on: any report fails its test). The output ends with the
 # CTest summary of the normal suite, or of the first suite that failed.
@@ -30,6 +30,12 @@ run_suite() {
 # Warnings are errors here, so CI (which runs this script) keeps the code free of them.
 brelmont_build "$BRELMONT_BUILD" -DBRELMONT_WERROR=ON
 run_suite normal "$BRELMONT_BUILD"
+
+# The code style: a source that differs from .clang-format fails (scripts/format.sh fixes it).
+echo "=== format ==="
+if ! "$BRELMONT_ROOT/scripts/format.sh" --check 2>&1 | tee "$logs/format.log"; then
+  [ -z "$failed" ] && failed="format"
+fi
 
 # Every slot of every window test once more, each alone in a process of its own: a slot
 # that passes only after the slots before it fails here.
@@ -75,6 +81,8 @@ shown="${failed:-normal}"
 echo "=== summary of the $shown suite ==="
 if [ "$shown" = slots ]; then
   sed -n '/fail when run alone/,$p' "$logs/slots.log"
+elif [ "$shown" = format ]; then
+  cat "$logs/format.log"
 else
   sed -n '/tests passed, /,$p' "$logs/$shown.log"
 fi
