@@ -173,7 +173,7 @@ THelpWindow::THelpWindow(QWidget* parent, const QString& collectionFile)
     connect(IndexList, &QHelpIndexWidget::documentActivated, this,
             [this](const QHelpLink& link, const QString&) { showTopic(link.url); });
     connect(IndexList, &QHelpIndexWidget::documentsActivated, this,
-            [this](const ::QList<QHelpLink>& links, const QString&) {
+            [this](const QList<QHelpLink>& links, const QString&) {
                 if (!links.isEmpty())
                     showTopic(links.first().url);
             });

@@ -2,6 +2,7 @@
 
 #include "base/errors.h"
 #include "base/lines.h"
+#include "base/utf8.h"
 
 #include <array>
 #include <cstdint>
@@ -17,20 +18,6 @@ constexpr std::array<char32_t, 32> kHigh = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
-
-void AppendUtf8(std::string& out, char32_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 int ToCp1252(char32_t c)
 {
@@ -75,31 +62,14 @@ bool EncodeCp1252(std::string_view s, std::string& out, std::size_t& badOffset)
             ++i;
             continue;
         }
-        char32_t c = 0;
-        std::size_t len = 0;
-        if ((b & 0xE0) == 0xC0) {
-            c = b & 0x1F;
-            len = 2;
-        } else if ((b & 0xF0) == 0xE0) {
-            c = b & 0x0F;
-            len = 3;
-        } else if ((b & 0xF8) == 0xF0) {
-            c = b & 0x07;
-            len = 4;
-        }
-        bool valid = len != 0 && i + len <= s.size();
-        for (std::size_t k = 1; valid && k < len; ++k) {
-            unsigned char cont = static_cast<unsigned char>(s[i + k]);
-            valid = (cont & 0xC0) == 0x80;
-            c = (c << 6) | (cont & 0x3F);
-        }
-        int mapped = valid ? ToCp1252(c) : -1;
+        const utf8::Decoded c = utf8::DecodeAt(s, i);
+        int mapped = c.valid ? ToCp1252(c.value) : -1;
         if (mapped < 0) {
             badOffset = i;
             return false;
         }
         out += static_cast<char>(mapped);
-        i += len;
+        i += c.length;
     }
     return true;
 }
@@ -125,7 +95,7 @@ std::string DecodeTextFile(std::string_view bytes)
             if (i < n && data[i] == '\n')
                 ++i;
         } else {
-            AppendUtf8(out, b < 0xA0 ? kHigh[b - 0x80] : b);
+            utf8::Append(out, b < 0xA0 ? kHigh[b - 0x80] : b);
         }
     }
     return out;
@@ -136,10 +106,7 @@ namespace {
 // "U+200E" for the character that the UTF-8 bytes `c` hold.
 std::string CodeName(std::string_view c)
 {
-    unsigned char b = c.empty() ? 0 : static_cast<unsigned char>(c[0]);
-    char32_t code = c.size() == 2 ? (b & 0x1F) : c.size() == 3 ? (b & 0x0F) : c.size() == 4 ? (b & 0x07) : b;
-    for (std::size_t k = 1; k < c.size(); ++k)
-        code = (code << 6) | (static_cast<unsigned char>(c[k]) & 0x3F);
+    const char32_t code = c.empty() ? 0 : utf8::DecodeAt(c, 0).value;
     char buf[16];
     std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(code));
     return buf;
@@ -174,7 +141,7 @@ std::string EncodeTextFile(std::string_view text, std::string_view fileName)
         }
         // One character of two to four bytes.
         std::size_t len = 1;
-        while (i + len < n && len < 4 && (static_cast<unsigned char>(data[i + len]) & 0xC0) == 0x80)
+        while (i + len < n && len < 4 && utf8::IsContinuation(static_cast<unsigned char>(data[i + len])))
             ++len;
         std::string one;
         std::size_t bad = 0;

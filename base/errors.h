@@ -1,6 +1,8 @@
 // Failures that reach the user as the text of the error box.
 #pragma once
 
+#include "base/utf8.h"
+
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -36,7 +38,7 @@ inline std::string QuoteValue(std::string_view utf8)
     std::size_t chars = 0;
     for (std::size_t i = 0; i < utf8.size(); ++i) {
         unsigned char b = static_cast<unsigned char>(utf8[i]);
-        bool starts = (b & 0xC0) != 0x80;
+        bool starts = !::brelmont::utf8::IsContinuation(b);
         if (starts && chars++ == kMaxChars) {
             out += "\xE2\x80\xA6"; // U+2026, the ellipsis
             break;

@@ -18,7 +18,7 @@ inline std::string U(const QString& s)
     QByteArray b = s.toUtf8();
     return std::string(b.constData(), static_cast<std::size_t>(b.size()));
 }
-inline QStringList QList(const std::vector<std::string>& v)
+inline QStringList QStrings(const std::vector<std::string>& v)
 {
     QStringList out;
     out.reserve(static_cast<qsizetype>(v.size()));

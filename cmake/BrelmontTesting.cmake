@@ -16,7 +16,9 @@ function(brelmont_add_gtest name)
   target_link_libraries(${name} PRIVATE brelmont_core GTest::gtest_main GTest::gmock)
   # An EXPECT under an unbraced if is safe (the macros guard their else); g++ warns anyway.
   target_compile_options(${name} PRIVATE -Wno-dangling-else)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS core)
+  # Test names carry the case's name only, not gtest's dump of the parameter's bytes (which
+  # holds pointers, so the names would change with every build).
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES PROPERTIES LABELS core)
 endfunction()
 
 # brelmont_add_qttest(<name> <sources>...): a QtTest program that drives real windows,

@@ -1,5 +1,7 @@
 #include "editor/findreplace.h"
 
+#include "base/utf8.h"
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -16,27 +18,17 @@ struct CodePoint {
 // itself (as a value no letter has), one byte long.
 CodePoint DecodeAt(std::string_view t, std::size_t i)
 {
-    const auto b0 = static_cast<unsigned char>(t[i]);
-    if (b0 < 0x80)
-        return {b0, 1};
-    std::size_t length = b0 >= 0xF0 ? 4 : b0 >= 0xE0 ? 3 : b0 >= 0xC0 ? 2 : 0;
-    if (length == 0 || i + length > t.size())
-        return {0x110000u + b0, 1};
-    char32_t value = b0 & (0x7F >> length);
-    for (std::size_t k = 1; k < length; ++k) {
-        const auto b = static_cast<unsigned char>(t[i + k]);
-        if ((b & 0xC0) != 0x80)
-            return {0x110000u + b0, 1};
-        value = (value << 6) | (b & 0x3F);
-    }
-    return {value, length};
+    const utf8::Decoded d = utf8::DecodeAt(t, i);
+    if (!d.valid)
+        return {0x110000u + static_cast<unsigned char>(t[i]), 1};
+    return {d.value, d.length};
 }
 
 // The code point that ends just before `i` (i > 0).
 char32_t DecodeBefore(std::string_view t, std::size_t i)
 {
     std::size_t start = i - 1;
-    for (int back = 0; back < 3 && start > 0 && (static_cast<unsigned char>(t[start]) & 0xC0) == 0x80; ++back)
+    for (int back = 0; back < 3 && start > 0 && utf8::IsContinuation(static_cast<unsigned char>(t[start])); ++back)
         --start;
     const CodePoint cp = DecodeAt(t, start);
     if (start + cp.length == i)
@@ -91,25 +83,6 @@ bool IsWordChar(char32_t c)
     }
 }
 
-void AppendUtf8(std::string& out, char32_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 // A prepared search: the needle's code points folded, and the bytes a match may begin with.
 class Searcher {
 public:
@@ -131,7 +104,7 @@ public:
                 return;
             }
             encoded.clear();
-            AppendUtf8(encoded, c);
+            utf8::Append(encoded, c);
             firstBytes_[static_cast<unsigned char>(encoded[0])] = true;
         };
         allow(first);
@@ -205,7 +178,7 @@ public:
             return std::nullopt;
         for (std::size_t i = until; i-- > 0;) {
             const auto b = static_cast<unsigned char>(t[i]);
-            if ((b & 0xC0) == 0x80)
+            if (utf8::IsContinuation(b))
                 continue; // inside a character: a match begins at its first byte
             if (options_.matchCase ? b != static_cast<unsigned char>(needle_[0]) : !firstBytes_[b])
                 continue;

@@ -1,5 +1,7 @@
 #include "editor/textcolumns.h"
 
+#include "base/utf8.h"
+
 #include <cstdint>
 #include <cstring>
 
@@ -27,7 +29,7 @@ std::size_t CharactersIn(const char* text, std::size_t size)
         continuations += static_cast<std::size_t>((lanes * 0x0001000100010001ULL) >> 48);
     }
     for (; i < size; ++i)
-        continuations += (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80;
+        continuations += utf8::IsContinuation(static_cast<unsigned char>(text[i]));
     return size - continuations;
 }
 

@@ -157,8 +157,14 @@ const std::map<std::string, std::function<Lines()>>& Examples()
         {"airportheader", [] { return AirportHeaderTemplateLines(); }},
         {"owntemplate", [] { return OwnTemplateInitialLines(); }},
         {"movingdoors", [] { return MovingDoorsTemplateLines(); }},
-        {"cube", [] { return BuildCube(10, 0, "brick.bmp"); }},
-        {"hardenedsurface", [] { return BuildHardenedSurface(PlatformBox(40, 20, "concrete.bmp")); }},
+        {"cube",
+         [] {
+             return BuildCube({10, 0, "brick.bmp"});
+         }},
+        {"hardenedsurface",
+         [] {
+             return BuildHardenedSurface(PlatformBox({40, 20, "concrete.bmp"}));
+         }},
     };
     return examples;
 }

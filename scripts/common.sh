@@ -11,8 +11,8 @@ BRELMONT_PACKAGES=(
   qt6-base-dev qt6-tools-dev qt6-documentation-tools libqt6sql6-sqlite libsqlite3-dev libqscintilla2-qt6-dev
   libgtest-dev libgmock-dev
   xvfb xauth x11-utils fonts-liberation2 poppler-utils groff-base libglib2.0-bin
-  librsvg2-bin desktop-file-utils appstream libxml2-utils shared-mime-info dpkg-dev file
-  clang libclang-rt-14-dev
+  librsvg2-bin desktop-file-utils appstream libxml2-utils shared-mime-info dpkg-dev file jq
+  clang libclang-rt-14-dev clang-format
 )
 
 brelmont_install_missing() {

@@ -4,15 +4,15 @@
 
 namespace brelmont {
 
-BoxParams GirlBox(int bosom, int waist, int upperTight, int refPoint)
+BoxParams GirlBox(const GirlParams& p)
 {
-    return {FormatInt(bosom / 2), FormatInt(waist / 2), FormatInt(upperTight),
-            FormatInt(refPoint),  "nakedwoman.bmp",     "3DGirl"};
+    return {FormatInt(p.bosom / 2), FormatInt(p.waist / 2), FormatInt(p.upperTight),
+            FormatInt(p.refPoint),  "nakedwoman.bmp",       "3DGirl"};
 }
 
-std::vector<std::string> BuildGirl(int bosom, int waist, int upperTight, int refPoint)
+std::vector<std::string> BuildGirl(const GirlParams& p)
 {
-    return BuildBoxTemplate(GirlBox(bosom, waist, upperTight, refPoint));
+    return BuildBoxTemplate(GirlBox(p));
 }
 
 std::vector<std::string> NoveltyCommentBlock()

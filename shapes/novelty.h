@@ -10,10 +10,18 @@
 
 namespace brelmont {
 
+// The four fields of the page.
+struct GirlParams {
+    int bosom = 0;
+    int waist = 0;
+    int upperTight = 0;
+    int refPoint = 0;
+};
+
 // The box "3DGirl" with the texture "nakedwoman.bmp": half of the first two values as its
 // half-width and half-depth, the last two as its bottom and top.
-BoxParams GirlBox(int bosom, int waist, int upperTight, int refPoint);
-std::vector<std::string> BuildGirl(int bosom, int waist, int upperTight, int refPoint);
+BoxParams GirlBox(const GirlParams& p);
+std::vector<std::string> BuildGirl(const GirlParams& p);
 
 // The 56 comment lines written before and after the object.
 std::vector<std::string> NoveltyCommentBlock();

@@ -111,44 +111,44 @@ std::vector<std::string> BuildHardenedSurface(const BoxParams& b)
     };
 }
 
-BoxParams CubeBox(int size, int refPointZ, const std::string& texture)
+BoxParams CubeBox(const CubeParams& p)
 {
-    return Box(size, size, Bottom(refPointZ), Top(size, refPointZ), texture, "cube1");
+    return Box(p.size, p.size, Bottom(p.refPointZ), Top(p.size, p.refPointZ), p.texture, "cube1");
 }
 
-BoxParams PlateBox(int height, int width, int depth, const std::string& texture)
+BoxParams PlateBox(const PlateParams& p)
 {
-    return Box(width, depth, "0", FormatInt(height), texture, "plate1");
+    return Box(p.width, p.depth, "0", FormatInt(p.height), p.texture, "plate1");
 }
 
-BoxParams BlockBox(int height, int width, int depth, int refPointZ, const std::string& texture)
+BoxParams BlockBox(const BlockParams& p)
 {
-    return Box(width, depth, Bottom(refPointZ), Top(height, refPointZ), texture, "block1");
+    return Box(p.width, p.depth, Bottom(p.refPointZ), Top(p.height, p.refPointZ), p.texture, "block1");
 }
 
-BoxParams PlatformBox(int width, int depth, const std::string& texture)
+BoxParams PlatformBox(const PlatformParams& p)
 {
-    return Box(width, depth, "0", "1", texture, "platform1");
+    return Box(p.width, p.depth, "0", "1", p.texture, "platform1");
 }
 
-std::vector<std::string> BuildCube(int size, int refPointZ, const std::string& texture)
+std::vector<std::string> BuildCube(const CubeParams& p)
 {
-    return BuildBoxTemplate(CubeBox(size, refPointZ, texture));
+    return BuildBoxTemplate(CubeBox(p));
 }
 
-std::vector<std::string> BuildPlate(int height, int width, int depth, const std::string& texture)
+std::vector<std::string> BuildPlate(const PlateParams& p)
 {
-    return BuildBoxTemplate(PlateBox(height, width, depth, texture));
+    return BuildBoxTemplate(PlateBox(p));
 }
 
-std::vector<std::string> BuildBlock(int height, int width, int depth, int refPointZ, const std::string& texture)
+std::vector<std::string> BuildBlock(const BlockParams& p)
 {
-    return BuildBoxTemplate(BlockBox(height, width, depth, refPointZ, texture));
+    return BuildBoxTemplate(BlockBox(p));
 }
 
-std::vector<std::string> BuildPlatform(int width, int depth, const std::string& texture)
+std::vector<std::string> BuildPlatform(const PlatformParams& p)
 {
-    BoxParams box = PlatformBox(width, depth, texture);
+    BoxParams box = PlatformBox(p);
     std::vector<std::string> lines = BuildBoxTemplate(box);
     std::vector<std::string> surface = BuildHardenedSurface(box);
     lines.insert(lines.end(), surface.begin(), surface.end());

@@ -28,21 +28,46 @@ std::string BoxLoadBitmapLine(const std::string& texture);
 // The hardened-surface block that the platform adds after the box.
 std::vector<std::string> BuildHardenedSurface(const BoxParams& box);
 
-// The pages' boxes. Sizes are whole numbers; half values are whole-number halves (7 gives 3),
-// a RefPoint Z other than 0 lowers the box by that much.
-BoxParams CubeBox(int size, int refPointZ, const std::string& texture);
-BoxParams PlateBox(int height, int width, int depth, const std::string& texture);
-BoxParams BlockBox(int height, int width, int depth, int refPointZ, const std::string& texture);
-BoxParams PlatformBox(int width, int depth, const std::string& texture);
-
-// The full text of each page.
-std::vector<std::string> BuildCube(int size, int refPointZ, const std::string& texture);
-std::vector<std::string> BuildPlate(int height, int width, int depth, const std::string& texture);
-std::vector<std::string> BuildBlock(int height, int width, int depth, int refPointZ, const std::string& texture);
-std::vector<std::string> BuildPlatform(int width, int depth, const std::string& texture);
-
 // The default textures of the pages.
 inline const char* const kCubeTexture = "cube1.bmp";
 inline const char* const kStandardTexture = "standard.bmp";
+
+// What each page reads from its controls. Sizes are whole numbers; half values are
+// whole-number halves (7 gives 3), a RefPoint Z other than 0 lowers the box by that much.
+struct CubeParams {
+    int size = 0;
+    int refPointZ = 0;
+    std::string texture = kCubeTexture;
+};
+struct PlateParams {
+    int height = 0;
+    int width = 0;
+    int depth = 0;
+    std::string texture = kStandardTexture;
+};
+struct BlockParams {
+    int height = 0;
+    int width = 0;
+    int depth = 0;
+    int refPointZ = 0;
+    std::string texture = kStandardTexture;
+};
+struct PlatformParams {
+    int width = 0;
+    int depth = 0;
+    std::string texture = kStandardTexture;
+};
+
+// The pages' boxes.
+BoxParams CubeBox(const CubeParams& p);
+BoxParams PlateBox(const PlateParams& p);
+BoxParams BlockBox(const BlockParams& p);
+BoxParams PlatformBox(const PlatformParams& p);
+
+// The full text of each page.
+std::vector<std::string> BuildCube(const CubeParams& p);
+std::vector<std::string> BuildPlate(const PlateParams& p);
+std::vector<std::string> BuildBlock(const BlockParams& p);
+std::vector<std::string> BuildPlatform(const PlatformParams& p);
 
 } // namespace brelmont

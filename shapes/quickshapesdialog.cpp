@@ -9,7 +9,8 @@
 #include "base/prompter.h"
 #include "base/qtext.h"
 #include "generators/common/writetosource.h"
-#include "shapes/novelty.h"
+#include "shapes/noveltypage.h"
+#include "shapes/shapefields.h"
 #include "shapes/quickshapes.h"
 
 #include <QAction>
@@ -25,27 +26,8 @@
 
 #include <optional>
 
-// The novelty page's pictures are resources of this static library: register them once.
-static void InitNoveltyPictures()
-{
-    static const bool done = [] {
-        Q_INIT_RESOURCE(novelty);
-        return true;
-    }();
-    (void)done;
-}
-
 namespace brelmont {
 namespace {
-
-// A typed whole number: nothing for an empty text or a lone sign (the user is starting to
-// type a number); a text that is no integer throws ConversionError.
-std::optional<int> TypedValue(const QString& text)
-{
-    if (text.isEmpty() || text == QLatin1String("-") || text == QLatin1String("+"))
-        return std::nullopt;
-    return ParseInteger(U(text));
-}
 
 // A size field with its slider, paired by the pairing rule, and the page's reaction to every
 // change that the pairing accepted, typed or slid (a text that is no integer has shown its
@@ -84,13 +66,6 @@ QSlider* MakeRefPointBar(QWidget* parent, const char* name)
     bar->setEnabled(false);
     bar->setMinimumHeight(120);
     return bar;
-}
-
-QLineEdit* MakeNumberEdit(QWidget* page, const char* name)
-{
-    QLineEdit* edit = MakeEdit(page, name, QStringLiteral("0"));
-    edit->setMaximumWidth(64);
-    return edit;
 }
 
 // What sets one shape page's lower part apart from the others'.
@@ -144,7 +119,6 @@ QString OutsideMessage(const char* shape)
 
 TQuickDirty::TQuickDirty(Workbench& bench, QWidget* parent) : QDialog(parent), bench_(bench)
 {
-    InitNoveltyPictures();
     InitWindow(this, QStringLiteral("Quick 'n' dirty"));
 
     PageControl1 = new QTabWidget(this);
@@ -153,14 +127,15 @@ TQuickDirty::TQuickDirty(Workbench& bench, QWidget* parent) : QDialog(parent), b
     PageControl1->addTab(makePlatePage(), QStringLiteral("Quick plate"));
     PageControl1->addTab(makeBlockPage(), QStringLiteral("Quick block"));
     PageControl1->addTab(makePlatformPage(), QStringLiteral("Quick platform"));
-    PageControl1->addTab(makeGirlPage(), QStringLiteral("3D bikini girl"));
+    TabSheet5 = new NoveltyPage(bench_, this);
+    PageControl1->addTab(TabSheet5, QStringLiteral("3D bikini girl"));
     PageControl1->setCurrentWidget(TabSheet5);
 
     MakeAction(this, "CubeRefresh", [this] { CubeRefreshExecute(); });
     MakeAction(this, "PlateRefresh", [this] { PlateRefreshExecute(); });
     MakeAction(this, "BlockRefresh", [this] { BlockRefreshExecute(); });
     MakeAction(this, "PlatformRefresh", [this] { PlatformRefreshExecute(); });
-    MakeAction(this, "GirlRefresh", [this] { GirlRefreshExecute(); });
+    MakeAction(this, "GirlRefresh", [this] { TabSheet5->GirlRefreshExecute(); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl1);
@@ -293,132 +268,44 @@ QWidget* TQuickDirty::makePlatformPage()
     return page;
 }
 
-QWidget* TQuickDirty::makeGirlPage()
+CubeParams TQuickDirty::cubeParams() const
 {
-    TabSheet5 = new QWidget(this);
-    TabSheet5->setObjectName(QStringLiteral("TabSheet5"));
-    QWidget* page = TabSheet5;
+    return {TrackBar1->value(), cubeZ_, U(Edit3->text())};
+}
 
-    Image1 = new QLabel(page);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(QPixmap(QStringLiteral(":/novelty/image1.png")));
-    Image2 = new QLabel(page);
-    Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setPixmap(QPixmap(QStringLiteral(":/novelty/image2.png")));
-    Image2->hide();
+PlateParams TQuickDirty::plateParams() const
+{
+    return {TrackBar3->value(), TrackBar4->value(), TrackBar5->value(), U(Edit7->text())};
+}
 
-    struct Field {
-        const char* name;
-        const char* label;
-        int* value;
-    };
-    const Field fields[] = {{"Edit16", "Bosom", &bosom_},
-                            {"Edit17", "Waist", &waist_},
-                            {"Edit18", "Upper tight", &upperTight_},
-                            {"Edit19", "RefPoint", &refPoint_}};
-    auto* grid = new QGridLayout;
-    int row = 0;
-    for (const Field& f : fields) {
-        QLineEdit* edit = MakeNumberEdit(page, f.name);
-        int* value = f.value;
-        ConnectGuarded(edit, &QLineEdit::textChanged, this, [this, value](const QString& text) {
-            std::optional<int> typed = TypedValue(text);
-            if (!typed)
-                return;
-            *value = *typed;
-            GirlRefreshExecute();
-        });
-        grid->addWidget(MakeLabel(page, QString::fromLatin1(f.label), nullptr), row, 0);
-        grid->addWidget(edit, row++, 1);
-    }
-    // One way: the slider writes the field; typing does not move the slider.
-    const SliderRow intellect =
-        MakeSliderRow(page, {"Edit20", "TrackBar12", 0, 5, 0, QStringLiteral("Intellect")}, std::nullopt);
-    Edit20 = intellect.edit;
-    TrackBar12 = intellect.slider;
-    ConnectGuarded(TrackBar12, &QSlider::valueChanged, this, [this](int position) {
-        Edit20->setText(QString::number(position));
-        GirlRefreshExecute();
-    });
-    ConnectGuarded(Edit20, &QLineEdit::textChanged, this, [this] { Edit20Change(); });
-    PlaceSliderRow(grid, row, 0, intellect);
+BlockParams TQuickDirty::blockParams() const
+{
+    return {TrackBar6->value(), TrackBar7->value(), TrackBar8->value(), blockZ_, U(Edit11->text())};
+}
 
-    const struct {
-        const char* name;
-        const char* caption;
-        bool checked;
-    } boxes[] = {{"CheckBox1", "Add Cheshire cheese", false},
-                 {"CheckBox2", "Rissole style", false},
-                 {"CheckBox3", "Crash detection", false},
-                 {"CheckBox4", "SenseBorder", true},
-                 {"CheckBox5", "Uncover", false},
-                 {"CheckBox6", "Use highest LOD", false},
-                 {"CheckBox7", "RotateToPlane", true}};
-    auto* checks = new QGridLayout;
-    ::QList<QObject*> checkBoxes;
-    for (const auto& b : boxes) {
-        QCheckBox* box = MakeCheckBox(page, b.name, QString::fromLatin1(b.caption), b.checked);
-        checks->addWidget(box, static_cast<int>(checkBoxes.size()) / 2, static_cast<int>(checkBoxes.size()) % 2);
-        checkBoxes << box;
-    }
-    // A click only regenerates: none of them changes the text.
-    RegenerateOnChange(this, checkBoxes, [this] { GirlRefreshExecute(); });
-
-    RichEdit5 = MakePreview(page, QStringLiteral("RichEdit5"));
-    RichEdit5->setEnabled(false);
-    RichEdit6 = MakePreview(page, QStringLiteral("RichEdit6"));
-    RichEdit6->hide();
-
-    auto* simulate = MakeButton(page, "Button9", QStringLiteral("Simulate"), [this] { Button9Click(); });
-    auto* write = MakeButton(page, "Button10", QStringLiteral("Write to source"), [this] { Button10Click(); });
-
-    page->setContextMenuPolicy(Qt::CustomContextMenu);
-    ConnectGuarded(page, &QWidget::customContextMenuRequested, this, [this] { TabSheet5ContextPopup(); });
-
-    auto* pictures = new QVBoxLayout;
-    pictures->addWidget(Image1);
-    pictures->addWidget(Image2);
-    pictures->addStretch();
-    auto* fieldsColumn = new QVBoxLayout;
-    fieldsColumn->addLayout(grid);
-    fieldsColumn->addLayout(checks);
-    fieldsColumn->addStretch();
-    auto* top = new QHBoxLayout;
-    top->addLayout(pictures);
-    top->addLayout(fieldsColumn, 1);
-    const ButtonRow buttons = MakeButtonRow(bench_, this, nullptr, {.leading = {simulate, write}});
-    auto* layout = new QVBoxLayout(page);
-    layout->addLayout(top);
-    layout->addWidget(RichEdit5, 1);
-    layout->addWidget(RichEdit6);
-    layout->addLayout(buttons.layout);
-    return page;
+PlatformParams TQuickDirty::platformParams() const
+{
+    return {TrackBar10->value(), TrackBar11->value(), U(Edit15->text())};
 }
 
 void TQuickDirty::CubeRefreshExecute()
 {
-    RichEdit1->setLines(BuildCube(TrackBar1->value(), cubeZ_, U(Edit3->text())));
+    RichEdit1->setLines(BuildCube(cubeParams()));
 }
 
 void TQuickDirty::PlateRefreshExecute()
 {
-    RichEdit2->setLines(BuildPlate(TrackBar3->value(), TrackBar4->value(), TrackBar5->value(), U(Edit7->text())));
+    RichEdit2->setLines(BuildPlate(plateParams()));
 }
 
 void TQuickDirty::BlockRefreshExecute()
 {
-    RichEdit3->setLines(
-        BuildBlock(TrackBar6->value(), TrackBar7->value(), TrackBar8->value(), blockZ_, U(Edit11->text())));
+    RichEdit3->setLines(BuildBlock(blockParams()));
 }
 
 void TQuickDirty::PlatformRefreshExecute()
 {
-    RichEdit4->setLines(BuildPlatform(TrackBar10->value(), TrackBar11->value(), U(Edit15->text())));
-}
-
-void TQuickDirty::GirlRefreshExecute()
-{
-    RichEdit5->setLines(BuildGirl(bosom_, waist_, upperTight_, refPoint_));
+    RichEdit4->setLines(BuildPlatform(platformParams()));
 }
 
 bool TQuickDirty::acceptRefPoint(QLineEdit* edit, int height, const char* shape)
@@ -475,48 +362,6 @@ void TQuickDirty::Edit12Change()
     blockZ_ = ParseInteger(U(Edit12->text()));
     TrackBar9->setValue(TrackBar6->value() - blockZ_);
     BlockRefreshExecute();
-}
-
-void TQuickDirty::Edit20Change()
-{
-    switch (CheckQuotient(U(Edit20->text()))) {
-    case QuotientCheck::Ignore:
-        return;
-    case QuotientCheck::NiceTry:
-        ShowMessage(this, QStringLiteral("Internal intelligence-check #355"), QStringLiteral("ROTFL! \n Nice try! "));
-        return;
-    case QuotientCheck::TooHigh:
-        ShowMessage(this, QStringLiteral("Error1"),
-                    QStringLiteral("Scasmerror #01669\n Stackoverflow \nThis quotient can't be higher \n than your "
-                                   "personal"));
-        Edit20->setText(QStringLiteral("33"));
-        break;
-    case QuotientCheck::Accept:
-        break;
-    }
-    GirlRefreshExecute();
-}
-
-void TQuickDirty::Button9Click()
-{
-    Image1->hide();
-    Image2->show();
-}
-
-void TQuickDirty::TabSheet5ContextPopup()
-{
-    Image1->show();
-    Image2->hide();
-}
-
-void TQuickDirty::Button10Click()
-{
-    // The hidden pane keeps what it had, so every use adds the block once more.
-    RichEdit6->addLines(NoveltyCommentBlock());
-    PastePreviewIntoMainEditor(bench_, RichEdit6);
-    PastePreviewIntoMainEditor(bench_, RichEdit5);
-    PastePreviewIntoMainEditor(bench_, RichEdit6);
-    hide();
 }
 
 } // namespace brelmont

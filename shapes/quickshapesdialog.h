@@ -1,7 +1,9 @@
 // "Quick 'n' dirty" (TQuickDirty): textured boxes in one step. A page control of four shape
 // pages (cube, plate, block, platform), each with its sizes, texture, preview and write
-// button, and a fifth, novelty page that is shown first.
+// button, and a fifth, novelty page that is shown first (shapes/noveltypage.h).
 #pragma once
+
+#include "shapes/quickshapes.h"
 
 #include <QDialog>
 
@@ -17,6 +19,7 @@ namespace brelmont {
 
 class Workbench;
 
+class NoveltyPage;
 class TextPane;
 
 class TQuickDirty : public QDialog {
@@ -26,25 +29,28 @@ class TQuickDirty : public QDialog {
 public:
     TQuickDirty(Workbench& bench, QWidget* parent);
 
+    // What each shape page reads from its controls.
+    CubeParams cubeParams() const;
+    PlateParams plateParams() const;
+    BlockParams blockParams() const;
+    PlatformParams platformParams() const;
+
     void CubeRefreshExecute();
     void PlateRefreshExecute();
     void BlockRefreshExecute();
     void PlatformRefreshExecute();
-    void GirlRefreshExecute();
 
-    void Edit2Change();           // cube RefPoint Z
-    void Edit12Change();          // block RefPoint Z
-    void Edit20Change();          // the novelty page's "Intellect"
-    void Button9Click();          // "Simulate": the second picture
-    void Button10Click();         // "Write to source" of the novelty page
-    void TabSheet5ContextPopup(); // the first picture again
+    void Edit2Change();  // cube RefPoint Z
+    void Edit12Change(); // block RefPoint Z
+
+    // The novelty page, shown first (its own handlers and params()).
+    NoveltyPage* noveltyPage() const { return TabSheet5; }
 
 private:
     QWidget* makeCubePage();
     QWidget* makePlatePage();
     QWidget* makeBlockPage();
     QWidget* makePlatformPage();
-    QWidget* makeGirlPage();
 
     // The cube's size or the block's height changed: the reference point goes to half of it.
     void cubeSizeChanged();
@@ -82,21 +88,11 @@ private:
     QLineEdit* Edit15;
     TextPane* RichEdit4;
 
-    QWidget* TabSheet5;
-    QLabel* Image1;
-    QLabel* Image2;
-    QLineEdit* Edit20;
-    QSlider* TrackBar12;
-    TextPane* RichEdit5;
-    TextPane* RichEdit6; // hidden: the comment block, never emptied
+    NoveltyPage* TabSheet5;
 
     // The last accepted values of the fields without sliders.
     int cubeZ_ = 0;
     int blockZ_ = 0;
-    int bosom_ = 0;
-    int waist_ = 0;
-    int upperTight_ = 0;
-    int refPoint_ = 0;
     // Set while the program itself writes a RefPoint Z field.
     bool writingRefPoint_ = false;
 };

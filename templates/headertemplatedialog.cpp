@@ -53,7 +53,7 @@ TNormalHeader::TNormalHeader(Workbench& bench, QWidget* parent) : QDialog(parent
 
 void TNormalHeader::Button2Click()
 {
-    SaveEntries(this, QString::fromLatin1(kNormalTemplateFile), QList(RichEdit1->lines()),
+    SaveEntries(this, QString::fromLatin1(kNormalTemplateFile), QStrings(RichEdit1->lines()),
                 QString::fromLatin1(kTemplateSavedMessage));
 }
 
@@ -66,7 +66,7 @@ TAirportHeaderForm::TAirportHeaderForm(Workbench& bench, QWidget* parent) : QDia
 
 void TAirportHeaderForm::Button2Click()
 {
-    SaveEntries(this, QString::fromLatin1(kAirportTemplateFile), QList(RichEdit1->lines()),
+    SaveEntries(this, QString::fromLatin1(kAirportTemplateFile), QStrings(RichEdit1->lines()),
                 QString::fromLatin1(kTemplateSavedMessage));
 }
 

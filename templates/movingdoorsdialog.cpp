@@ -42,7 +42,7 @@ TMovDoorTemp::TMovDoorTemp(Workbench& bench, QWidget* parent) : QDialog(parent),
 
 void TMovDoorTemp::Button2Click()
 {
-    SaveEntries(this, QString::fromLatin1(kMovingDoorsFile), QList(RichEdit1->lines()),
+    SaveEntries(this, QString::fromLatin1(kMovingDoorsFile), QStrings(RichEdit1->lines()),
                 QString::fromLatin1(kMovingDoorsSavedMessage), QString::fromLatin1(kMovingDoorsCaption));
 }
 

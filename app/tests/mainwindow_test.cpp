@@ -3,6 +3,8 @@
 #include "app/mainwindow.h"
 #include "app/windowtable.h"
 #include "editor/textpane.h"
+#include "generators/common/simulatedcoding.h"
+#include "generators/common/workbench.h"
 #include "tests/support/testsupport.h"
 
 #include <QAction>
@@ -70,6 +72,25 @@ private slots:
         QCOMPARE(main->editor()->objectName(), QStringLiteral("RichEdit1"));
         QCOMPARE(main->editor()->frameShape(), QFrame::NoFrame);
         QCOMPARE(main->editor()->wrapMode(), QsciScintilla::WrapNone);
+    }
+
+    // Every window of the table is handed the main window's workbench, which reaches it by its
+    // type; its objectName is its class name.
+    void everyWindowIsReachedByItsType()
+    {
+        Workbench& bench = main->workbench();
+        QCOMPARE(bench.mainWindow(), static_cast<QWidget*>(main));
+        QCOMPARE(bench.mainEditor(), main->editor());
+        QCOMPARE(bench.search(), main->search());
+        QCOMPARE(static_cast<QWidget*>(bench.simulatedCoding()), Window("TForm3"));
+        for (const WindowEntry& e : WindowTable()) {
+            if (!e.create)
+                continue;
+            QWidget* w = bench.window(*e.type);
+            QVERIFY2(w, e.className);
+            QCOMPARE(w->objectName(), QString::fromLatin1(e.className));
+            QCOMPARE(w->parentWidget(), static_cast<QWidget*>(main));
+        }
     }
 
     void windowsAreCreatedHiddenInTheirOrder()

@@ -204,6 +204,10 @@ private slots:
 
     void aVanishedRecentFileIsRemovedWithAMessage()
     {
+        // A file opened once, so that it is among the recent files, then gone.
+        PutFile(QStringLiteral("r9.tap"), "Return\r\n");
+        main->openFile(QStringLiteral("r9.tap"));
+        Prompts().clear();
         QVERIFY(QFile::remove(QStringLiteral("r9.tap")));
         const QString before = main->statusText();
         const int index = static_cast<int>(main->recentFiles()->files().indexOf(Absolute("r9.tap")));

@@ -25,7 +25,7 @@ TSetScaleXForm::TSetScaleXForm(Workbench& bench, QWidget* parent) : QDialog(pare
 {
     InitWindow(this, QStringLiteral("SetScaleX with RefPoint 3"));
 
-    ComboBox1 = MakeCombo(this, "ComboBox1", QList(BinaryScaleItems()), QStringLiteral("16"));
+    ComboBox1 = MakeCombo(this, "ComboBox1", QStrings(BinaryScaleItems()), QStringLiteral("16"));
     Edit1 = MakeEdit(this, "Edit1", Q(*RealScaleText("16")));
     Edit1->setMinimumWidth(260);
 

@@ -30,7 +30,7 @@ LoadBitmapPanel::LoadBitmapPanel(QWidget* parent, std::function<void()> regenera
     for (const std::string& c : LoadBitmapClassNames())
         classes << Q(c);
     ComboBox2 = MakeCombo(this, "ComboBox2", classes, QStringLiteral("building"));
-    ComboBox1 = MakeCombo(this, "ComboBox1", QList(LoadBitmapTransparencies()), QStringLiteral("EF"));
+    ComboBox1 = MakeCombo(this, "ComboBox1", QStrings(LoadBitmapTransparencies()), QStringLiteral("EF"));
     Edit3 = MakeEdit(this, "Edit3", QStringLiteral("0"));
     Edit4 = MakeEdit(this, "Edit4", QStringLiteral("0"));
     Edit5 = MakeEdit(this, "Edit5", QStringLiteral("0"));

@@ -106,7 +106,7 @@ ButtonRow MakeButtonRow(Workbench& bench, QDialog* dialog, TextPane* preview, co
     return row;
 }
 
-void RegenerateOnChange(QWidget* dialog, const ::QList<QObject*>& controls, std::function<void()> regenerate)
+void RegenerateOnChange(QWidget* dialog, const QList<QObject*>& controls, std::function<void()> regenerate)
 {
     for (QObject* control : controls) {
         if (auto* edit = qobject_cast<QLineEdit*>(control))
@@ -127,7 +127,7 @@ void RegenerateOnChange(QWidget* dialog, const ::QList<QObject*>& controls, std:
 
 void RegenerateOnChange(QWidget* dialog, std::initializer_list<QObject*> controls, std::function<void()> regenerate)
 {
-    RegenerateOnChange(dialog, ::QList<QObject*>(controls), std::move(regenerate));
+    RegenerateOnChange(dialog, QList<QObject*>(controls), std::move(regenerate));
 }
 
 } // namespace brelmont

@@ -71,7 +71,6 @@ QWidget* MakeSliderScale(QWidget* parent, int limit);
 
 // ---- The standard button row ---------------------------------------------------------------
 
-// (::QList below: base/qtext.h has a function QList in this namespace.)
 // Which of the standard buttons a dialog has (a null name leaves one out) and what its
 // "Write to source" does afterwards (the follow-up of the "Write to source" protocol).
 struct StandardButtons {
@@ -83,9 +82,9 @@ struct StandardButtons {
     QString writeCaption = QStringLiteral("Write to source");
     QString clearCaption = QStringLiteral("Clear Editor");
     QString closeCaption = QStringLiteral("Close");
-    bool clearBeforeWrite = false;  // the row reads "Clear Editor", "Write to source"
-    ::QList<QPushButton*> leading;  // the dialog's own buttons at the start of the row
-    ::QList<QPushButton*> trailing; // the dialog's own buttons right before "Close"
+    bool clearBeforeWrite = false; // the row reads "Clear Editor", "Write to source"
+    QList<QPushButton*> leading;   // the dialog's own buttons at the start of the row
+    QList<QPushButton*> trailing;  // the dialog's own buttons right before "Close"
 };
 
 struct ButtonRow {
@@ -107,6 +106,6 @@ ButtonRow MakeButtonRow(Workbench& bench, QDialog* dialog, TextPane* preview, co
 // QComboBox's text (typed or chosen), a QCheckBox toggled, a QRadioButton clicked, a
 // QSlider's position. Any other kind of control is a programming error (std::logic_error).
 void RegenerateOnChange(QWidget* dialog, std::initializer_list<QObject*> controls, std::function<void()> regenerate);
-void RegenerateOnChange(QWidget* dialog, const ::QList<QObject*>& controls, std::function<void()> regenerate);
+void RegenerateOnChange(QWidget* dialog, const QList<QObject*>& controls, std::function<void()> regenerate);
 
 } // namespace brelmont

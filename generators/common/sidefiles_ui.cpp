@@ -15,12 +15,12 @@ std::optional<QStringList> LoadEntriesIfPresent(const QString& name)
     auto entries = LoadSideFileIfPresent(U(name));
     if (!entries)
         return std::nullopt;
-    return QList(*entries);
+    return QStrings(*entries);
 }
 
 QStringList LoadEntries(const QString& name)
 {
-    return QList(LoadSideFile(U(name)));
+    return QStrings(LoadSideFile(U(name)));
 }
 
 bool LoadPaneIfPresent(TextPane* pane, const QString& name)

@@ -207,7 +207,7 @@ TForm7::TForm7(Workbench& bench, QWidget* parent) : QDialog(parent), bench_(benc
 
     // Every parameter control regenerates on change, the final jump label included, so the
     // preview never holds a label that the field no longer shows.
-    ::QList<QObject*> controls{ComboBox3, Edit3, Edit4, Edit9, CheckBox1, CheckBox2};
+    QList<QObject*> controls{ComboBox3, Edit3, Edit4, Edit9, CheckBox1, CheckBox2};
     for (const MifConditionRow* row : {&first_, &second_, &nested_})
         controls << row->parameter << row->op << row->value << row->parameterName << row->valueName;
     RegenerateOnChange(this, controls, [this] { RefreshRichEdit1Execute(); });

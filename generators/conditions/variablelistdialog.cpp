@@ -54,7 +54,7 @@ void FillQuietly(QComboBox* c, const std::vector<std::string>& items)
 {
     const QSignalBlocker block(c);
     c->clear();
-    c->addItems(QList(items));
+    c->addItems(QStrings(items));
 }
 
 void EmptyQuietly(QComboBox* c)
@@ -275,8 +275,8 @@ void VariableListForm::Button6Click()
 {
     // The two files hold parallel lists: both are written, or neither.
     SaveEntryLists(this,
-                   {{QString::fromLatin1(kVariableOffsetsFile), QList(list_.offsets)},
-                    {QString::fromLatin1(kVariableExplanationsFile), QList(list_.explanations)}},
+                   {{QString::fromLatin1(kVariableOffsetsFile), QStrings(list_.offsets)},
+                    {QString::fromLatin1(kVariableExplanationsFile), QStrings(list_.explanations)}},
                    QStringLiteral("List saved to harddrive!"));
 }
 

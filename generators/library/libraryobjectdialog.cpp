@@ -294,7 +294,7 @@ void TLibraryForm1::Button6Click()
 
 void TLibraryForm1::Button7Click()
 {
-    SaveEntries(this, kDefaultsFileName, QList(LibraryDefaultLines(last_)), QStringLiteral("Default values saved!"));
+    SaveEntries(this, kDefaultsFileName, QStrings(LibraryDefaultLines(last_)), QStringLiteral("Default values saved!"));
 }
 
 void TLibraryForm1::FormShow()

@@ -1,5 +1,7 @@
 #include "generators/library/objectcatalogue.h"
 
+#include "base/utf8.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -12,7 +14,7 @@ std::vector<std::size_t> CharacterStarts(std::string_view text)
 {
     std::vector<std::size_t> starts;
     for (std::size_t i = 0; i < text.size(); ++i)
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
+        if (!utf8::IsContinuation(static_cast<unsigned char>(text[i])))
             starts.push_back(i);
     starts.push_back(text.size());
     return starts;

@@ -47,7 +47,7 @@ void TObjektKatalogForm::FormCreate()
 
 void TObjektKatalogForm::Button1Click()
 {
-    SaveEntries(this, kObjectListFileName, QList(RichEdit1->lines()), QStringLiteral("List saved to drive!"));
+    SaveEntries(this, kObjectListFileName, QStrings(RichEdit1->lines()), QStringLiteral("List saved to drive!"));
 }
 
 void TObjektKatalogForm::Button2Click()

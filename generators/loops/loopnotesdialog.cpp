@@ -40,8 +40,8 @@ TForm6::TForm6(Workbench& bench, QWidget* parent) : QDialog(parent), bench_(benc
 
 void TForm6::Button2Click()
 {
-    SaveEntries(this, QString::fromLatin1(kLoopNotesFile), QList(RichEdit1->lines()), QStringLiteral("Document saved!"),
-                QStringLiteral("Tivvo's Brelmont Doc's: loopdoc.ini "));
+    SaveEntries(this, QString::fromLatin1(kLoopNotesFile), QStrings(RichEdit1->lines()),
+                QStringLiteral("Document saved!"), QStringLiteral("Tivvo's Brelmont Doc's: loopdoc.ini "));
 }
 
 void ShowLoopNotes(const Workbench& bench)

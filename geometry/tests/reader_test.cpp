@@ -187,15 +187,15 @@ TEST_P(QuickShapes, EveryFaceIsSeenFromOutside)
 }
 
 INSTANTIATE_TEST_SUITE_P(Reader, QuickShapes,
-                         ::testing::Values(QuickCase{"Cube", BuildCube(10, 0, kCubeTexture)},
-                                           QuickCase{"Plate", BuildPlate(2, 30, 14, kStandardTexture)},
-                                           QuickCase{"Block", BuildBlock(7, 12, 9, 3, kStandardTexture)},
-                                           QuickCase{"Platform", BuildPlatform(40, 20, kStandardTexture)}),
+                         ::testing::Values(QuickCase{"Cube", BuildCube({10, 0, kCubeTexture})},
+                                           QuickCase{"Plate", BuildPlate({2, 30, 14, kStandardTexture})},
+                                           QuickCase{"Block", BuildBlock({7, 12, 9, 3, kStandardTexture})},
+                                           QuickCase{"Platform", BuildPlatform({40, 20, kStandardTexture})}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Scene, QuickPlatformHardenedSurfaceIsItsSenseBorder)
 {
-    const std::vector<std::string> lines = BuildPlatform(40, 20, kStandardTexture);
+    const std::vector<std::string> lines = BuildPlatform({40, 20, kStandardTexture});
     std::size_t area16 = 0;
     while (lines[area16].rfind("Area16(", 0) != 0)
         ++area16;
@@ -448,7 +448,7 @@ class Picking : public ::testing::TestWithParam<PickCase> {};
 
 TEST_P(Picking, TheCentreOfTheQuickCubeHitsTheFaceTowardTheViewer)
 {
-    const std::vector<std::string> cube = BuildCube(10, 0, kCubeTexture);
+    const std::vector<std::string> cube = BuildCube({10, 0, kCubeTexture});
     Scene s = Read(Join(cube));
     const Basis b = BasisFor(GetParam().projection);
     const Mapping m = Fit(s, b, 200, 200);

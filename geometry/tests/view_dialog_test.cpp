@@ -194,7 +194,7 @@ private slots:
 
     void frontOfTheQuickCubeFillsItsSquareInTheVisibleColour()
     {
-        const std::vector<std::string> cube = BuildCube(10, 0, kCubeTexture);
+        const std::vector<std::string> cube = BuildCube({10, 0, kCubeTexture});
         source(Joined(cube), 0); // the caret on the label: nothing of the faces is highlighted
         project("Front");
         const QImage image = picture();
@@ -212,7 +212,7 @@ private slots:
 
     void theFaceAtTheCaretTakesTheHighlightColour()
     {
-        const std::vector<std::string> cube = BuildCube(10, 0, kCubeTexture);
+        const std::vector<std::string> cube = BuildCube({10, 0, kCubeTexture});
         const int front = FaceLine(cube, "front");
         QVERIFY(front > 0);
         source(Joined(cube), front + 2); // inside its list
@@ -243,7 +243,7 @@ private slots:
 
     void aTexturedFaceShowsItsBitmapWhenItLiesBesideTheSource()
     {
-        const std::vector<std::string> cube = BuildCube(10, 0, "green.bmp");
+        const std::vector<std::string> cube = BuildCube({10, 0, "green.bmp"});
         PutFile(QStringLiteral("textured.sca"), Joined(cube).toLatin1());
         Prompts().saveAnswers.push_back(Prompter::SaveAnswer::Discard);
         main->openFile(QDir::current().absoluteFilePath(QStringLiteral("textured.sca")));
@@ -262,7 +262,7 @@ private slots:
 
     void planOfTheQuickPlatformShowsItsSenseBorder()
     {
-        const std::vector<std::string> platform = BuildPlatform(40, 20, kStandardTexture);
+        const std::vector<std::string> platform = BuildPlatform({40, 20, kStandardTexture});
         int senseBorder = 0;
         while (platform[static_cast<std::size_t>(senseBorder)].rfind("SenseBorder", 0) != 0)
             ++senseBorder;
@@ -313,7 +313,7 @@ private slots:
     {
         QFETCH(QString, projection);
         QFETCH(QString, face);
-        const std::vector<std::string> cube = BuildCube(10, 0, kCubeTexture);
+        const std::vector<std::string> cube = BuildCube({10, 0, kCubeTexture});
         source(Joined(cube), 0);
         project(projection.toLatin1().constData());
         MainPane()->setFocus();
@@ -425,7 +425,7 @@ private slots:
 
     void theBackgroundFollowsTheDesktopPalette()
     {
-        const std::vector<std::string> cube = BuildCube(10, 0, kCubeTexture);
+        const std::vector<std::string> cube = BuildCube({10, 0, kCubeTexture});
         source(Joined(cube), 0);
         project("Front");
         const QPalette light = view()->palette();
@@ -483,7 +483,7 @@ private slots:
 
     void obliqueTurnsWithTheArrowKeysOnlyWhileTheViewHasThem()
     {
-        const std::vector<std::string> cube = BuildCube(10, 0, kCubeTexture);
+        const std::vector<std::string> cube = BuildCube({10, 0, kCubeTexture});
         source(Joined(cube), 0);
         project("Oblique");
         const double yaw = view()->yaw();

@@ -86,7 +86,7 @@ class GirlTest : public testing::TestWithParam<GirlCase> {};
 TEST_P(GirlTest, HalvesTheFirstTwoAndCopiesTheLastTwo)
 {
     const GirlCase& c = GetParam();
-    Lines lines = BuildGirl(c.bosom, c.waist, c.upperTight, c.refPoint);
+    Lines lines = BuildGirl({c.bosom, c.waist, c.upperTight, c.refPoint});
     ASSERT_EQ(lines.size(), 60u);
     EXPECT_EQ(lines[0], ":3DGirl");
     EXPECT_EQ(Lines(lines.begin() + 3, lines.begin() + 11), c.points);

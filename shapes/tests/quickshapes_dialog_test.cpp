@@ -5,6 +5,7 @@
 #include "editor/textpane.h"
 #include "shapes/novelty.h"
 #include "shapes/quickshapes.h"
+#include "shapes/quickshapesdialog.h"
 #include "tests/support/testsupport.h"
 
 #include <QApplication>
@@ -56,20 +57,16 @@ class QuickShapesDialogTest : public QObject {
     }
 
 private slots:
-    void initTestCase()
+    void initTestCase() { main = StartProgram(); }
+
+    // Every case starts with a window of its own, as the start made it, opened from the menu.
+    void init()
     {
-        main = StartProgram();
+        FreshWindow<TQuickDirty>();
         open();
     }
 
-    void init()
-    {
-        Prompts().clear();
-        if (!dialog->isVisible())
-            open();
-    }
-
-    // Runs first: the window as it comes up the first time.
+    // The window as it comes up the first time.
     void opensOnTheNoveltyPageWithEmptyPreviews()
     {
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Quick 'n' dirty"));
@@ -106,16 +103,16 @@ private slots:
         QCOMPARE(bar("TrackBar2")->maximum(), 100);
         QCOMPARE(bar("TrackBar2")->value(), 50);
         QCOMPARE(Child<QLabel>(dialog, "Label6")->text(), QStringLiteral("100"));
-        QCOMPARE(preview("RichEdit1"), brelmont::QList(BuildCube(100, 50, "cube1.bmp")));
+        QCOMPARE(preview("RichEdit1"), QStrings(BuildCube({100, 50, "cube1.bmp"})));
 
         // The reference point typed back to 0: the cube stands on it.
         type("Edit2", QStringLiteral("0"));
         QCOMPARE(bar("TrackBar2")->value(), 100);
-        QCOMPARE(preview("RichEdit1"), brelmont::QList(BuildCube(100, 0, "cube1.bmp")));
+        QCOMPARE(preview("RichEdit1"), QStrings(BuildCube({100, 0, "cube1.bmp"})));
         // At the top: the whole cube below it.
         type("Edit2", QStringLiteral("100"));
         QCOMPARE(bar("TrackBar2")->value(), 0);
-        QCOMPARE(preview("RichEdit1"), brelmont::QList(BuildCube(100, 100, "cube1.bmp")));
+        QCOMPARE(preview("RichEdit1"), QStrings(BuildCube({100, 100, "cube1.bmp"})));
         QVERIFY(Prompts().boxes.empty());
     }
 
@@ -127,13 +124,13 @@ private slots:
         QCOMPARE(bar("TrackBar2")->maximum(), 7);
         QCOMPARE(text("Edit2"), QStringLiteral("3"));
         QCOMPARE(bar("TrackBar2")->value(), 4);
-        QCOMPARE(preview("RichEdit1"), brelmont::QList(BuildCube(7, 3, "cube1.bmp")));
+        QCOMPARE(preview("RichEdit1"), QStrings(BuildCube({7, 3, "cube1.bmp"})));
         bar("TrackBar1")->setSliderPosition(9);
         QCOMPARE(text("Edit1"), QStringLiteral("9"));
         QCOMPARE(Child<QLabel>(dialog, "Label6")->text(), QStringLiteral("9"));
         QCOMPARE(bar("TrackBar2")->maximum(), 9);
         QCOMPARE(text("Edit2"), QStringLiteral("4"));
-        QCOMPARE(preview("RichEdit1"), brelmont::QList(BuildCube(9, 4, "cube1.bmp")));
+        QCOMPARE(preview("RichEdit1"), QStrings(BuildCube({9, 4, "cube1.bmp"})));
     }
 
     void aRefPointOutsideTheBoxFallsBackToZero_data()
@@ -209,10 +206,10 @@ private slots:
         paste("Edit13", QStringLiteral("300"));
         QCOMPARE(bar("TrackBar10")->value(), 250);
         QCOMPARE(text("Edit13"), QStringLiteral("250"));
-        QCOMPARE(preview("RichEdit4"), brelmont::QList(BuildPlatform(250, 0, "standard.bmp")));
+        QCOMPARE(preview("RichEdit4"), QStrings(BuildPlatform({250, 0, "standard.bmp"})));
         paste("Edit13", QStringLiteral("007"));
         QCOMPARE(text("Edit13"), QStringLiteral("7"));
-        QCOMPARE(preview("RichEdit4"), brelmont::QList(BuildPlatform(7, 0, "standard.bmp")));
+        QCOMPARE(preview("RichEdit4"), QStrings(BuildPlatform({7, 0, "standard.bmp"})));
     }
 
     void plateBlockAndPlatform()
@@ -222,7 +219,7 @@ private slots:
         type("Edit5", QStringLiteral("200"));
         bar("TrackBar5")->setSliderPosition(100);
         QCOMPARE(text("Edit6"), QStringLiteral("100"));
-        QCOMPARE(preview("RichEdit2"), brelmont::QList(BuildPlate(10, 200, 100, "standard.bmp")));
+        QCOMPARE(preview("RichEdit2"), QStrings(BuildPlate({10, 200, 100, "standard.bmp"})));
 
         showPage("TabSheet3");
         type("Edit8", QStringLiteral("30"));
@@ -233,12 +230,12 @@ private slots:
         type("Edit10", QStringLiteral("9"));
         type("Edit12", QStringLiteral("10"));
         QCOMPARE(bar("TrackBar9")->value(), 20);
-        QCOMPARE(preview("RichEdit3"), brelmont::QList(BuildBlock(30, 21, 9, 10, "standard.bmp")));
+        QCOMPARE(preview("RichEdit3"), QStrings(BuildBlock({30, 21, 9, 10, "standard.bmp"})));
 
         showPage("TabSheet4");
         type("Edit13", QStringLiteral("100"));
         type("Edit14", QStringLiteral("60"));
-        QCOMPARE(preview("RichEdit4"), brelmont::QList(BuildPlatform(100, 60, "standard.bmp")));
+        QCOMPARE(preview("RichEdit4"), QStrings(BuildPlatform({100, 60, "standard.bmp"})));
     }
 
     void texturesAreTypedOrTheDefault_data()
@@ -346,12 +343,12 @@ private slots:
     {
         showPage("TabSheet5");
         Click(dialog, "CheckBox1"); // a click only regenerates
-        QCOMPARE(preview("RichEdit5"), brelmont::QList(BuildGirl(0, 0, 0, 0)));
+        QCOMPARE(preview("RichEdit5"), QStrings(BuildGirl({0, 0, 0, 0})));
         type("Edit16", QStringLiteral("90"));
         type("Edit17", QStringLiteral("61"));
         type("Edit18", QStringLiteral("-5"));
         type("Edit19", QStringLiteral("20"));
-        QCOMPARE(preview("RichEdit5"), brelmont::QList(BuildGirl(90, 61, -5, 20)));
+        QCOMPARE(preview("RichEdit5"), QStrings(BuildGirl({90, 61, -5, 20})));
         // Empty or a lone sign: waited on; no number: the error, and the box stays as it was.
         const QStringList before = preview("RichEdit5");
         type("Edit18", QString());
@@ -418,12 +415,16 @@ private slots:
     void noveltyWriteFramesTheBoxWithTheCommentBlock()
     {
         showPage("TabSheet5");
+        type("Edit16", QStringLiteral("90"));
+        type("Edit17", QStringLiteral("61"));
+        type("Edit18", QStringLiteral("-5"));
+        type("Edit19", QStringLiteral("20"));
         const QStringList box = preview("RichEdit5");
-        QCOMPARE(box, brelmont::QList(BuildGirl(90, 61, -5, 20)));
+        QCOMPARE(box, QStrings(BuildGirl({90, 61, -5, 20})));
         emptyEditor();
         Click(dialog, "Button10");
         QVERIFY(!dialog->isVisible());
-        const QStringList block = brelmont::QList(NoveltyCommentBlock());
+        const QStringList block = QStrings(NoveltyCommentBlock());
         const QStringList written = PaneLines(MainPane());
         QCOMPARE(written, block + box + block);
 

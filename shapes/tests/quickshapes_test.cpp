@@ -33,7 +33,7 @@ TEST(BoxTemplate, CubeOfSize100WithItsReferencePointAtHalfHeight)
                 "-50 -50  50; 4 left  bottom back", "-50 50  50; 5 left  top    back",
                 " 50 -50  50; 6 right bottom back", " 50 50  50; 7 right top    back", ") ; End of pointlist", ""},
                FacesAndReturn("LoadBitmap( 0 6 EF 0xFF 0xFF 0x00 cube1.bmp ) ;", "cube1"));
-    EXPECT_EQ(BuildCube(100, 50, kCubeTexture), expected);
+    EXPECT_EQ(BuildCube({100, 50, kCubeTexture}), expected);
     EXPECT_EQ(expected.size(), 60u);
 }
 
@@ -50,7 +50,7 @@ TEST(BoxTemplate, PlatformAddsTheHardenedSurface)
          "; 0 = TopLat , 1 = BottomLat, 2 = RightLong, 3 = LeftLong ", "", "RefPoint( 2 : %4 %1 %2 v1 = %10 E= 0 )", "",
          "SenseBorder( :  50   -30", "                       -50   -30", "                       -50    30",
          "                        50    30     )", "", "SetElevation( %11 )", "", "End16 ;   End of hardened surface"});
-    EXPECT_EQ(BuildPlatform(100, 60, kStandardTexture), expected);
+    EXPECT_EQ(BuildPlatform({100, 60, kStandardTexture}), expected);
 }
 
 TEST(BoxTemplate, WritesTheTextureIntoItsLoadBitmapLine)
@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // The reference point typed back to 0: the box stands on it.
         PageCase{"CubeRefPointZero",
-                 BuildCube(100, 0, "cube1.bmp"),
+                 BuildCube({100, 0, "cube1.bmp"}),
                  {" 50 0 -50; 0 right bottom front", "-50 0 -50; 1 left  bottom front",
                   "-50 100 -50; 2 left  top    front", " 50 100 -50; 3 right top    front",
                   "-50 0  50; 4 left  bottom back", "-50 100  50; 5 left  top    back",
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "cube1",
                  "LoadBitmap( 0 6 EF 0xFF 0xFF 0x00 cube1.bmp ) ;"},
         PageCase{"CubeSizeZero",
-                 BuildCube(0, 0, "cube1.bmp"),
+                 BuildCube({0, 0, "cube1.bmp"}),
                  {" 0 0 -0; 0 right bottom front", "-0 0 -0; 1 left  bottom front", "-0 0 -0; 2 left  top    front",
                   " 0 0 -0; 3 right top    front", "-0 0  0; 4 left  bottom back", "-0 0  0; 5 left  top    back",
                   " 0 0  0; 6 right bottom back", " 0 0  0; 7 right top    back"},
@@ -99,14 +99,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "LoadBitmap( 0 6 EF 0xFF 0xFF 0x00 cube1.bmp ) ;"},
         // An odd size loses a unit in the halves; the top is the exact difference.
         PageCase{"CubeOddSize",
-                 BuildCube(7, 3, "my cube.bmp"),
+                 BuildCube({7, 3, "my cube.bmp"}),
                  {" 3 -3 -3; 0 right bottom front", "-3 -3 -3; 1 left  bottom front", "-3 4 -3; 2 left  top    front",
                   " 3 4 -3; 3 right top    front", "-3 -3  3; 4 left  bottom back", "-3 4  3; 5 left  top    back",
                   " 3 -3  3; 6 right bottom back", " 3 4  3; 7 right top    back"},
                  "cube1",
                  "LoadBitmap( 0 6 EF 0xFF 0xFF 0x00 my cube.bmp ) ;"},
         PageCase{"CubeRefPointAtTheTop",
-                 BuildCube(40, 40, ""),
+                 BuildCube({40, 40, ""}),
                  {" 20 -40 -20; 0 right bottom front", "-20 -40 -20; 1 left  bottom front",
                   "-20 0 -20; 2 left  top    front", " 20 0 -20; 3 right top    front",
                   "-20 -40  20; 4 left  bottom back", "-20 0  20; 5 left  top    back",
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "cube1",
                  "LoadBitmap( 0 6 EF 0xFF 0xFF 0x00  ) ;"},
         PageCase{"Plate",
-                 BuildPlate(10, 200, 100, "standard.bmp"),
+                 BuildPlate({10, 200, 100, "standard.bmp"}),
                  {" 100 0 -50; 0 right bottom front", "-100 0 -50; 1 left  bottom front",
                   "-100 10 -50; 2 left  top    front", " 100 10 -50; 3 right top    front",
                   "-100 0  50; 4 left  bottom back", "-100 10  50; 5 left  top    back",
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "plate1",
                  "LoadBitmap( 0 6 EF 0xFF 0xFF 0x00 standard.bmp ) ;"},
         PageCase{"Block",
-                 BuildBlock(30, 21, 9, 10, "wall.bmp"),
+                 BuildBlock({30, 21, 9, 10, "wall.bmp"}),
                  {" 10 -10 -4; 0 right bottom front", "-10 -10 -4; 1 left  bottom front",
                   "-10 20 -4; 2 left  top    front", " 10 20 -4; 3 right top    front",
                   "-10 -10  4; 4 left  bottom back", "-10 20  4; 5 left  top    back",
@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "block1",
                  "LoadBitmap( 0 6 EF 0xFF 0xFF 0x00 wall.bmp ) ;"},
         PageCase{"BlockRefPointZero",
-                 BuildBlock(30, 20, 10, 0, "standard.bmp"),
+                 BuildBlock({30, 20, 10, 0, "standard.bmp"}),
                  {" 10 0 -5; 0 right bottom front", "-10 0 -5; 1 left  bottom front", "-10 30 -5; 2 left  top    front",
                   " 10 30 -5; 3 right top    front", "-10 0  5; 4 left  bottom back", "-10 30  5; 5 left  top    back",
                   " 10 0  5; 6 right bottom back", " 10 30  5; 7 right top    back"},
@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "LoadBitmap( 0 6 EF 0xFF 0xFF 0x00 standard.bmp ) ;"},
         // The platform is always one unit high.
         PageCase{"PlatformOddSizes",
-                 BuildPlatform(251, 3, "standard.bmp"),
+                 BuildPlatform({251, 3, "standard.bmp"}),
                  {" 125 0 -1; 0 right bottom front", "-125 0 -1; 1 left  bottom front",
                   "-125 1 -1; 2 left  top    front", " 125 1 -1; 3 right top    front",
                   "-125 0  1; 4 left  bottom back", "-125 1  1; 5 left  top    back", " 125 0  1; 6 right bottom back",
@@ -149,10 +149,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(BoxTemplate, OnlyThePlatformHasAHardenedSurface)
 {
-    EXPECT_EQ(BuildCube(10, 5, "a").size(), 60u);
-    EXPECT_EQ(BuildPlate(1, 2, 3, "a").size(), 60u);
-    EXPECT_EQ(BuildBlock(1, 2, 3, 0, "a").size(), 60u);
-    EXPECT_EQ(BuildPlatform(2, 3, "a").size(), 79u);
+    EXPECT_EQ(BuildCube({10, 5, "a"}).size(), 60u);
+    EXPECT_EQ(BuildPlate({1, 2, 3, "a"}).size(), 60u);
+    EXPECT_EQ(BuildBlock({1, 2, 3, 0, "a"}).size(), 60u);
+    EXPECT_EQ(BuildPlatform({2, 3, "a"}).size(), 79u);
 }
 
 } // namespace

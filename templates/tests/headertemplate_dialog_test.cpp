@@ -106,7 +106,7 @@ private slots:
         QCOMPARE(Child<QLabel>(w, "Label1")->text(), QString::fromUtf8(t.label1));
         QCOMPARE(Child<QLabel>(w, "Label2")->text(),
                  QStringLiteral("You may change it and save it as default template"));
-        QCOMPARE(PaneLines(PaneOf(w)), brelmont::QList(t.builtIn));
+        QCOMPARE(PaneLines(PaneOf(w)), QStrings(t.builtIn));
         QVERIFY(!PaneOf(w)->isUndoAvailable());
         w->hide();
     }
@@ -128,7 +128,7 @@ private slots:
         QCOMPARE(MainPane()->caretOffset(), 6 + static_cast<int>(inserted.size()));
         QCOMPARE(QApplication::clipboard()->text(), Q(inserted));
         QVERIFY(w->isVisible());
-        QCOMPARE(PaneLines(PaneOf(w)), brelmont::QList(t.builtIn));
+        QCOMPARE(PaneLines(PaneOf(w)), QStrings(t.builtIn));
         QVERIFY(Prompts().boxes.empty());
         w->hide();
     }
@@ -158,7 +158,7 @@ private slots:
 
         auto fresh = Fresh(className);
         edited.front() = "; mine \u00E4";
-        QCOMPARE(PaneLines(PaneOf(fresh.get())), brelmont::QList(edited));
+        QCOMPARE(PaneLines(PaneOf(fresh.get())), QStrings(edited));
         QCOMPARE(Prompts().errors(), QStringList());
         PaneOf(w)->setUtf8Text(JoinLines(t.builtIn));
         w->hide();
@@ -209,7 +209,7 @@ private slots:
         const QString file = QString::fromLatin1(t.sideFile);
         PutFile(file, "Own line\r\n\r\nlast\xE4\n");
         QWidget* w = OpenFromMenu(t.className);
-        QCOMPARE(PaneLines(PaneOf(w)), brelmont::QList(t.builtIn));
+        QCOMPARE(PaneLines(PaneOf(w)), QStrings(t.builtIn));
         auto fresh = Fresh(className);
         QCOMPARE(PaneLines(PaneOf(fresh.get())), (QStringList{"Own line", "", QStringLiteral("last\u00E4")}));
         QVERIFY(Prompts().boxes.empty());
@@ -219,7 +219,7 @@ private slots:
         QVERIFY(QDir().mkdir(file));
         auto broken = Fresh(className);
         QCOMPARE(Prompts().errors(), QStringList{"Cannot open file " + file + ": Is a directory"});
-        QCOMPARE(PaneLines(PaneOf(broken.get())), brelmont::QList(t.builtIn));
+        QCOMPARE(PaneLines(PaneOf(broken.get())), QStrings(t.builtIn));
     }
 
     // Close hides the window; the pane keeps its unsaved edits until it is shown again.

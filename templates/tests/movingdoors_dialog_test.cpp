@@ -136,7 +136,7 @@ private slots:
     {
         PutFile(kFile, QByteArray::fromStdString(EncodeTextFile(JoinLines(MovingDoorsTemplateLines()))));
         auto fresh = Fresh();
-        QCOMPARE(PaneLines(PaneOf(fresh.get())), brelmont::QList(MovingDoorsTemplateLines()));
+        QCOMPARE(PaneLines(PaneOf(fresh.get())), QStrings(MovingDoorsTemplateLines()));
         QVERIFY(Prompts().boxes.empty());
     }
 };

@@ -264,7 +264,7 @@ QWidget* Window(const char* className)
 
 QStringList PaneLines(const TextPane* pane)
 {
-    return QList(pane->lines());
+    return QStrings(pane->lines());
 }
 
 QStringList LinesOf(const std::vector<std::string>& items)

@@ -7,6 +7,8 @@
 // build (fuzz_driver_test.cpp).
 #pragma once
 
+#include "base/utf8.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -94,15 +96,10 @@ public:
                 s += static_cast<char>(b);
             } else if (b < 0xC0) {
                 // U+0080 .. U+07FF
-                std::uint32_t c = 0x80 + ((static_cast<std::uint32_t>(b) << 8 | byte()) % 0x780);
-                s += static_cast<char>(0xC0 | (c >> 6));
-                s += static_cast<char>(0x80 | (c & 0x3F));
+                utf8::Append(s, 0x80 + ((static_cast<std::uint32_t>(b) << 8 | byte()) % 0x780));
             } else {
                 // U+0800 .. U+FFFF without the surrogates
-                std::uint32_t c = 0x800 + ((static_cast<std::uint32_t>(b) << 8 | byte()) % 0xD000);
-                s += static_cast<char>(0xE0 | (c >> 12));
-                s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-                s += static_cast<char>(0x80 | (c & 0x3F));
+                utf8::Append(s, 0x800 + ((static_cast<std::uint32_t>(b) << 8 | byte()) % 0xD000));
             }
         }
         return s;
@@ -131,21 +128,21 @@ struct Registration {
     Registration(const char* name, Target t) { Targets().push_back({name, t}); }
 };
 
+// Runs one of the cases, chosen by the next byte of the input. The count comes from the
+// cases given, so that a case added is run without a number to keep in step.
+template <class... Cases>
+void RunOneOf(FuzzInput& in, Cases&&... cases)
+{
+    static_assert(sizeof...(Cases) > 0);
+    const std::size_t chosen = in.byte() % sizeof...(Cases);
+    std::size_t k = 0;
+    ((k++ == chosen ? static_cast<void>(cases()) : static_cast<void>(0)), ...);
+}
+
 // Whether `s` is valid UTF-8 (what every core promises for its lines).
 inline bool IsUtf8(const std::string& s)
 {
-    std::size_t i = 0;
-    while (i < s.size()) {
-        unsigned char b = static_cast<unsigned char>(s[i]);
-        std::size_t len = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 0;
-        if (len == 0 || i + len > s.size())
-            return false;
-        for (std::size_t k = 1; k < len; ++k)
-            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80)
-                return false;
-        i += len;
-    }
-    return true;
+    return utf8::IsValid(s);
 }
 
 // A broken promise of a core: ends the run loudly, in both drivers.

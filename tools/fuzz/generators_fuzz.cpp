@@ -61,218 +61,204 @@ brelmont::ObjectId Id(FuzzInput& in)
 BRELMONT_FUZZ_TARGET(LoopGenerators)
 {
     using namespace brelmont;
-    switch (in.byte() % 4) {
-    case 0: {
-        RotationParams p;
-        p.labelName = in.text();
-        p.objectName = in.text();
-        p.deltaX = Position(in);
-        p.deltaZ = Position(in);
-        p.deltaY = Position(in);
-        p.degreesX = Position(in);
-        p.degreesY = Position(in);
-        p.degreesZ = Position(in);
-        p.variableX = in.text();
-        p.variableY = in.text();
-        p.variableZ = in.text();
-        BRELMONT_FUZZ_CHECK_LINES(BuildRotation(p));
-        break;
-    }
-    case 1: {
-        MovementLoopParams p;
-        p.loopName = in.text();
-        p.stepName = in.text();
-        p.steps = in.intIn(1, 1000);
-        p.command = in.flag() ? (in.flag() ? "RotatedCall" : "TransformCall") : in.text();
-        p.variable = in.flag() ? "282" : in.text();
-        p.objectName = in.text();
-        p.axes = Axes(in);
-        BRELMONT_FUZZ_CHECK_LINES(BuildMovementLoop(p));
-        break;
-    }
-    case 2: {
-        DoubleLoopParams p;
-        p.loopName = in.text();
-        p.stepName = in.text();
-        p.steps = in.intIn(1, 1000);
-        p.variable = in.flag() ? "282" : in.text();
-        p.command1 = in.flag() ? "RotatedCall" : (in.flag() ? "TransformCall" : in.text());
-        p.command2 = in.flag() ? "RotatedCall" : (in.flag() ? "TransformCall" : in.text());
-        p.object1 = in.text();
-        p.object2 = in.text();
-        p.axes1 = Axes(in);
-        p.axes2 = Axes(in);
-        p.additionalLine1 = in.text();
-        p.additionalLine2 = in.text();
-        CheckDoubleLoopCommands(p.command1, p.command2);
-        BRELMONT_FUZZ_CHECK_LINES(BuildDoubleLoop(p));
-        break;
-    }
-    case 3: {
-        const int top = LoopRangeTop(in.text());
-        const int steps = in.intIn(1, 1000);
-        const std::vector<VariableSlice> slices = LoopSlices(top, steps);
-        BRELMONT_FUZZ_CHECK(slices.size() == static_cast<std::size_t>(steps) + 1, "one slice a step");
-        BRELMONT_FUZZ_CHECK(slices.back().upper == top, "the last slice ends at the top");
-        for (const VariableSlice& s : slices)
-            BRELMONT_FUZZ_CHECK(s.lower <= s.upper && s.lower >= 0 && s.upper <= top, "a slice out of range");
-        BRELMONT_FUZZ_CHECK_LINES(
-            LoopAxisOffsets(Axis(in), in.flag() ? LoopCommand::RotatedCall : LoopCommand::TransformCall, steps));
-        break;
-    }
-    }
+    RunOneOf(
+        in,
+        [&] {
+            RotationParams p;
+            p.labelName = in.text();
+            p.objectName = in.text();
+            p.deltaX = Position(in);
+            p.deltaZ = Position(in);
+            p.deltaY = Position(in);
+            p.degreesX = Position(in);
+            p.degreesY = Position(in);
+            p.degreesZ = Position(in);
+            p.variableX = in.text();
+            p.variableY = in.text();
+            p.variableZ = in.text();
+            BRELMONT_FUZZ_CHECK_LINES(BuildRotation(p));
+        },
+        [&] {
+            MovementLoopParams p;
+            p.loopName = in.text();
+            p.stepName = in.text();
+            p.steps = in.intIn(1, 1000);
+            p.command = in.flag() ? (in.flag() ? "RotatedCall" : "TransformCall") : in.text();
+            p.variable = in.flag() ? "282" : in.text();
+            p.objectName = in.text();
+            p.axes = Axes(in);
+            BRELMONT_FUZZ_CHECK_LINES(BuildMovementLoop(p));
+        },
+        [&] {
+            DoubleLoopParams p;
+            p.loopName = in.text();
+            p.stepName = in.text();
+            p.steps = in.intIn(1, 1000);
+            p.variable = in.flag() ? "282" : in.text();
+            p.command1 = in.flag() ? "RotatedCall" : (in.flag() ? "TransformCall" : in.text());
+            p.command2 = in.flag() ? "RotatedCall" : (in.flag() ? "TransformCall" : in.text());
+            p.object1 = in.text();
+            p.object2 = in.text();
+            p.axes1 = Axes(in);
+            p.axes2 = Axes(in);
+            p.additionalLine1 = in.text();
+            p.additionalLine2 = in.text();
+            CheckDoubleLoopCommands(p.command1, p.command2);
+            BRELMONT_FUZZ_CHECK_LINES(BuildDoubleLoop(p));
+        },
+        [&] {
+            const int top = LoopRangeTop(in.text());
+            const int steps = in.intIn(1, 1000);
+            const std::vector<VariableSlice> slices = LoopSlices(top, steps);
+            BRELMONT_FUZZ_CHECK(slices.size() == static_cast<std::size_t>(steps) + 1, "one slice a step");
+            BRELMONT_FUZZ_CHECK(slices.back().upper == top, "the last slice ends at the top");
+            for (const VariableSlice& s : slices)
+                BRELMONT_FUZZ_CHECK(s.lower <= s.upper && s.lower >= 0 && s.upper <= top, "a slice out of range");
+            BRELMONT_FUZZ_CHECK_LINES(
+                LoopAxisOffsets(Axis(in), in.flag() ? LoopCommand::RotatedCall : LoopCommand::TransformCall, steps));
+        });
 }
 
 BRELMONT_FUZZ_TARGET(ConditionGenerators)
 {
     using namespace brelmont;
-    switch (in.byte() % 3) {
-    case 0: {
-        MifSectionParams p;
-        p.first = Condition(in);
-        p.logicalOp = in.flag() ? "" : in.text(4);
-        p.second = Condition(in);
-        p.label1 = in.text();
-        p.melse = in.flag();
-        p.label2 = in.text();
-        p.nested = in.flag();
-        p.nestedCondition = Condition(in);
-        p.label3 = in.text();
-        MifSectionVisibility(p);
-        BRELMONT_FUZZ_CHECK(IsUtf8(MifHeadLine(p)), "head line");
-        BRELMONT_FUZZ_CHECK_LINES(MifSectionLines(p));
-        break;
-    }
-    case 1:
-        BRELMONT_FUZZ_CHECK(IsUtf8(Low64k2varLine(in.text(), in.text())), "Low64k2var line");
-        BRELMONT_FUZZ_CHECK(IsUtf8(Var2Low64kLine(in.text(), in.text())), "Var2Low64k line");
-        BRELMONT_FUZZ_CHECK_LINES(LocalVarbaseLines());
-        break;
-    case 2: {
-        VariableList list = BuiltInVariableList();
-        for (int i = 0; i < 16 && !in.empty(); ++i) {
-            if (in.flag())
-                AddVariable(list, in.text(), in.text());
-            else
-                DeleteVariable(list, static_cast<std::size_t>(in.byte()));
-        }
-        break;
-    }
-    }
+    RunOneOf(
+        in,
+        [&] {
+            MifSectionParams p;
+            p.first = Condition(in);
+            p.logicalOp = in.flag() ? "" : in.text(4);
+            p.second = Condition(in);
+            p.label1 = in.text();
+            p.melse = in.flag();
+            p.label2 = in.text();
+            p.nested = in.flag();
+            p.nestedCondition = Condition(in);
+            p.label3 = in.text();
+            MifSectionVisibility(p);
+            BRELMONT_FUZZ_CHECK(IsUtf8(MifHeadLine(p)), "head line");
+            BRELMONT_FUZZ_CHECK_LINES(MifSectionLines(p));
+        },
+        [&] {
+            BRELMONT_FUZZ_CHECK(IsUtf8(Low64k2varLine(in.text(), in.text())), "Low64k2var line");
+            BRELMONT_FUZZ_CHECK(IsUtf8(Var2Low64kLine(in.text(), in.text())), "Var2Low64k line");
+            BRELMONT_FUZZ_CHECK_LINES(LocalVarbaseLines());
+        },
+        [&] {
+            VariableList list = BuiltInVariableList();
+            for (int i = 0; i < 16 && !in.empty(); ++i) {
+                if (in.flag())
+                    AddVariable(list, in.text(), in.text());
+                else
+                    DeleteVariable(list, static_cast<std::size_t>(in.byte()));
+            }
+        });
 }
 
 BRELMONT_FUZZ_TARGET(BitmapGenerators)
 {
     using namespace brelmont;
-    switch (in.byte() % 4) {
-    case 0: {
-        RgbsColorParams p;
-        p.kind = in.flag() ? ColorCommandKind::Surface : ColorCommandKind::Line;
-        p.attribute = in.text();
-        p.red = in.text();
-        p.green = in.text();
-        p.blue = in.text();
-        BRELMONT_FUZZ_CHECK_LINES(BuildRgbsColor(p));
-        const int c = GetColor(in.u32(), in.intIn(0, 2));
-        BRELMONT_FUZZ_CHECK(c >= 0 && c <= 255, "a colour component out of range");
-        break;
-    }
-    case 1: {
-        LoadBitmapParams p;
-        p.night = in.flag();
-        p.winter = in.flag();
-        p.autumn = in.flag();
-        p.spring = in.flag();
-        const auto& classes = LoadBitmapClassNames();
-        if (auto number = LoadBitmapClassNumber(in.flag() ? classes[in.byte() % classes.size()] : in.text()))
-            p.classNumber = *number;
-        else
-            p.classNumber = in.text(4);
-        p.transparency = in.text(4);
-        p.red = LoadBitmapHexComponent(in.intIn(0, 255));
-        p.green = in.text(4);
-        p.blue = in.text(4);
-        const LoadedBitmapNames names = SplitBitmapPath(in.text(128));
-        p.bitmap = names.fileName;
-        p.usedBitmap = in.text();
-        p.variantBase = names.baseName;
-        p.variantExtension = names.extension;
-        BRELMONT_FUZZ_CHECK(BuildLoadBitmap(p).size() == 1, "LoadBitmap is one line");
-        BRELMONT_FUZZ_CHECK_LINES(BuildLoadBitmap(p));
-        BRELMONT_FUZZ_CHECK(IsUtf8(LoadBitmapFlags(p)), "flags");
-        break;
-    }
-    case 2: {
-        LoadBitmapParams p;
-        p.bitmap = in.text();
-        const std::string found = in.text();
-        BRELMONT_FUZZ_CHECK(IsUtf8(SubstitutionLine(WithFoundName(p, found))), "substitution line");
-        BRELMONT_FUZZ_CHECK(IsUtf8(FoundBitmapFile(found)), "found bitmap file");
-        BRELMONT_FUZZ_CHECK(IsUtf8(AsReplacementLine(in.text(256))), "replacement line");
-        break;
-    }
-    case 3: {
-        TexPolyParams p;
-        p.type = in.text();
-        for (int i = 0; i < 4; ++i) {
-            p.points[std::size_t(i)] = in.text(8);
-            p.u[std::size_t(i)] = in.text(8);
-            p.v[std::size_t(i)] = in.text(8);
-        }
-        if (in.flag())
-            SetWholeBitmap(p);
-        BRELMONT_FUZZ_CHECK(BuildTexPoly(p).size() == 7, "TexPoly is seven lines");
-        BRELMONT_FUZZ_CHECK_LINES(BuildTexPoly(p));
-        if (auto point = TexturePointAt(in.anyInt(), in.anyInt(), in.intIn(0, 100000), in.intIn(0, 100000)))
-            BRELMONT_FUZZ_CHECK(point->x >= 0 && point->x < 256 && point->y >= 0 && point->y < 256,
-                                "a texture point outside the square");
-        break;
-    }
-    }
+    RunOneOf(
+        in,
+        [&] {
+            RgbsColorParams p;
+            p.kind = in.flag() ? ColorCommandKind::Surface : ColorCommandKind::Line;
+            p.attribute = in.text();
+            p.red = in.text();
+            p.green = in.text();
+            p.blue = in.text();
+            BRELMONT_FUZZ_CHECK_LINES(BuildRgbsColor(p));
+            const int c = GetColor(in.u32(), in.intIn(0, 2));
+            BRELMONT_FUZZ_CHECK(c >= 0 && c <= 255, "a colour component out of range");
+        },
+        [&] {
+            LoadBitmapParams p;
+            p.night = in.flag();
+            p.winter = in.flag();
+            p.autumn = in.flag();
+            p.spring = in.flag();
+            const auto& classes = LoadBitmapClassNames();
+            if (auto number = LoadBitmapClassNumber(in.flag() ? classes[in.byte() % classes.size()] : in.text()))
+                p.classNumber = *number;
+            else
+                p.classNumber = in.text(4);
+            p.transparency = in.text(4);
+            p.red = LoadBitmapHexComponent(in.intIn(0, 255));
+            p.green = in.text(4);
+            p.blue = in.text(4);
+            const LoadedBitmapNames names = SplitBitmapPath(in.text(128));
+            p.bitmap = names.fileName;
+            p.usedBitmap = in.text();
+            p.variantBase = names.baseName;
+            p.variantExtension = names.extension;
+            BRELMONT_FUZZ_CHECK(BuildLoadBitmap(p).size() == 1, "LoadBitmap is one line");
+            BRELMONT_FUZZ_CHECK_LINES(BuildLoadBitmap(p));
+            BRELMONT_FUZZ_CHECK(IsUtf8(LoadBitmapFlags(p)), "flags");
+        },
+        [&] {
+            LoadBitmapParams p;
+            p.bitmap = in.text();
+            const std::string found = in.text();
+            BRELMONT_FUZZ_CHECK(IsUtf8(SubstitutionLine(WithFoundName(p, found))), "substitution line");
+            BRELMONT_FUZZ_CHECK(IsUtf8(FoundBitmapFile(found)), "found bitmap file");
+            BRELMONT_FUZZ_CHECK(IsUtf8(AsReplacementLine(in.text(256))), "replacement line");
+        },
+        [&] {
+            TexPolyParams p;
+            p.type = in.text();
+            for (int i = 0; i < 4; ++i) {
+                p.points[std::size_t(i)] = in.text(8);
+                p.u[std::size_t(i)] = in.text(8);
+                p.v[std::size_t(i)] = in.text(8);
+            }
+            if (in.flag())
+                SetWholeBitmap(p);
+            BRELMONT_FUZZ_CHECK(BuildTexPoly(p).size() == 7, "TexPoly is seven lines");
+            BRELMONT_FUZZ_CHECK_LINES(BuildTexPoly(p));
+            if (auto point = TexturePointAt(in.anyInt(), in.anyInt(), in.intIn(0, 100000), in.intIn(0, 100000)))
+                BRELMONT_FUZZ_CHECK(point->x >= 0 && point->x < 256 && point->y >= 0 && point->y < 256,
+                                    "a texture point outside the square");
+        });
 }
 
 BRELMONT_FUZZ_TARGET(AreaGenerators)
 {
     using namespace brelmont;
     const std::string sep = in.flag() ? "." : ",";
-    switch (in.byte() % 4) {
-    case 0: {
-        BRELMONT_FUZZ_CHECK_LINES(BuildArea16({in.text(), in.text(), in.text()}));
-        Area16Form form{Position(in), Position(in), Position(in), in.text(), in.text(), in.text()};
-        const auto moved = static_cast<Area16Slider>(in.byte() % 3);
-        BRELMONT_FUZZ_CHECK_LINES(MoveArea16Slider(form, moved, sep));
-        BRELMONT_FUZZ_CHECK(!Area16DistanceText(in.anyInt(), sep).empty(), "distance text");
-        break;
-    }
-    case 1: {
-        Area16NParams p;
-        p.elevation = in.flag() ? "Uvar" : in.text();
-        p.uvarName = in.text();
-        p.uvarExpression = in.text();
-        p.x = in.text();
-        p.y = in.text();
-        BRELMONT_FUZZ_CHECK_LINES(BuildArea16N(p));
-        break;
-    }
-    case 2: {
-        PointListParams p;
-        p.firstText = in.text();
-        p.first = in.flag() ? in.anyInt() : in.intIn(-1000, 1000);
-        p.count = in.intIn(0, kMaxPoints);
-        if (!PointListTooLong(p))
-            BRELMONT_FUZZ_CHECK_LINES(BuildPointList(p));
-        break;
-    }
-    case 3: {
-        SetScaleXParams p;
-        const auto& items = BinaryScaleItems();
-        p.binaryScale = in.flag() ? items[in.byte() % items.size()] : in.text();
-        p.realScale = RealScaleText(p.binaryScale).value_or(in.text());
-        p.shape = static_cast<ScaleShape>(in.byte() % 3);
-        BRELMONT_FUZZ_CHECK_LINES(BuildSetScaleX(p));
-        break;
-    }
-    }
+    RunOneOf(
+        in,
+        [&] {
+            BRELMONT_FUZZ_CHECK_LINES(BuildArea16({in.text(), in.text(), in.text()}));
+            Area16Form form{Position(in), Position(in), Position(in), in.text(), in.text(), in.text()};
+            const auto moved = static_cast<Area16Slider>(in.byte() % 3);
+            BRELMONT_FUZZ_CHECK_LINES(MoveArea16Slider(form, moved, sep));
+            BRELMONT_FUZZ_CHECK(!Area16DistanceText(in.anyInt(), sep).empty(), "distance text");
+        },
+        [&] {
+            Area16NParams p;
+            p.elevation = in.flag() ? "Uvar" : in.text();
+            p.uvarName = in.text();
+            p.uvarExpression = in.text();
+            p.x = in.text();
+            p.y = in.text();
+            BRELMONT_FUZZ_CHECK_LINES(BuildArea16N(p));
+        },
+        [&] {
+            PointListParams p;
+            p.firstText = in.text();
+            p.first = in.flag() ? in.anyInt() : in.intIn(-1000, 1000);
+            p.count = in.intIn(0, kMaxPoints);
+            if (!PointListTooLong(p))
+                BRELMONT_FUZZ_CHECK_LINES(BuildPointList(p));
+        },
+        [&] {
+            SetScaleXParams p;
+            const auto& items = BinaryScaleItems();
+            p.binaryScale = in.flag() ? items[in.byte() % items.size()] : in.text();
+            p.realScale = RealScaleText(p.binaryScale).value_or(in.text());
+            p.shape = static_cast<ScaleShape>(in.byte() % 3);
+            BRELMONT_FUZZ_CHECK_LINES(BuildSetScaleX(p));
+        });
 }
 
 BRELMONT_FUZZ_TARGET(MatrixGenerator)
@@ -280,25 +266,15 @@ BRELMONT_FUZZ_TARGET(MatrixGenerator)
     using namespace brelmont;
     TransformMatModel model;
     for (int i = 0; i < 24 && !in.empty(); ++i) {
-        switch (in.byte() % 6) {
-        case 0:
-        case 1:
-        case 2: {
+        // Typing into a field is the most frequent step: it stands three times.
+        const auto editField = [&] {
             const int n = in.intIn(1, TransformMatModel::kFields);
             if (model.enabled(n))
                 model.editField(n, in.text());
-            break;
-        }
-        case 3:
-            model.editCommand(in.text(64));
-            break;
-        case 4:
-            in.flag() ? model.openExperiments() : model.closeExperiments();
-            break;
-        case 5:
-            model.refresh();
-            break;
-        }
+        };
+        RunOneOf(
+            in, editField, editField, editField, [&] { model.editCommand(in.text(64)); },
+            [&] { in.flag() ? model.openExperiments() : model.closeExperiments(); }, [&] { model.refresh(); });
         BRELMONT_FUZZ_CHECK_LINES(model.lines());
     }
     BRELMONT_FUZZ_CHECK(IsUtf8(TransformLightCommand(in.u32())), "light command");
@@ -307,74 +283,72 @@ BRELMONT_FUZZ_TARGET(MatrixGenerator)
 BRELMONT_FUZZ_TARGET(LibraryGenerators)
 {
     using namespace brelmont;
-    switch (in.byte() % 3) {
-    case 0: {
-        std::array<std::uint32_t, 4> draws{};
-        for (std::size_t k = 0; k < 4; ++k)
-            draws[k] = ReduceDraw(in.u32() & 0x7FFFFFFFu, kObjectIdModuli[k]);
-        LibraryObjectParams p;
-        p.power = in.intIn(0, 255);
-        p.size = Position(in);
-        try {
-            p.scale = ParseScale(in.text(), ".");
-        } catch (const ConversionError&) {
-            p.scale = 1.0f;
-        }
-        p.type = in.text();
-        p.name = in.text();
-        p.id = ObjectIdFromDraws(draws, in.flag() ? std::optional<std::string>(in.text(10)) : std::nullopt);
-        if (in.flag())
-            p.decimalSeparator.assign(1, ',');
-        BRELMONT_FUZZ_CHECK_LINES(LibraryObjectLines(p));
-        BRELMONT_FUZZ_CHECK_LINES(LibraryDefaultLines(p));
-        break;
-    }
-    case 1: {
-        LibraryCallParams p;
-        p.offset = in.text();
-        p.id = Id(in);
-        BRELMONT_FUZZ_CHECK_LINES(LibraryCallLines(p));
-        break;
-    }
-    case 2: {
-        const std::string line = CatalogueLine(Id(in), in.text());
-        const CatalogueSelection s = ExtractCatalogueSelection(in.flag() ? line : in.text(64));
-        BRELMONT_FUZZ_CHECK(IsUtf8(s.extracted), "the extracted selection cut a character");
-        for (const std::string& part : s.id)
-            BRELMONT_FUZZ_CHECK(IsUtf8(part), "an identifier part cut a character");
-        break;
-    }
-    }
+    RunOneOf(
+        in,
+        [&] {
+            std::array<std::uint32_t, 4> draws{};
+            for (std::size_t k = 0; k < 4; ++k)
+                draws[k] = ReduceDraw(in.u32() & 0x7FFFFFFFu, kObjectIdModuli[k]);
+            LibraryObjectParams p;
+            p.power = in.intIn(0, 255);
+            p.size = Position(in);
+            try {
+                p.scale = ParseScale(in.text(), ".");
+            } catch (const ConversionError&) {
+                p.scale = 1.0f;
+            }
+            p.type = in.text();
+            p.name = in.text();
+            p.id = ObjectIdFromDraws(draws, in.flag() ? std::optional<std::string>(in.text(10)) : std::nullopt);
+            if (in.flag())
+                p.decimalSeparator.assign(1, ',');
+            BRELMONT_FUZZ_CHECK_LINES(LibraryObjectLines(p));
+            BRELMONT_FUZZ_CHECK_LINES(LibraryDefaultLines(p));
+        },
+        [&] {
+            LibraryCallParams p;
+            p.offset = in.text();
+            p.id = Id(in);
+            BRELMONT_FUZZ_CHECK_LINES(LibraryCallLines(p));
+        },
+        [&] {
+            const std::string line = CatalogueLine(Id(in), in.text());
+            const CatalogueSelection s = ExtractCatalogueSelection(in.flag() ? line : in.text(64));
+            BRELMONT_FUZZ_CHECK(IsUtf8(s.extracted), "the extracted selection cut a character");
+            for (const std::string& part : s.id)
+                BRELMONT_FUZZ_CHECK(IsUtf8(part), "an identifier part cut a character");
+        });
 }
 
 BRELMONT_FUZZ_TARGET(ShapeGenerators)
 {
     using namespace brelmont;
     const std::string texture = in.text();
-    switch (in.byte() % 6) {
-    case 0:
-        BRELMONT_FUZZ_CHECK_LINES(BuildCube(Position(in), Position(in), texture));
-        break;
-    case 1:
-        BRELMONT_FUZZ_CHECK_LINES(BuildPlate(Position(in), Position(in), Position(in), texture));
-        break;
-    case 2:
-        BRELMONT_FUZZ_CHECK_LINES(BuildBlock(Position(in), Position(in), Position(in), Position(in), texture));
-        break;
-    case 3:
-        BRELMONT_FUZZ_CHECK_LINES(BuildPlatform(Position(in), Position(in), texture));
-        break;
-    case 4:
-        BRELMONT_FUZZ_CHECK_LINES(BuildGirl(Position(in), Position(in), Position(in), Position(in)));
-        BRELMONT_FUZZ_CHECK_LINES(BuildBoxTemplate({in.text(), in.text(), in.text(), in.text(), in.text(), in.text()}));
-        break;
-    case 5:
-        try {
-            CheckQuotient(in.text());
-        } catch (const ConversionError&) {
-        }
-        BRELMONT_FUZZ_CHECK(IsUtf8(FolderPartOf(in.text(128))), "folder part cut a character");
-        BRELMONT_FUZZ_CHECK(IsUtf8(OwnTemplateStatus(in.text(128))), "status");
-        break;
-    }
+    RunOneOf(
+        in,
+        [&] {
+            BRELMONT_FUZZ_CHECK_LINES(BuildCube({Position(in), Position(in), texture}));
+        },
+        [&] {
+            BRELMONT_FUZZ_CHECK_LINES(BuildPlate({Position(in), Position(in), Position(in), texture}));
+        },
+        [&] {
+            BRELMONT_FUZZ_CHECK_LINES(BuildBlock({Position(in), Position(in), Position(in), Position(in), texture}));
+        },
+        [&] {
+            BRELMONT_FUZZ_CHECK_LINES(BuildPlatform({Position(in), Position(in), texture}));
+        },
+        [&] {
+            BRELMONT_FUZZ_CHECK_LINES(BuildGirl({Position(in), Position(in), Position(in), Position(in)}));
+            BRELMONT_FUZZ_CHECK_LINES(
+                BuildBoxTemplate({in.text(), in.text(), in.text(), in.text(), in.text(), in.text()}));
+        },
+        [&] {
+            try {
+                CheckQuotient(in.text());
+            } catch (const ConversionError&) {
+            }
+            BRELMONT_FUZZ_CHECK(IsUtf8(FolderPartOf(in.text(128))), "folder part cut a character");
+            BRELMONT_FUZZ_CHECK(IsUtf8(OwnTemplateStatus(in.text(128))), "status");
+        });
 }

@@ -1,4 +1,5 @@
 // The Area16 window, opened from its menu entry and driven through its sliders and fields.
+#include "generators/areas/area16dialog.h"
 #include "base/qtext.h"
 #include "editor/textpane.h"
 #include "generators/areas/area16.h"
@@ -22,7 +23,7 @@ class Area16DialogTest : public QObject {
     QSlider* slider(const char* name) const { return Child<QSlider>(form, name); }
     static QStringList Expected(const std::string& ns, const std::string& ew, const std::string& border)
     {
-        return brelmont::QList(BuildArea16({ns, ew, border}));
+        return QStrings(BuildArea16({ns, ew, border}));
     }
     // Back to the start: every slider at 0 and every field "0", the preview empty.
     void reset()
@@ -42,11 +43,11 @@ private slots:
         StartProgram();
         form = Window("TArea16Form");
     }
+    // Every case starts with a window of its own, as the start made it, opened from the menu.
     void init()
     {
-        Prompts().clear();
-        if (!form->isVisible())
-            OpenFromMenu("TArea16Form", QStringLiteral("7. Area16"));
+        form = FreshWindow<TArea16Form>();
+        OpenFromMenu("TArea16Form", QStringLiteral("7. Area16"));
         reset();
     }
 

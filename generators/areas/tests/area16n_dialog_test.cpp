@@ -2,6 +2,7 @@
 #include "base/qtext.h"
 #include "editor/textpane.h"
 #include "generators/areas/area16n.h"
+#include "generators/areas/area16ndialog.h"
 #include "generators/areas/tests/areasui.h"
 
 #include <QAction>
@@ -22,7 +23,7 @@ class Area16NDialogTest : public QObject {
     TextPane* preview() const { return Child<TextPane>(form, "RichEdit1"); }
     QComboBox* combo() const { return Child<QComboBox>(form, "ComboBox1"); }
     QStringList lines() const { return PaneLines(preview()); }
-    static QStringList Expected(const Area16NParams& p) { return brelmont::QList(BuildArea16N(p)); }
+    static QStringList Expected(const Area16NParams& p) { return QStrings(BuildArea16N(p)); }
     bool uvarControlsShown() const
     {
         bool all = true, none = true;
@@ -37,16 +38,12 @@ class Area16NDialogTest : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        StartProgram();
-        form = Window("TArea16NForm");
-    }
+    void initTestCase() { StartProgram(); }
+    // Every case starts with a window of its own, as the start made it, opened from the menu.
     void init()
     {
-        Prompts().clear();
-        if (!form->isVisible())
-            OpenFromMenu("TArea16NForm", QStringLiteral("8. Area16N (elevated surface)"));
+        form = FreshWindow<TArea16NForm>();
+        OpenFromMenu("TArea16NForm", QStringLiteral("8. Area16N (elevated surface)"));
     }
 
     void filledAtStartWithTheWorkedExample()
@@ -106,6 +103,9 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(bool, uvar);
+        // A name and an expression typed but not set yet.
+        TypeInto(form, "Edit1", QStringLiteral("$h"));
+        TypeInto(form, "Edit4", QStringLiteral("int[ 5 ]"));
         TypeInto(combo(), typed);
         QCOMPARE(combo()->currentText(), typed);
         QCOMPARE(uvarControlsShown(), uvar);

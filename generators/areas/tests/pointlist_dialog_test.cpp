@@ -3,6 +3,7 @@
 #include "base/qtext.h"
 #include "editor/textpane.h"
 #include "generators/areas/pointlist.h"
+#include "generators/areas/pointlistdialog.h"
 #include "generators/areas/tests/areasui.h"
 #include "generators/common/simulatedcoding.h"
 
@@ -20,22 +21,18 @@ class PointListDialogTest : public QObject {
     QSlider* slider() const { return Child<QSlider>(form, "TrackBar1"); }
     static QStringList Expected(const std::string& first, int firstValue, int count)
     {
-        return brelmont::QList(BuildPointList({first, firstValue, count}));
+        return QStrings(BuildPointList({first, firstValue, count}));
     }
     // Something the user collected in the window before.
     void collect() { SimulatedCoding()->pane()->setUtf8Text("; collected\nPoints( 7\n"); }
 
 private slots:
-    void initTestCase()
-    {
-        StartProgram();
-        form = Window("TEmptyPointlist");
-    }
+    void initTestCase() { StartProgram(); }
+    // Every case starts with a window of its own, as the start made it, opened from the menu.
     void init()
     {
-        Prompts().clear();
-        if (!form->isVisible())
-            OpenFromMenu("TEmptyPointlist", QStringLiteral("5. Pointlist 1"));
+        form = FreshWindow<TEmptyPointlist>();
+        OpenFromMenu("TEmptyPointlist", QStringLiteral("5. Pointlist 1"));
     }
 
     void startsWithOnePointFromZero()
@@ -184,6 +181,7 @@ private slots:
 
     void closeKeepsTheValues()
     {
+        TypeInto(form, "Edit2", QStringLiteral("2"));
         Click(form, "Button2");
         QVERIFY(!form->isVisible());
         OpenFromMenu("TEmptyPointlist");

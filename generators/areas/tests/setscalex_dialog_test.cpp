@@ -2,6 +2,7 @@
 #include "base/qtext.h"
 #include "editor/textpane.h"
 #include "generators/areas/setscalex.h"
+#include "generators/areas/setscalexdialog.h"
 #include "tests/support/testsupport.h"
 
 #include <QApplication>
@@ -24,20 +25,16 @@ class SetScaleXDialogTest : public QObject {
     QStringList lines() const { return PaneLines(preview()); }
     static QStringList Expected(const std::string& b, const std::string& s, ScaleShape shape)
     {
-        return brelmont::QList(BuildSetScaleX({b, s, shape}));
+        return QStrings(BuildSetScaleX({b, s, shape}));
     }
 
 private slots:
-    void initTestCase()
-    {
-        StartProgram();
-        form = Window("TSetScaleXForm");
-    }
+    void initTestCase() { StartProgram(); }
+    // Every case starts with a window of its own, as the start made it, opened from the menu.
     void init()
     {
-        Prompts().clear();
-        if (!form->isVisible())
-            OpenFromMenu("TSetScaleXForm", QStringLiteral("9. SetScaleX using RefPoint3"));
+        form = FreshWindow<TSetScaleXForm>();
+        OpenFromMenu("TSetScaleXForm", QStringLiteral("9. SetScaleX using RefPoint3"));
     }
 
     void showingBuildsTheAreaShape()
@@ -126,6 +123,7 @@ private slots:
 
     void writeToSourcePastesAndRegenerates()
     {
+        ChooseItem(combo(), QStringLiteral("11"));
         MainPane()->setUtf8Text("; a\n; b\n");
         MainPane()->setCaretOffset(4);
         preview()->setCaretOffset(0);
@@ -140,6 +138,7 @@ private slots:
 
     void showingAgainRefreshes()
     {
+        ChooseItem(combo(), QStringLiteral("11"));
         Click(form, "Button3");
         Click(form, "Button2");
         QVERIFY(!form->isVisible());

@@ -88,9 +88,15 @@ private slots:
         QVERIFY(picture.save(QStringLiteral("pictures/stone.bmp"), "BMP"));
         QVERIFY(picture.save(QStringLiteral("pictures/roof"), "PNG")); // a picture without a dot
         PutFile(QStringLiteral("pictures/house.r8"), QByteArray("\x01\x02\x03 not a picture"));
-        dialog = Window("TForm8");
     }
-    void init() { Prompts().clear(); }
+    // Every case starts with a window of its own as the start made it; all but the first
+    // (which looks at it closed) open it from the menu first, as a user does.
+    void init()
+    {
+        dialog = FreshWindow<TForm8>();
+        if (qstrcmp(QTest::currentTestFunction(), "opensWithItsDefaultsAndOneEmptyLine") != 0)
+            OpenFromMenu("TForm8", QStringLiteral("4. LoadBitmap"));
+    }
 
     void opensWithItsDefaultsAndOneEmptyLine()
     {
@@ -101,7 +107,7 @@ private slots:
         QCOMPARE(ComboItems(Child<QComboBox>(dialog, "ComboBox2")),
                  (QStringList{"aircraft", "unknown", "water", "sky", "ground", "building", ""}));
         QCOMPARE(Child<QComboBox>(dialog, "ComboBox2")->currentText(), QStringLiteral("building"));
-        QCOMPARE(ComboItems(Child<QComboBox>(dialog, "ComboBox1")), brelmont::QList(LoadBitmapTransparencies()));
+        QCOMPARE(ComboItems(Child<QComboBox>(dialog, "ComboBox1")), QStrings(LoadBitmapTransparencies()));
         QCOMPARE(Child<QComboBox>(dialog, "ComboBox1")->currentText(), QStringLiteral("EF"));
         for (const char* e : {"Edit3", "Edit4", "Edit5"})
             QCOMPARE(text(e), QStringLiteral("0"));
@@ -289,6 +295,7 @@ private slots:
 
     void closeHidesAndTheValuesStay()
     {
+        loadStone(QStringLiteral("building"), QStringLiteral("EF"));
         TypeIntoCombo(dialog, "ComboBox1", QStringLiteral("E3"));
         Click(dialog, "Button2");
         QVERIFY(!dialog->isVisible());

@@ -1,6 +1,7 @@
 // Bitmap command substitution through the real program: "5. Substitute Bitmap Command" opens
 // the bitmap replace dialog, its search selects a Bitmap line and shows the substitution
 // window, whose buttons replace the line in the main editor.
+#include "generators/bitmaps/replacebitmapdialog.h"
 #include "app/mainwindow.h"
 #include "editor/sourcesearch.h"
 #include "editor/textpane.h"
@@ -84,10 +85,10 @@ private slots:
     }
     void init()
     {
-        Prompts().clear();
-        // Start every case from the defaults of the substitution window's controls.
-        if (!substitution->isVisible())
-            substitution->show();
+        // Every case starts with a substitution window of its own, as the start made it, shown,
+        // and from the defaults of its controls.
+        substitution = FreshWindow<TReplaceBitmapForm2>();
+        substitution->show();
         setChecks(false, false, false, false);
         TypeIntoCombo(substitution, "ComboBox2", QStringLiteral("building"));
         TypeIntoCombo(substitution, "ComboBox1", QStringLiteral("EF"));

@@ -2,6 +2,7 @@
 // the colour picker.
 #include "app/mainwindow.h"
 #include "editor/textpane.h"
+#include "generators/bitmaps/rgbscolordialog.h"
 #include "tests/support/testsupport.h"
 
 #include <QAction>
@@ -45,12 +46,9 @@ class RgbsColorDialogTest : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        main = StartProgram();
-        dialog = Window("TRGBSColor1");
-    }
-    void init() { Prompts().clear(); }
+    void initTestCase() { main = StartProgram(); }
+    // Every case starts with a window of its own, as the start made it (closed).
+    void init() { dialog = FreshWindow<TRGBSColor1>(); }
 
     void startsEmptyWithItsControls()
     {
@@ -122,6 +120,7 @@ private slots:
 
     void cancelAfterAPickKeepsThePickedColour()
     {
+        attribute()->setEditText(QStringLiteral("EA"));
         pick(QColor(10, 20, 30));
         pick(QColor());
         QCOMPARE(Prompts().colorRequests.back(), QColor(10, 20, 30));
@@ -132,6 +131,7 @@ private slots:
 
     void writeToSourcePastesAtTheCaretAndRegenerates()
     {
+        open();
         main->editor()->setUtf8Text("; head\nReturn\n");
         main->editor()->setCaretOffset(7); // start of "Return"
         Click(dialog, "RadioButton1");
@@ -152,6 +152,8 @@ private slots:
 
     void closeKeepsEverythingForTheNextShowing()
     {
+        open();
+        pick(QColor(255, 128, 0));
         Click(dialog, "RadioButton2");
         Click(dialog, "Button3");
         QVERIFY(!dialog->isVisible());

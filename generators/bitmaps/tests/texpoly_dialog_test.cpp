@@ -1,6 +1,7 @@
 // The texture mapper, opened from its menu entry and driven through its widgets: clicks on
 // the picture, the coordinate fields and sliders, "Simulate" and "Fasthack" into the
 // "Simulated Coding" window.
+#include "generators/bitmaps/texpolydialog.h"
 #include "app/mainwindow.h"
 #include "base/qtext.h"
 #include "editor/textpane.h"
@@ -23,7 +24,7 @@ const QColor kAqua(0, 255, 255);
 
 QStringList Command(const TexPolyParams& p)
 {
-    return brelmont::QList(BuildTexPoly(p));
+    return QStrings(BuildTexPoly(p));
 }
 
 TexPolyParams WholeBitmap()
@@ -93,10 +94,11 @@ private slots:
         QCOMPARE(dialog->windowTitle(), QStringLiteral("TexPoly1"));
     }
 
+    // Every case starts with a window of its own, as the start made it, opened from the menu.
     void init()
     {
-        Prompts().clear();
-        reopen();
+        FreshWindow<TTexPoly1>();
+        dialog = OpenFromMenu("TTexPoly1", QStringLiteral("6. TexPoly"));
     }
 
     void startsWithItsDefaults()
@@ -184,7 +186,7 @@ private slots:
         load(picture(QStringLiteral("red.png"), QSize(256, 256), Qt::red));
         QCOMPARE(Prompts().fileKinds.back(), RecordingPrompter::FileKind::Picture);
         QCOMPARE(Prompts().fileRequests.back().title, QStringLiteral("Load picture"));
-        const ::QList<QPoint> at = {{10, 20}, {200, 30}, {210, 220}, {5, 250}};
+        const QList<QPoint> at = {{10, 20}, {200, 30}, {210, 220}, {5, 250}};
         for (QPoint p : at)
             click(Qt::LeftButton, p);
         QCOMPARE(coordinates(), (QStringList{"10", "20", "200", "30", "210", "220", "5", "250"}));

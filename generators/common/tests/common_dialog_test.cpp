@@ -469,6 +469,7 @@ private slots:
         Guarded(host, [&] { LoadPane(preview, QStringLiteral("absent.ini")); });
         QCOMPARE(Prompts().errors(), QStringList{"Cannot open file absent.ini: No such file or directory"});
         QCOMPARE(PaneLines(preview), QStringList{"built in"});
+        PutFile(QStringLiteral("list.ini"), "30A\r\n\xE4 x\r\n\r\n");
         QVERIFY(LoadPaneIfPresent(preview, QStringLiteral("list.ini")));
         QCOMPARE(PaneLines(preview), (QStringList{"30A", "\u00E4 x", ""}));
     }

@@ -13,7 +13,7 @@ class LocalVarbase1FormTest : public QObject {
 
     QWidget* w = nullptr;
     TextPane* preview = nullptr;
-    const QStringList skeleton = brelmont::QList(LocalVarbaseLines());
+    const QStringList skeleton = QStrings(LocalVarbaseLines());
 
 private slots:
     void initTestCase()

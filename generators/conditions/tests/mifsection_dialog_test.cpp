@@ -1,4 +1,5 @@
 // The mif / melse section dialog, driven through its real widgets in the started program.
+#include "generators/conditions/mifsectiondialog.h"
 #include "editor/textpane.h"
 #include "tests/support/testsupport.h"
 
@@ -81,9 +82,9 @@ private slots:
     // Back to the start state, as a fresh program shows it.
     void init()
     {
-        Prompts().clear();
-        if (!w->isVisible())
-            OpenFromMenu("TForm7", QStringLiteral("3. mif / melse with Uvar"));
+        FreshWindow<TForm7>();
+        w = OpenFromMenu("TForm7", QStringLiteral("3. mif / melse with Uvar"));
+        preview = Child<TextPane>(w, "RichEdit1");
         Child<QCheckBox>(w, "CheckBox1")->setChecked(false);
         Child<QCheckBox>(w, "CheckBox2")->setChecked(false);
         for (QComboBox* c : w->findChildren<QComboBox*>())

@@ -1,4 +1,5 @@
 // The library call generator, driven through its real widgets in the started program.
+#include "generators/library/librarycalldialog.h"
 #include "base/qtext.h"
 #include "editor/textpane.h"
 #include "generators/library/librarycall.h"
@@ -52,9 +53,11 @@ private slots:
         w = OpenFromMenu("TCallLibraryForm2Form", QStringLiteral("15. Call library"));
     }
 
+    // Every case starts with a window of its own, as the start made it, opened from the menu.
     void init()
     {
-        Prompts().clear();
+        FreshWindow<TCallLibraryForm2Form>();
+        w = OpenFromMenu("TCallLibraryForm2Form", QStringLiteral("15. Call library"));
         for (const char* name : {"Edit1", "Edit4", "Edit5", "Edit6", "Edit7"})
             Child<QLineEdit>(w, name)->setText("0");
     }

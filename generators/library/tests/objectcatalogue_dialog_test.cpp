@@ -5,7 +5,7 @@
 #include "generators/common/dialogkit.h"
 #include "generators/library/objectcataloguedialog.h"
 #include "tests/support/testsupport.h"
-// After dialogkit.h: its QList() helper would hide Qt's QList template there.
+// After dialogkit.h: its QStrings() helper would hide Qt's QList template there.
 #include "base/qtext.h"
 
 #include <QFile>
@@ -81,7 +81,8 @@ private slots:
         startErrors = Prompts().errors();
     }
 
-    void init() { Prompts().clear(); }
+    // Every case starts with a catalogue of its own, as the start made it (closed).
+    void init() { FreshWindow<TObjektKatalogForm>(); }
 
     // No list file yet: the catalogue starts empty and says nothing.
     void startsEmptyWithoutItsFile()

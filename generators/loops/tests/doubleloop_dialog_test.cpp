@@ -1,4 +1,5 @@
 // The double command loop window driven through its real controls.
+#include "generators/loops/doubleloopdialog.h"
 #include "generators/loops/movementloop.h"
 #include "generators/loops/tests/loopsui.h"
 
@@ -51,10 +52,11 @@ private slots:
         QCOMPARE(form->windowTitle(), QStringLiteral("Double command loop"));
     }
 
+    // Every case starts with a window of its own, as the start made it, opened from the menu.
     void init()
     {
-        Prompts().clear();
-        form->show();
+        form = FreshWindow<TDoubleLoop>();
+        OpenFromMenu("TDoubleLoop");
         TypeIntoCombo(form, "ComboBox1", "RotatedCall");
         TypeIntoCombo(form, "ComboBox3", "RotatedCall");
         TypeInto(form, "Edit3", "1");

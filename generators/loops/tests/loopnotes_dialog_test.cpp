@@ -35,7 +35,7 @@ private slots:
 
     void startsWithTheBuiltInNoteWhenNoFileExists()
     {
-        QCOMPARE(PaneLines(notes->pane()), brelmont::QList(LoopNotesBuiltInLines()));
+        QCOMPARE(PaneLines(notes->pane()), QStrings(LoopNotesBuiltInLines()));
         QCOMPARE(PaneLines(notes->pane()).size(), 11);
         QVERIFY(Prompts().boxes.empty());
         // The starting note is no edit of the user's that could be undone.
@@ -85,7 +85,7 @@ private slots:
         QVERIFY(QDir().mkdir(QStringLiteral("loopdoc.ini")));
         auto* fresh = ReplaceWindow<TForm6>();
         QCOMPARE(Prompts().errors(), QStringList{"Cannot open file loopdoc.ini: Is a directory"});
-        QCOMPARE(PaneLines(fresh->pane()), brelmont::QList(LoopNotesBuiltInLines()));
+        QCOMPARE(PaneLines(fresh->pane()), QStrings(LoopNotesBuiltInLines()));
     }
 
     void closeHidesTheWindow()

@@ -1,4 +1,5 @@
 // The movement loop window driven through its real controls.
+#include "generators/loops/movementloopdialog.h"
 #include "generators/loops/movementloop.h"
 #include "generators/loops/tests/loopsui.h"
 
@@ -56,10 +57,11 @@ private slots:
         QCOMPARE(form->windowTitle(), QStringLiteral("Generated loop for object movement"));
     }
 
+    // Every case starts with a window of its own, as the start made it, opened from the menu.
     void init()
     {
-        Prompts().clear();
-        form->show();
+        form = FreshWindow<TForm4>();
+        OpenFromMenu("TForm4");
         // Typing the command name runs the switch: every axis back to 0, not reversed.
         TypeIntoCombo(form, "ComboBox1", "RotatedCall");
         TypeInto(form, "Edit1", "Newlabel");

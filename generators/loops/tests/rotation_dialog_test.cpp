@@ -1,4 +1,5 @@
 // The rotate-object window driven through its real controls.
+#include "generators/loops/rotationdialog.h"
 #include "generators/loops/tests/loopsui.h"
 
 #include <QApplication>
@@ -26,10 +27,11 @@ private slots:
         QCOMPARE(form->windowTitle(), QStringLiteral("Rotate Object (TransformCall)"));
     }
 
+    // Every case starts with a window of its own, as the start made it, opened from the menu.
     void init()
     {
-        Prompts().clear();
-        form->show();
+        form = FreshWindow<TForm2>();
+        OpenFromMenu("TForm2");
         // Back to the designed values.
         TypeInto(form, "Edit7", "Label");
         TypeInto(form, "Edit8", "objekt");

@@ -70,7 +70,7 @@ class TransformMatDialogTest : public QObject {
         }
         for (int i = 0; i < 5; ++i)
             QCOMPARE(indicators()[i] == '1', expected.indicator(i));
-        QCOMPARE(lines(), brelmont::QList(expected.lines()));
+        QCOMPARE(lines(), QStrings(expected.lines()));
     }
     // A window created as at start, after the list file was laid out, and shown: all fields
     // "0", rotations open, experiments closed. The program's own window stays as it is.
@@ -117,7 +117,7 @@ private slots:
         QCOMPARE(form->windowTitle(), QStringLiteral("Transform Matrices"));
         TransformMatModel start;
         start.refresh();
-        QCOMPARE(lines(), brelmont::QList(start.lines()));
+        QCOMPARE(lines(), QStrings(start.lines()));
         QCOMPARE(indicators(), QStringLiteral("00000"));
         for (int n : {1, 2, 3, 22, 23, 24})
             QVERIFY(!edit(n)->isEnabled());
@@ -373,10 +373,10 @@ private slots:
         QCOMPARE(pickLight(QColor(255, 0, 0)), QColor(Qt::black));
         QCOMPARE(combo()->currentText(), Q(TransformLightCommand(0x0000FF)));
         expected.editCommand(TransformLightCommand(0x0000FF));
-        QCOMPARE(lines(), brelmont::QList(expected.lines()));
+        QCOMPARE(lines(), QStrings(expected.lines()));
         // Cancelled: opened on the last colour, which stays.
         QCOMPARE(pickLight(std::nullopt), QColor(255, 0, 0));
-        QCOMPARE(lines(), brelmont::QList(expected.lines()));
+        QCOMPARE(lines(), QStrings(expected.lines()));
         QCOMPARE(pickLight(QColor(16, 32, 200)), QColor(255, 0, 0));
         QCOMPARE(combo()->currentText(), Q(TransformLightCommand(0xC82010)));
         // A Light command is typed text, not a chosen item: Delete removes nothing.
@@ -397,7 +397,7 @@ private slots:
         Click(form, "Button1");
         QCOMPARE(MainPane()->utf8Text(), "; a\n" + written + "; b\n");
         QCOMPARE(QApplication::clipboard()->text(), Q(written));
-        QCOMPARE(lines(), brelmont::QList(expected.lines()));
+        QCOMPARE(lines(), QStrings(expected.lines()));
         QVERIFY(form->isVisible());
     }
 
