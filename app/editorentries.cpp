@@ -1,33 +1,32 @@
 // The main window's entries for editing SCASM source, beyond the menus of the original
 // program: they add to its menus and change none of their entries.
 #include "app/mainwindow.h"
-
 #include "app/recentfiles.h"
 #include "app/startoptions.h"
 #include "app/usersettings.h"
-#include "editor/sourcecheck.h"
-#include "geometry/geometrydock.h"
-#include "editor/sourcedocument.h"
-#include "editor/sourceediting.h"
-#include "editor/textpane.h"
 #include "base/filenames.h"
 #include "base/guard.h"
 #include "base/prompter.h"
+#include "editor/sourcecheck.h"
+#include "editor/sourcedocument.h"
+#include "editor/sourceediting.h"
+#include "editor/textpane.h"
+#include "geometry/geometrydock.h"
 
 #include <QAction>
-#include <QDockWidget>
-#include <QLabel>
-#include <QListView>
-#include <QMenuBar>
-#include <QStatusBar>
-#include <QDragMoveEvent>
 #include <QDir>
+#include <QDockWidget>
 #include <QDragEnterEvent>
+#include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QLabel>
+#include <QListView>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QSettings>
+#include <QStatusBar>
 #include <QUrl>
 
 #include <algorithm>

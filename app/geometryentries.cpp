@@ -1,7 +1,6 @@
 // The "&View" menu after "&Search", and the geometry dock its entry "Geometry" (F9) shows
 // and hides. The dock is off at the first start; whether it shows is kept in the settings.
 #include "app/mainwindow.h"
-
 #include "app/usersettings.h"
 #include "editor/scasmsyntax.h"
 #include "editor/sourcedocument.h"

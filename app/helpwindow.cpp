@@ -2,11 +2,10 @@
 
 #include "app/helpcheck.h"
 #include "base/contrast.h"
-
-#include "generators/common/dialogkit.h"
 #include "base/errors.h"
 #include "base/prompter.h"
 #include "base/qtext.h"
+#include "generators/common/dialogkit.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -5,6 +5,7 @@
 #include "app/icons.h"
 #include "app/simplewindows.h"
 #include "app/windowtable.h"
+#include "base/guard.h"
 #include "editor/printing.h"
 #include "editor/sourcedocument.h"
 #include "editor/sourcesearch.h"
@@ -12,12 +13,7 @@
 #include "editor/textpane.h"
 #include "generators/bitmaps/replacebitmapdialog.h"
 #include "generators/common/dialogkit.h"
-#include "base/guard.h"
 #include "generators/common/workbench.h"
-
-#include <Qsci/qsciprinter.h>
-
-#include <algorithm>
 
 #include <QAction>
 #include <QApplication>
@@ -30,7 +26,9 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <Qsci/qsciprinter.h>
 
+#include <algorithm>
 #include <tuple>
 
 namespace brelmont {

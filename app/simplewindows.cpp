@@ -1,8 +1,8 @@
 #include "app/simplewindows.h"
-#include "generators/common/workbench.h"
 
 #include "app/icons.h"
 #include "generators/common/dialogkit.h"
+#include "generators/common/workbench.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,12 +1,10 @@
 #include "base/accessiblenames.h"
 
 #include <QAbstractButton>
-#include <QCheckBox>
-#include <QRadioButton>
-#include <QSlider>
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -14,6 +12,8 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QSlider>
 #include <QTextDocumentFragment>
 
 namespace brelmont {

@@ -7,8 +7,8 @@
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QImageReader>
-#include <QMimeDatabase>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>

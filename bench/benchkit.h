@@ -23,11 +23,11 @@ inline double Median(std::vector<double> v)
 
 // One line of the report: the measurement, its value and whether it meets its target.
 // The widths keep each benchmark's columns aligned with its own row captions.
-inline void Row(const char* what, double value, const char* unit, double target,
-                const char* targetText, int whatWidth = 34, int targetWidth = 28)
+inline void Row(const char* what, double value, const char* unit, double target, const char* targetText,
+                int whatWidth = 34, int targetWidth = 28)
 {
-    std::printf("%-*s %10.3f %-3s  target %-*s %s\n", whatWidth, what, value, unit, targetWidth,
-                targetText, value <= target ? "ok" : "MISSED");
+    std::printf("%-*s %10.3f %-3s  target %-*s %s\n", whatWidth, what, value, unit, targetWidth, targetText,
+                value <= target ? "ok" : "MISSED");
 }
 
 } // namespace brelmont::bench

@@ -1,30 +1,30 @@
 // Measures the editor's heavy paths on a large source, through the real document and pane
 // code, beside iconv on the same file in the same run. Run by hand:
 //   build/bench/brelmont_bench [size in MB, default 20]
-#include "benchkit.h"
-#include "benchsource.h"
 #include "app/checkcommand.h"
 #include "app/mainwindow.h"
 #include "app/recovery.h"
 #include "app/startup.h"
-#include "editor/sourcedocument.h"
-#include "editor/scasmlexer.h"
-#include "editor/sourcecheck.h"
-#include "editor/sourceediting.h"
-#include "editor/textpane.h"
 #include "base/prompter.h"
 #include "base/textfile.h"
+#include "benchkit.h"
+#include "benchsource.h"
+#include "editor/scasmlexer.h"
+#include "editor/sourcecheck.h"
+#include "editor/sourcedocument.h"
+#include "editor/sourceediting.h"
+#include "editor/textpane.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QTimer>
 #include <QKeyEvent>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>

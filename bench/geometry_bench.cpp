@@ -2,11 +2,11 @@
 // time beside the same key with the dock closed, and the time until the picture shows it), the
 // dock opened at the end of the 20 MB benchmark source, and a click to the caret. Run by hand:
 //   build/bench/bench_geometry
-#include "benchkit.h"
-#include "benchsource.h"
 #include "app/mainwindow.h"
 #include "app/startup.h"
 #include "base/prompter.h"
+#include "benchkit.h"
+#include "benchsource.h"
 #include "editor/sourcedocument.h"
 #include "editor/textpane.h"
 #include "geometry/geometrydock.h"

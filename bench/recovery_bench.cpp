@@ -4,11 +4,11 @@
 // the whole write (copy, write, fsync) on the GUI thread as a reference in the same run.
 // Run by hand:
 //   build/bench/bench_recovery [size in MB, default 20]
-#include "benchkit.h"
 #include "app/mainwindow.h"
 #include "app/recovery.h"
 #include "app/startup.h"
 #include "base/prompter.h"
+#include "benchkit.h"
 #include "editor/sourcedocument.h"
 #include "editor/textpane.h"
 
@@ -24,8 +24,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 

@@ -2,14 +2,14 @@
 // Replace dialog, beside sed doing the same replacement on the same file in the same run.
 // Run by hand:
 //   build/bench/bench_search [size in MB, default 20]
-#include "benchkit.h"
 #include "app/mainwindow.h"
 #include "app/startup.h"
+#include "base/prompter.h"
+#include "benchkit.h"
 #include "editor/findreplacedialog.h"
 #include "editor/sourcedocument.h"
 #include "editor/sourcesearch.h"
 #include "editor/textpane.h"
-#include "base/prompter.h"
 
 #include <QApplication>
 #include <QCheckBox>

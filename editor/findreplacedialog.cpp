@@ -1,7 +1,7 @@
 #include "editor/findreplacedialog.h"
 
-#include "base/widgets.h"
 #include "base/guard.h"
+#include "base/widgets.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

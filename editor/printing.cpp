@@ -1,16 +1,15 @@
 #include "editor/printing.h"
 
-#include "editor/scasmlexer.h"
-#include "editor/textpane.h"
 #include "base/errors.h"
 #include "base/prompter.h"
 #include "base/qtext.h"
-
-#include <Qsci/qsciprinter.h>
+#include "editor/scasmlexer.h"
+#include "editor/textpane.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <Qsci/qsciprinter.h>
 
 namespace brelmont {
 namespace {

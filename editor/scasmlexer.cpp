@@ -1,13 +1,12 @@
 #include "editor/scasmlexer.h"
 
-#include <Qsci/qsciscintilla.h>
-
 #include <QColor>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFont>
-#include <QElapsedTimer>
 #include <QPalette>
 #include <QTimer>
+#include <Qsci/qsciscintilla.h>
 
 #include <algorithm>
 #include <string_view>

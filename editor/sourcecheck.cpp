@@ -3,14 +3,13 @@
 #include "editor/scasmlexer.h"
 #include "editor/textpane.h"
 
-#include <Qsci/qsciscintilla.h>
-
 #include <QColor>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QListView>
 #include <QPalette>
 #include <QTimer>
+#include <Qsci/qsciscintilla.h>
 
 #include <algorithm>
 #include <cstdint>

@@ -1,11 +1,11 @@
 #include "editor/sourcedocument.h"
 
-#include "editor/filewatch.h"
-#include "editor/textpane.h"
 #include "base/filenames.h"
 #include "base/guard.h"
 #include "base/prompter.h"
 #include "base/textfile.h"
+#include "editor/filewatch.h"
+#include "editor/textpane.h"
 
 #include <QFileInfo>
 #include <QLabel>

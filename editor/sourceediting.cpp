@@ -1,13 +1,10 @@
 #include "editor/sourceediting.h"
 
 #include "base/contrast.h"
+#include "base/prompter.h"
 #include "editor/calltip.h"
-
 #include "editor/scasmlexer.h"
 #include "editor/textpane.h"
-#include "base/prompter.h"
-
-#include <Qsci/qsciscintillabase.h>
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -18,6 +15,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QVBoxLayout>
+#include <Qsci/qsciscintillabase.h>
 
 #include <algorithm>
 #include <cstring>

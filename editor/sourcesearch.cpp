@@ -1,13 +1,12 @@
 #include "editor/sourcesearch.h"
 
+#include "base/prompter.h"
+#include "base/widgets.h"
 #include "editor/findreplacedialog.h"
 #include "editor/textpane.h"
-#include "base/widgets.h"
-#include "base/prompter.h"
-
-#include <Qsci/qsciscintillabase.h>
 
 #include <QLineEdit>
+#include <Qsci/qsciscintillabase.h>
 
 namespace brelmont {
 namespace {

@@ -3,14 +3,13 @@
 #include "base/textfile.h"
 #include "editor/scasmlexer.h"
 
-#include <Qsci/qsciscintillabase.h>
-
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
 #include <QTimer>
+#include <Qsci/qsciscintillabase.h>
 
 #include <algorithm>
 

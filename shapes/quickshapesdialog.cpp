@@ -1,17 +1,17 @@
 #include "shapes/quickshapesdialog.h"
-#include "generators/common/workbench.h"
 
-#include "editor/textpane.h"
-#include "generators/common/dialogkit.h"
 #include "base/errors.h"
 #include "base/guard.h"
-#include "generators/common/numberforms.h"
 #include "base/prompter.h"
 #include "base/qtext.h"
+#include "editor/textpane.h"
+#include "generators/common/dialogkit.h"
+#include "generators/common/numberforms.h"
+#include "generators/common/workbench.h"
 #include "generators/common/writetosource.h"
 #include "shapes/noveltypage.h"
-#include "shapes/shapefields.h"
 #include "shapes/quickshapes.h"
+#include "shapes/shapefields.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,12 +1,12 @@
 #include "templates/movingdoorsdialog.h"
-#include "generators/common/workbench.h"
 
-#include "editor/textpane.h"
-#include "generators/common/dialogkit.h"
 #include "base/guard.h"
 #include "base/qtext.h"
-#include "generators/common/sidefiles_ui.h"
 #include "base/textfile.h"
+#include "editor/textpane.h"
+#include "generators/common/dialogkit.h"
+#include "generators/common/sidefiles_ui.h"
+#include "generators/common/workbench.h"
 #include "templates/movingdoors.h"
 
 #include <QLabel>

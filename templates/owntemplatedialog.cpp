@@ -1,14 +1,14 @@
 #include "templates/owntemplatedialog.h"
-#include "generators/common/workbench.h"
 
-#include "editor/textpane.h"
-#include "generators/common/dialogkit.h"
 #include "base/prompter.h"
 #include "base/qtext.h"
 #include "base/textfile.h"
+#include "editor/textpane.h"
+#include "generators/common/dialogkit.h"
+#include "generators/common/workbench.h"
 
-#include <QPushButton>
 #include <QLabel>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QVBoxLayout>
 

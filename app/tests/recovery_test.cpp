@@ -4,6 +4,7 @@
 #include "app/mainwindow.h"
 #include "app/recovery.h"
 #include "app/startup.h"
+#include "base/textfile.h"
 #include "editor/sourcedocument.h"
 #include "editor/textpane.h"
 #include "tests/support/testsupport.h"
@@ -13,18 +14,15 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
+#include <QLocale>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QScopeGuard>
-
-#include <QLabel>
-#include <QLocale>
-#include <QSignalSpy>
 #include <QUrl>
-
-#include "base/textfile.h"
 
 #include <chrono>
 #include <condition_variable>

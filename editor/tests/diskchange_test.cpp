@@ -1,9 +1,9 @@
 // The document's file changed by another program while it is open: a write in place, a new
 // file renamed over it, a deletion; and Save over such a change.
 #include "app/mainwindow.h"
+#include "base/filenames.h"
 #include "editor/sourcedocument.h"
 #include "editor/textpane.h"
-#include "base/filenames.h"
 #include "tests/support/testsupport.h"
 
 #include <QAction>
@@ -13,7 +13,6 @@
 
 #include <cstdio>
 #include <cstring>
-
 #include <fcntl.h>
 #include <unistd.h>
 

@@ -5,8 +5,6 @@
 #include "editor/textpane.h"
 #include "tests/support/testsupport.h"
 
-#include <Qsci/qsciscintillabase.h>
-
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -14,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <Qsci/qsciscintillabase.h>
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 // SCASM highlighting and fold levels, through the real panes of the running program: the
 // main editor, a generator's preview and the "Simulated Coding" window look alike.
 #include "app/mainwindow.h"
-#include "editor/scasmlexer.h"
 #include "editor/findreplacedialog.h"
-#include "editor/sourcesearch.h"
+#include "editor/scasmlexer.h"
 #include "editor/scasmsyntax.h"
+#include "editor/sourcesearch.h"
 #include "editor/textpane.h"
 #include "tests/support/testsupport.h"
 

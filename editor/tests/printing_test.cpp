@@ -5,8 +5,6 @@
 #include "editor/textpane.h"
 #include "tests/support/testsupport.h"
 
-#include <Qsci/qsciprinter.h>
-
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -15,8 +13,9 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QProcess>
-#include <QTimer>
 #include <QRegularExpression>
+#include <QTimer>
+#include <Qsci/qsciprinter.h>
 
 using namespace brelmont;
 

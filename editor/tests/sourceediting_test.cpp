@@ -2,10 +2,10 @@
 // completion and call tips, go to line, go to label, a reference's definition, undefined
 // references marked.
 #include "app/mainwindow.h"
+#include "base/contrast.h"
 #include "editor/sourcecheck.h"
 #include "editor/sourceediting.h"
 #include "editor/textpane.h"
-#include "base/contrast.h"
 #include "tests/support/testsupport.h"
 
 #include <QAction>

@@ -1,11 +1,11 @@
 #include "generators/areas/area16dialog.h"
-#include "generators/common/workbench.h"
 
 #include "base/guard.h"
 #include "base/qtext.h"
 #include "editor/textpane.h"
 #include "generators/common/dialogkit.h"
 #include "generators/common/localenumbers.h"
+#include "generators/common/workbench.h"
 #include "generators/common/writetosource.h"
 
 #include <QGridLayout>

@@ -1,10 +1,10 @@
 #include "generators/areas/area16ndialog.h"
-#include "generators/common/workbench.h"
 
 #include "base/guard.h"
 #include "base/qtext.h"
 #include "editor/textpane.h"
 #include "generators/common/dialogkit.h"
+#include "generators/common/workbench.h"
 #include "generators/common/writetosource.h"
 
 #include <QAction>

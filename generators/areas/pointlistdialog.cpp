@@ -1,5 +1,4 @@
 #include "generators/areas/pointlistdialog.h"
-#include "generators/common/workbench.h"
 
 #include "base/prompter.h"
 #include "base/qtext.h"
@@ -7,6 +6,7 @@
 #include "generators/common/numberforms.h"
 #include "generators/common/simulatedcoding.h"
 #include "generators/common/sliderpair.h"
+#include "generators/common/workbench.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

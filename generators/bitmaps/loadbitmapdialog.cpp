@@ -1,14 +1,14 @@
 #include "generators/bitmaps/loadbitmapdialog.h"
-#include "generators/common/workbench.h"
 
-#include "editor/textpane.h"
-#include "generators/bitmaps/loadbitmap.h"
-#include "generators/bitmaps/loadbitmappanel.h"
-#include "generators/common/dialogkit.h"
 #include "base/errors.h"
 #include "base/guard.h"
 #include "base/prompter.h"
 #include "base/qtext.h"
+#include "editor/textpane.h"
+#include "generators/bitmaps/loadbitmap.h"
+#include "generators/bitmaps/loadbitmappanel.h"
+#include "generators/common/dialogkit.h"
+#include "generators/common/workbench.h"
 
 #include <QAction>
 #include <QFrame>

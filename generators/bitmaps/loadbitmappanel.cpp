@@ -1,9 +1,9 @@
 #include "generators/bitmaps/loadbitmappanel.h"
 
-#include "generators/common/dialogkit.h"
 #include "base/guard.h"
 #include "base/prompter.h"
 #include "base/qtext.h"
+#include "generators/common/dialogkit.h"
 
 #include <QAction>
 #include <QCheckBox>

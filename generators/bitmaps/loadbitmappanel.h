@@ -8,9 +8,8 @@
 #include <QColor>
 #include <QWidget>
 
-#include <string>
-
 #include <functional>
+#include <string>
 
 class QCheckBox;
 class QComboBox;

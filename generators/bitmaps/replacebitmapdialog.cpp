@@ -1,13 +1,13 @@
 #include "generators/bitmaps/replacebitmapdialog.h"
-#include "generators/common/workbench.h"
 
+#include "base/errors.h"
+#include "base/guard.h"
+#include "base/qtext.h"
 #include "editor/sourcesearch.h"
 #include "generators/bitmaps/loadbitmappanel.h"
 #include "generators/bitmaps/replacebitmap.h"
 #include "generators/common/dialogkit.h"
-#include "base/errors.h"
-#include "base/guard.h"
-#include "base/qtext.h"
+#include "generators/common/workbench.h"
 
 #include <QAction>
 #include <QHBoxLayout>

@@ -1,13 +1,13 @@
 #include "generators/bitmaps/rgbscolordialog.h"
-#include "generators/common/workbench.h"
 
+#include "base/guard.h"
+#include "base/prompter.h"
+#include "base/qtext.h"
 #include "editor/textpane.h"
 #include "generators/bitmaps/rgbscolor.h"
 #include "generators/common/dialogkit.h"
-#include "base/guard.h"
 #include "generators/common/numberforms.h"
-#include "base/prompter.h"
-#include "base/qtext.h"
+#include "generators/common/workbench.h"
 #include "generators/common/writetosource.h"
 
 #include <QAction>

@@ -1,14 +1,14 @@
 #include "generators/bitmaps/texpolydialog.h"
-#include "generators/common/workbench.h"
 
-#include "editor/textpane.h"
-#include "generators/common/dialogkit.h"
 #include "base/errors.h"
 #include "base/guard.h"
-#include "generators/common/numberforms.h"
 #include "base/prompter.h"
 #include "base/qtext.h"
+#include "editor/textpane.h"
+#include "generators/common/dialogkit.h"
+#include "generators/common/numberforms.h"
 #include "generators/common/simulatedcoding.h"
+#include "generators/common/workbench.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,9 +1,9 @@
 #include "generators/common/sidefiles_ui.h"
 
-#include "editor/textpane.h"
-#include "generators/common/dialogkit.h"
 #include "base/prompter.h"
 #include "base/qtext.h"
+#include "editor/textpane.h"
+#include "generators/common/dialogkit.h"
 #include "generators/common/sidefile.h"
 
 #include <QComboBox>

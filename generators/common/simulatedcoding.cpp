@@ -1,8 +1,8 @@
 #include "generators/common/simulatedcoding.h"
-#include "generators/common/workbench.h"
 
 #include "editor/textpane.h"
 #include "generators/common/dialogkit.h"
+#include "generators/common/workbench.h"
 #include "generators/common/writetosource.h"
 
 #include <QHBoxLayout>

@@ -1,9 +1,9 @@
 #include "generators/common/sliderpair.h"
 
-#include "generators/common/dialogkit.h"
 #include "base/guard.h"
-#include "generators/common/numberforms.h"
 #include "base/qtext.h"
+#include "generators/common/dialogkit.h"
+#include "generators/common/numberforms.h"
 
 #include <QLineEdit>
 #include <QSlider>

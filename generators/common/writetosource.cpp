@@ -1,8 +1,8 @@
 #include "generators/common/writetosource.h"
 
+#include "base/errors.h"
 #include "editor/textpane.h"
 #include "generators/common/dialogkit.h"
-#include "base/errors.h"
 #include "generators/common/workbench.h"
 
 #include <QApplication>

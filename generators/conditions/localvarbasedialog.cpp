@@ -1,7 +1,7 @@
 #include "generators/conditions/localvarbasedialog.h"
-#include "generators/common/workbench.h"
 
 #include "generators/common/dialogkit.h"
+#include "generators/common/workbench.h"
 #include "generators/common/writetosource.h"
 #include "generators/conditions/localvarbase.h"
 

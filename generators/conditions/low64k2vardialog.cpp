@@ -1,7 +1,7 @@
 #include "generators/conditions/low64k2vardialog.h"
-#include "generators/common/workbench.h"
 
 #include "base/guard.h"
+#include "generators/common/workbench.h"
 
 #include <QShowEvent>
 

@@ -1,9 +1,9 @@
 #include "generators/conditions/mifsectiondialog.h"
-#include "generators/common/workbench.h"
 
-#include "generators/common/dialogkit.h"
 #include "base/guard.h"
 #include "base/qtext.h"
+#include "generators/common/dialogkit.h"
+#include "generators/common/workbench.h"
 #include "generators/common/writetosource.h"
 
 #include <QCheckBox>

@@ -1,4 +1,5 @@
 #include "generators/conditions/var2low64kdialog.h"
+
 #include "generators/common/workbench.h"
 
 namespace brelmont {

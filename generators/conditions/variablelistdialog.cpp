@@ -1,11 +1,11 @@
 #include "generators/conditions/variablelistdialog.h"
-#include "generators/common/workbench.h"
 
-#include "generators/common/dialogkit.h"
 #include "base/guard.h"
 #include "base/prompter.h"
 #include "base/qtext.h"
+#include "generators/common/dialogkit.h"
 #include "generators/common/sidefiles_ui.h"
+#include "generators/common/workbench.h"
 #include "generators/common/writetosource.h"
 
 #include <QComboBox>
@@ -15,8 +15,8 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <initializer_list>

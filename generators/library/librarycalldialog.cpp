@@ -1,12 +1,12 @@
 #include "generators/library/librarycalldialog.h"
-#include "generators/common/workbench.h"
 
-#include "editor/textpane.h"
-#include "generators/common/dialogkit.h"
 #include "base/errors.h"
 #include "base/guard.h"
 #include "base/qtext.h"
+#include "editor/textpane.h"
+#include "generators/common/dialogkit.h"
 #include "generators/common/simulatedcoding.h"
+#include "generators/common/workbench.h"
 #include "generators/library/librarycall.h"
 #include "generators/library/objectcataloguedialog.h"
 

@@ -1,13 +1,13 @@
 #include "generators/library/objectcataloguedialog.h"
-#include "generators/common/workbench.h"
 
-#include "editor/textpane.h"
-#include "generators/common/dialogkit.h"
 #include "base/errors.h"
 #include "base/guard.h"
 #include "base/prompter.h"
 #include "base/qtext.h"
+#include "editor/textpane.h"
+#include "generators/common/dialogkit.h"
 #include "generators/common/sidefiles_ui.h"
+#include "generators/common/workbench.h"
 #include "generators/library/librarycalldialog.h"
 #include "generators/library/objectcatalogue.h"
 

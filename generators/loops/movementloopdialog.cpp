@@ -1,11 +1,11 @@
 #include "generators/loops/movementloopdialog.h"
-#include "generators/common/workbench.h"
 
-#include "generators/common/dialogkit.h"
 #include "base/guard.h"
 #include "base/qtext.h"
+#include "generators/common/dialogkit.h"
 #include "generators/common/simulatedcoding.h"
 #include "generators/common/sliderpair.h"
+#include "generators/common/workbench.h"
 #include "generators/loops/loopaxispanel.h"
 #include "generators/loops/loopnotesdialog.h"
 

@@ -1,10 +1,10 @@
 #include "generators/loops/rotationdialog.h"
-#include "generators/common/workbench.h"
 
-#include "generators/common/dialogkit.h"
 #include "base/qtext.h"
+#include "generators/common/dialogkit.h"
 #include "generators/common/simulatedcoding.h"
 #include "generators/common/sliderpair.h"
+#include "generators/common/workbench.h"
 
 #include <QComboBox>
 #include <QGridLayout>

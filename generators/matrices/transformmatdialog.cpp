@@ -1,5 +1,4 @@
 #include "generators/matrices/transformmatdialog.h"
-#include "generators/common/workbench.h"
 
 #include "base/guard.h"
 #include "base/prompter.h"
@@ -7,6 +6,7 @@
 #include "editor/textpane.h"
 #include "generators/common/dialogkit.h"
 #include "generators/common/sidefiles_ui.h"
+#include "generators/common/workbench.h"
 #include "generators/common/writetosource.h"
 
 #include <QAction>
@@ -18,8 +18,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace brelmont {

@@ -16,15 +16,15 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHelpEvent>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPalette>
 #include <QSettings>
 #include <QTableWidget>
-#include <QPalette>
 #include <QTest>
 #include <QToolTip>
-#include <QHelpEvent>
 
 #include <cmath>
 #include <functional>

@@ -1,6 +1,5 @@
-#include "shapes/novelty.h"
-
 #include "base/errors.h"
+#include "shapes/novelty.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The normal and airport-header template windows, driven through their menu entries.
-#include "editor/textpane.h"
 #include "base/qtext.h"
 #include "base/textfile.h"
+#include "editor/textpane.h"
 #include "templates/headertemplate.h"
 #include "templates/headertemplatedialog.h"
 #include "tests/support/testsupport.h"
@@ -12,9 +12,8 @@
 #include <QFile>
 #include <QLabel>
 
-#include <sys/stat.h>
-
 #include <memory>
+#include <sys/stat.h>
 
 using namespace brelmont;
 

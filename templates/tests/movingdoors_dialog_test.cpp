@@ -1,7 +1,7 @@
 // The moving doors template window, driven through its menu entry.
-#include "editor/textpane.h"
 #include "base/qtext.h"
 #include "base/textfile.h"
+#include "editor/textpane.h"
 #include "templates/movingdoors.h"
 #include "templates/movingdoorsdialog.h"
 #include "tests/support/testsupport.h"

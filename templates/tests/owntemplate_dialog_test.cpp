@@ -1,7 +1,7 @@
 // The own template editor, driven through its buttons; the file choosers answer through
 // the recording prompter.
-#include "editor/textpane.h"
 #include "base/qtext.h"
+#include "editor/textpane.h"
 #include "templates/owntemplatedialog.h"
 #include "tests/support/testsupport.h"
 

@@ -1,9 +1,9 @@
 // Failure messages that a user can read: a long typed value is shortened, a character that
 // 8-bit text cannot hold is named by its code and, for side files, with the file.
 #include "base/errors.h"
+#include "base/textfile.h"
 #include "generators/common/numberforms.h"
 #include "generators/common/sidefile.h"
-#include "base/textfile.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // writing it, at the final rename. Whatever the step, the old file stays whole, nothing is
 // left behind, and the message gives the system's reason.
 #include "base/errors.h"
-#include "generators/common/sidefile.h"
 #include "base/textfile.h"
+#include "generators/common/sidefile.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "app/mainwindow.h"
 #include "app/startup.h"
 #include "app/windowtable.h"
-#include "editor/textpane.h"
 #include "base/qtext.h"
+#include "editor/textpane.h"
 #include "generators/common/simulatedcoding.h"
 
 #include <QAbstractButton>

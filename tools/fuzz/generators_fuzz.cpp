@@ -1,5 +1,7 @@
 // Every generator core fed random parameters: no crash, no sanitizer report, every line
 // valid UTF-8. Counts and sizes stay in the ranges their sliders allow; texts are anything.
+#include "base/errors.h"
+#include "fuzzinput.h"
 #include "generators/areas/area16.h"
 #include "generators/areas/area16n.h"
 #include "generators/areas/pointlist.h"
@@ -8,7 +10,6 @@
 #include "generators/bitmaps/replacebitmap.h"
 #include "generators/bitmaps/rgbscolor.h"
 #include "generators/bitmaps/texpoly.h"
-#include "base/errors.h"
 #include "generators/conditions/localvarbase.h"
 #include "generators/conditions/mifsection.h"
 #include "generators/conditions/variabletransfer.h"
@@ -21,7 +22,6 @@
 #include "shapes/novelty.h"
 #include "shapes/quickshapes.h"
 #include "templates/owntemplate.h"
-#include "fuzzinput.h"
 
 using brelmont::fuzz::IsUtf8;
 

@@ -1,9 +1,9 @@
 // The geometry reader on any source: sources stitched from SCASM words, numbers, brackets
 // and raw bytes are read at any caret, and every element and problem points at a line of the
 // source, every position is a finite number, and painting and picking stay inside the scene.
+#include "fuzzinput.h"
 #include "geometry/projection.h"
 #include "geometry/scene.h"
-#include "fuzzinput.h"
 
 #include <cmath>
 

@@ -2,8 +2,8 @@
 // back exactly, general forms read back within their digits, and any typed text is read or
 // refused with a short message.
 #include "base/errors.h"
-#include "generators/common/numberforms.h"
 #include "fuzzinput.h"
+#include "generators/common/numberforms.h"
 
 #include <cmath>
 

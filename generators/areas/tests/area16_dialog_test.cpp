@@ -1,8 +1,8 @@
 // The Area16 window, opened from its menu entry and driven through its sliders and fields.
-#include "generators/areas/area16dialog.h"
 #include "base/qtext.h"
 #include "editor/textpane.h"
 #include "generators/areas/area16.h"
+#include "generators/areas/area16dialog.h"
 #include "generators/areas/tests/areasui.h"
 #include "generators/common/localenumbers.h"
 

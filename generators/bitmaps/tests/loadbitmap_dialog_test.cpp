@@ -1,11 +1,11 @@
 // The LoadBitmap dialog, opened from its menu entry and driven through its widgets: the
 // picture chooser, the colour picker, the variant boxes, class and transparency.
 #include "app/mainwindow.h"
+#include "base/qtext.h"
+#include "base/widgets.h"
 #include "editor/textpane.h"
 #include "generators/bitmaps/loadbitmap.h"
 #include "generators/bitmaps/loadbitmapdialog.h"
-#include "base/widgets.h"
-#include "base/qtext.h"
 #include "tests/support/testsupport.h"
 
 #include <QApplication>

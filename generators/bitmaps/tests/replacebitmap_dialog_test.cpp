@@ -1,15 +1,13 @@
 // Bitmap command substitution through the real program: "5. Substitute Bitmap Command" opens
 // the bitmap replace dialog, its search selects a Bitmap line and shows the substitution
 // window, whose buttons replace the line in the main editor.
-#include "generators/bitmaps/replacebitmapdialog.h"
 #include "app/mainwindow.h"
+#include "base/qtext.h"
 #include "editor/sourcesearch.h"
 #include "editor/textpane.h"
 #include "generators/bitmaps/replacebitmap.h"
-#include "base/qtext.h"
+#include "generators/bitmaps/replacebitmapdialog.h"
 #include "tests/support/testsupport.h"
-
-#include <Qsci/qsciscintillabase.h>
 
 #include <QAction>
 #include <QApplication>
@@ -19,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <Qsci/qsciscintillabase.h>
 
 using namespace brelmont;
 

@@ -1,11 +1,11 @@
 // The texture mapper, opened from its menu entry and driven through its widgets: clicks on
 // the picture, the coordinate fields and sliders, "Simulate" and "Fasthack" into the
 // "Simulated Coding" window.
-#include "generators/bitmaps/texpolydialog.h"
 #include "app/mainwindow.h"
 #include "base/qtext.h"
 #include "editor/textpane.h"
 #include "generators/bitmaps/texpoly.h"
+#include "generators/bitmaps/texpolydialog.h"
 #include "generators/common/simulatedcoding.h"
 #include "tests/support/testsupport.h"
 

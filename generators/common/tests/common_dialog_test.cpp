@@ -1,7 +1,7 @@
 // The shared dialog layer, driven through real widgets of the started program.
+#include "base/guard.h"
 #include "editor/textpane.h"
 #include "generators/common/dialogkit.h"
-#include "base/guard.h"
 #include "generators/common/localenumbers.h"
 #include "generators/common/numberforms.h"
 #include "generators/common/sidefiles_ui.h"

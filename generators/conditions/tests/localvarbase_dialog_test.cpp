@@ -1,6 +1,6 @@
 // The local varbase dialog, driven through its real buttons in the started program.
-#include "editor/textpane.h"
 #include "base/qtext.h"
+#include "editor/textpane.h"
 #include "generators/conditions/localvarbase.h"
 #include "tests/support/testsupport.h"
 

@@ -1,6 +1,6 @@
 // The mif / melse section dialog, driven through its real widgets in the started program.
-#include "generators/conditions/mifsectiondialog.h"
 #include "editor/textpane.h"
+#include "generators/conditions/mifsectiondialog.h"
 #include "tests/support/testsupport.h"
 
 #include <QCheckBox>

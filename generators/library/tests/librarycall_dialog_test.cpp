@@ -1,9 +1,9 @@
 // The library call generator, driven through its real widgets in the started program.
-#include "generators/library/librarycalldialog.h"
 #include "base/qtext.h"
 #include "editor/textpane.h"
-#include "generators/library/librarycall.h"
 #include "generators/common/simulatedcoding.h"
+#include "generators/library/librarycall.h"
+#include "generators/library/librarycalldialog.h"
 #include "tests/support/testsupport.h"
 
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 // The library object creator, driven through its real widgets in the started program, with
 // its side files in the test's own working folder.
+#include "base/qtext.h"
 #include "editor/textpane.h"
 #include "generators/common/dialogkit.h"
-#include "base/qtext.h"
 #include "generators/library/libraryobjectdialog.h"
 #include "tests/support/testsupport.h"
 

@@ -1,6 +1,5 @@
-#include "generators/library/libraryobject.h"
-
 #include "base/errors.h"
+#include "generators/library/libraryobject.h"
 
 #include <gtest/gtest.h>
 

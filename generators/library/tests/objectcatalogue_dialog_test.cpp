@@ -1,8 +1,8 @@
 // The catalogue of used object identifiers between the library object creator and the
 // library call generator, driven through the real widgets of the started program.
 #include "editor/textpane.h"
-#include "generators/library/librarycall.h"
 #include "generators/common/dialogkit.h"
+#include "generators/library/librarycall.h"
 #include "generators/library/objectcataloguedialog.h"
 #include "tests/support/testsupport.h"
 // After dialogkit.h: its QStrings() helper would hide Qt's QList template there.

@@ -1,7 +1,7 @@
 // The loop notes window: its built-in note, "loopdoc.ini" and its buttons.
+#include "base/qtext.h"
 #include "editor/textpane.h"
 #include "generators/common/dialogkit.h"
-#include "base/qtext.h"
 #include "generators/loops/loopnotes.h"
 #include "generators/loops/loopnotesdialog.h"
 #include "tests/support/testsupport.h"

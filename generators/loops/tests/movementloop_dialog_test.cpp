@@ -1,6 +1,6 @@
 // The movement loop window driven through its real controls.
-#include "generators/loops/movementloopdialog.h"
 #include "generators/loops/movementloop.h"
+#include "generators/loops/movementloopdialog.h"
 #include "generators/loops/tests/loopsui.h"
 
 #include <QAbstractItemView>
