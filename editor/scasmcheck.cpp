@@ -597,11 +597,25 @@ CheckSession::Resume CheckSession::resumePoint(std::size_t changedLine) const
     return r; // index 0: from the start
 }
 
-void CheckSession::resume(const Resume& from, std::string tail)
+void CheckSession::clear()
+{
+    text_ = std::string();
+    base_ = 0;
+    baseLine_ = 0;
+    reader_ = StatementReader(std::string_view());
+    checker_ = Checker(*commands_);
+    saved_ = std::vector<SavedState>();
+    problems_ = std::vector<Problem>();
+    lastLine_ = 0;
+    finishStart_ = 0;
+    done_ = true;
+}
+
+std::size_t CheckSession::resume(const Resume& from, std::string tail)
 {
     if (from.index == 0 || from.index > saved_.size()) {
         start(std::move(tail));
-        return;
+        return 0;
     }
     const SavedState& s = saved_[from.index - 1];
     text_ = std::move(tail);
@@ -613,6 +627,7 @@ void CheckSession::resume(const Resume& from, std::string tail)
     lastLine_ = s.line;
     saved_.erase(saved_.begin() + static_cast<std::ptrdiff_t>(from.index), saved_.end());
     done_ = false;
+    return s.problemCount;
 }
 
 bool CheckSession::step(std::size_t maxStatements)

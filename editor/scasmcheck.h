@@ -98,8 +98,11 @@ public:
         std::size_t index = 0; // which saved state
     };
     Resume resumePoint(std::size_t changedLine) const;
-    // Starts again at `from`; `tail` is the document from `from.offset` to its end.
-    void resume(const Resume& from, std::string tail);
+    // Starts again at `from`; `tail` is the document from `from.offset` to its end. Returns
+    // how many of problems() it keeps: those found before `from`, unchanged.
+    std::size_t resume(const Resume& from, std::string tail);
+    // Lets go of the text, the saved states and the problems, their memory too.
+    void clear();
     // Reads at most `maxStatements` statements; true when the check has reached the end.
     bool step(std::size_t maxStatements);
     bool done() const { return done_; }

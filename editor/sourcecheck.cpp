@@ -110,8 +110,13 @@ SourceCheck::SourceCheck(TextPane* pane)
                             Sci::SC_MOD_BEFOREDELETE))
                     noteEdit(position);
             });
-    connect(pane_, &TextPane::textReplaced, this, [this] { replacedWhole_ = true; });
-    connect(pane_, &QsciScintilla::textChanged, this, [this] { pause_->start(); });
+    connect(pane_, &TextPane::textReplaced, this, &SourceCheck::dropOldText);
+    // Typing puts the check off until it pauses; a loaded text is checked once the pause after
+    // the load is over, even while keys keep coming.
+    connect(pane_, &QsciScintilla::textChanged, this, [this] {
+        if (!replacedWhole_ || !pause_->isActive())
+            pause_->start();
+    });
     pause_->start();
 }
 
@@ -136,6 +141,29 @@ void SourceCheck::noteEdit(long position)
     const auto line = static_cast<std::size_t>(pane_->SendScintilla(Sci::SCI_LINEFROMPOSITION, U(position)));
     changedLine_ = editNoted_ ? std::min(changedLine_, line) : line;
     editNoted_ = true;
+}
+
+void SourceCheck::dropOldText()
+{
+    // What was found in the old text says nothing about the new one; its copy and its saved
+    // states are let go at once, memory and all.
+    slice_->stop();
+    running_ = false;
+    marking_ = false;
+    session_.clear();
+    replaced_ = {};
+    staging_ = {};
+    shown_ = {};
+    shownIndex_ = {};
+    kept_ = 0;
+    errors_ = 0;
+    warnings_ = 0;
+    model_->setProblems(&shown_);
+    editNoted_ = false;
+    replacedWhole_ = true;
+    resumedLine_ = 0;
+    pause_->start();
+    emit problemsChanged();
 }
 
 bool SourceCheck::busy() const
@@ -171,7 +199,10 @@ void SourceCheck::begin()
     const long length = pane_->SendScintilla(Sci::SCI_GETLENGTH);
     const char* data = reinterpret_cast<const char*>(pane_->SendScintilla(Sci::SCI_GETCHARACTERPOINTER));
     const std::size_t offset = std::min(from.offset, static_cast<std::size_t>(length));
-    session_.resume(from, std::string(data + offset, static_cast<std::size_t>(length) - offset));
+    const std::size_t kept =
+        session_.resume(from, std::string(data + offset, static_cast<std::size_t>(length) - offset));
+    kept_ = running_ ? std::min(kept_, kept) : kept;
+    lastStart_ = from.line;
     running_ = true;
     marking_ = false;
     slice_->start();
@@ -207,7 +238,8 @@ void SourceCheck::markSome(std::size_t count)
         const scasm::Problem& p = all[markAt_];
         if (p.span.line >= resumedLine_ || markAt_ >= session_.finishStart())
             mark(p);
-        staging_.push_back(p);
+        if (markAt_ >= kept_)
+            staging_.push_back(p);
     }
 }
 
@@ -266,34 +298,60 @@ void SourceCheck::startMarking()
     marking_ = true;
     markAt_ = 0;
     staging_.clear();
-    staging_.reserve(all.size());
+    staging_.reserve(all.size() - std::min(kept_, all.size()));
 }
 
 void SourceCheck::publish()
 {
     running_ = false;
     marking_ = false;
-    // Sorted through their places, then moved into the list in that order.
+    // The new problems sorted through their places (equal places in the order found)...
     std::vector<std::uint32_t> order(staging_.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = static_cast<std::uint32_t>(i);
-    std::stable_sort(order.begin(), order.end(), [this](std::uint32_t a, std::uint32_t b) {
-        const scasm::Span& x = staging_[a].span;
-        const scasm::Span& y = staging_[b].span;
+    auto before = [](const scasm::Span& x, const scasm::Span& y) {
         return x.line != y.line ? x.line < y.line : x.column < y.column;
-    });
-    std::vector<scasm::Problem> sorted;
-    sorted.reserve(staging_.size());
-    for (std::uint32_t i : order)
-        sorted.push_back(std::move(staging_[i]));
-    staging_.clear();
-    shown_ = std::move(sorted);
+    };
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::uint32_t a, std::uint32_t b) { return before(staging_[a].span, staging_[b].span); });
+    // ... and merged with the kept ones of the list, already in that order: a kept problem
+    // was found before every new one, so it goes first where the places are equal.
+    std::vector<scasm::Problem> merged;
+    std::vector<std::uint32_t> mergedIndex;
+    merged.reserve(shown_.size() + staging_.size());
+    mergedIndex.reserve(merged.capacity());
+    std::size_t k = 0, n = 0;
+    auto nextKept = [&] {
+        while (k < shown_.size() && shownIndex_[k] >= kept_)
+            ++k;
+        return k < shown_.size();
+    };
+    while (true) {
+        const bool haveKept = nextKept();
+        const bool haveNew = n < order.size();
+        if (!haveKept && !haveNew)
+            break;
+        if (haveKept && (!haveNew || !before(staging_[order[n]].span, shown_[k].span))) {
+            merged.push_back(std::move(shown_[k]));
+            mergedIndex.push_back(shownIndex_[k]);
+            ++k;
+        } else {
+            merged.push_back(std::move(staging_[order[n]]));
+            mergedIndex.push_back(static_cast<std::uint32_t>(kept_ + order[n]));
+            ++n;
+        }
+    }
+    staging_ = {};
+    shown_ = std::move(merged);
+    shownIndex_ = std::move(mergedIndex);
+    kept_ = session_.problems().size();
     errors_ = static_cast<int>(std::count_if(
         shown_.begin(), shown_.end(), [](const scasm::Problem& p) { return p.severity == scasm::Severity::Error; }));
     warnings_ = static_cast<int>(shown_.size()) - errors_;
     model_->setProblems(&shown_);
     resumedLine_ = static_cast<std::size_t>(-1);
     emit finished();
+    emit problemsChanged();
 }
 
 void SourceCheck::checkNow()

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -54,6 +55,9 @@ public:
     bool checking() const { return running_; }
     // "2 errors, 1 warning", "No problems", "Checking…".
     QString summary() const;
+    // The line the last check started at: 0 for a whole text, else the Area block that holds
+    // the first line changed since the check before.
+    std::size_t lastStartLine() const { return lastStart_; }
 
     // Finishes what is pending now, without waiting for the pause (tests, and before F8).
     void checkNow();
@@ -74,12 +78,15 @@ public:
 signals:
     // A check finished and problems() holds its result.
     void finished();
+    // problems() changed: a check finished, or a load dropped the problems of the old text.
+    void problemsChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void noteEdit(long position);
+    void dropOldText();
     void begin();
     void runSlice();
     void startMarking();
@@ -103,14 +110,19 @@ private:
     bool replacedWhole_ = false; // a load since the last start: checked from the top
     // Where the running check started again, and the problems shown before it that it replaces.
     std::size_t resumedLine_ = 0;
+    std::size_t lastStart_ = 0;
     std::vector<scasm::Problem> replaced_;
+    // How many of the session's problems (the first ones) are still those it had when shown_
+    // was made: the checks since then started again after them.
+    std::size_t kept_ = 0;
     std::vector<scasm::Problem> shown_;
+    std::vector<std::uint32_t> shownIndex_; // for each of shown_: its place in the session's problems
     int errors_ = 0;
     int warnings_ = 0;
     bool running_ = false;
     bool marking_ = false; // the check is done; its marks are being placed
     std::size_t markAt_ = 0;
-    std::vector<scasm::Problem> staging_; // copied while marking, sorted for the list at the end
+    std::vector<scasm::Problem> staging_; // the new ones, copied while marking, sorted at the end
 };
 
 } // namespace brelmont

@@ -17,6 +17,7 @@
 #include <QPalette>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 using namespace brelmont;
 
@@ -208,6 +209,48 @@ private slots:
         pane->setUtf8Text("Jump( x )\n");
         check->checkNow();
         QCOMPARE(Rows(list), (QStringList{"Line 1: Jump parameter 1 must be a label (:name), \"x\" given"}));
+    }
+
+    void aLoadDropsTheOldProblemsAtOnce()
+    {
+        QCOMPARE(check->problems().size(), 2u);
+        pane->setUtf8Text("Jump( x )\n");
+        // Rows of the old text would put the caret on lines that mean nothing now.
+        QVERIFY(Rows(list).isEmpty());
+        QCOMPARE(Child<QLabel>(main, "CheckCount")->text(), QStringLiteral("Checking\u2026"));
+        QVERIFY(!Marked(pane, check->errorIndicator(), 0, 6));
+        check->checkNow();
+        QCOMPARE(Rows(list), (QStringList{"Line 1: Jump parameter 1 must be a label (:name), \"x\" given"}));
+        QCOMPARE(Child<QLabel>(main, "CheckCount")->text(), QStringLiteral("1 error"));
+    }
+
+    void aLoadIsCheckedWhileKeysKeepComingAndTheKeysFromTheirBlock()
+    {
+        std::string text;
+        for (int i = 0; i < 50; ++i)
+            text += "Area( 5 N51:28 E000:27 22 )\n  Jump( :b" + std::to_string(i) + " )\nEndA\n";
+        pane->setUtf8Text(text);
+        pane->setCursorPosition(150, 0);
+        // A key every 100 ms, well within the pause after which typing is checked: the loaded
+        // text is checked all the same.
+        QSignalSpy finished(check, &SourceCheck::finished);
+        QTimer typist;
+        typist.setInterval(100);
+        connect(&typist, &QTimer::timeout, pane, [this] { QTest::keyClick(pane, Qt::Key_Space); });
+        typist.start();
+        QVERIFY(finished.wait(20000));
+        typist.stop();
+        QCOMPARE(check->lastStartLine(), 0u);
+        QCOMPARE(check->errorCount(), 50);
+        // The keys typed at the end are checked from the last block on, not from the top.
+        QTest::keyClick(pane, Qt::Key_Space);
+        check->checkNow();
+        QCOMPARE(check->lastStartLine(), 147u);
+        QCOMPARE(check->errorCount(), 50);
+        QVERIFY(Marked(pane, check->errorIndicator(), 1, 9));
+        QVERIFY(Marked(pane, check->errorIndicator(), 148, 9));
+        QCOMPARE(Rows(list).first(), QStringLiteral("Line 2: Label :b0 is not defined in its Area block"));
+        QCOMPARE(Rows(list).last(), QStringLiteral("Line 149: Label :b49 is not defined in its Area block"));
     }
 
     void anOpenedFileIsCheckedInSlices()
