@@ -604,7 +604,7 @@ void CheckSession::clear()
     baseLine_ = 0;
     reader_ = StatementReader(std::string_view());
     checker_ = Checker(*commands_);
-    saved_ = std::vector<SavedState>();
+    saved_ = std::deque<SavedState>();
     problems_ = std::vector<Problem>();
     lastLine_ = 0;
     finishStart_ = 0;

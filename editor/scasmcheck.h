@@ -13,6 +13,7 @@
 #include "editor/scasmsyntax.h"
 
 #include <cstddef>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -127,7 +128,7 @@ private:
     StatementReader reader_{std::string_view()};
     Statement statement_; // read into again and again
     Checker checker_;
-    std::vector<SavedState> saved_;
+    std::deque<SavedState> saved_; // grows without moving what it holds
     std::vector<Problem> problems_;
     std::size_t lastLine_ = 0; // the last line a statement touched
     std::size_t finishStart_ = 0;

@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -85,12 +86,26 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // What the running check does in its slices, one after the other.
+    enum class Phase {
+        Idle,  // waiting for begin(): an edit spoilt the copy being made
+        Copy,  // the text from where the check starts is copied from the pane
+        Step,  // the statements are checked
+        Mark,  // the marks are placed and the new problems copied for the list
+        Sort,  // the new problems are sorted
+        Merge, // and merged with the kept ones into the list, which is then shown
+    };
+
     void noteEdit(long position);
     void dropOldText();
     void begin();
     void runSlice();
+    bool runPhase(qint64 budgetMs);
+    void copySome(std::size_t bytes);
     void startMarking();
     void markSome(std::size_t count);
+    void sortNew();
+    void mergeAll();
     void publish();
     void applyColours();
     long positionOf(std::size_t line, std::size_t column) const;
@@ -120,9 +135,17 @@ private:
     int errors_ = 0;
     int warnings_ = 0;
     bool running_ = false;
-    bool marking_ = false; // the check is done; its marks are being placed
+    Phase phase_ = Phase::Idle;
+    // The copy: where the check starts again, and the text from there, as far as copied.
+    scasm::CheckSession::Resume from_;
+    std::size_t copyEnd_ = 0; // the pane's length when the copy began
+    std::string tail_;
     std::size_t markAt_ = 0;
     std::vector<scasm::Problem> staging_; // the new ones, copied while marking, sorted at the end
+    // The merge: the new ones in order, and the list being made.
+    std::vector<std::uint32_t> order_;
+    std::vector<scasm::Problem> merged_;
+    std::vector<std::uint32_t> mergedIndex_;
 };
 
 } // namespace brelmont
