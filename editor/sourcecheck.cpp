@@ -203,6 +203,10 @@ void SourceCheck::begin()
     scasm::CheckSession::Resume from;
     if (editNoted_ && !replacedWhole_)
         from = session_.resumePoint(changedLine_);
+    // A start whose copy was under way (or spoilt) has not reached the session yet: the
+    // session's states after it are still those of the text before its edits.
+    if (running_ && (phase_ == Phase::Copy || phase_ == Phase::Idle) && from_.index < from.index)
+        from = from_;
     replacedWhole_ = false;
     if (!running_ || from.line < resumedLine_)
         resumedLine_ = from.line;
