@@ -1,7 +1,9 @@
 #include "editor/scasmcheck.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <memory>
 #include <unordered_map>
 
 namespace brelmont::scasm {
@@ -255,9 +257,125 @@ Problem Make(const Span& at, Severity severity, const char* rule, std::string me
     return Problem{at, severity, rule, std::move(message)};
 }
 
+bool EqualNoCase(std::string_view a, std::string_view lower)
+{
+    if (a.size() != lower.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (Lower(a[i]) != lower[i])
+            return false;
+    return true;
+}
+
 } // namespace
 
-Checker::Checker(const CommandSet& commands) : commands_(&commands), closedKinds_(kPairCount, 0)
+// What the checker needs to know of a command name, worked out once per spelling.
+struct Checker::NameInfo {
+    Command command = Command::Other;
+    const Row* row = nullptr;
+    int opens = -1;       // the block pair it opens (with a list), or -1
+    int closes = -1;      // the block pair it closes, or -1
+    bool unknown = false; // a name SCASM does not know (reported when a list follows)
+};
+
+// The names met so far, by their spelling: a source uses a few hundred names over and over.
+class Checker::NameTable {
+public:
+    const NameInfo& find(const std::string& name, const CommandSet& commands)
+    {
+        const std::uint64_t h = Hash(name);
+        std::size_t mask = slots_.size() - 1;
+        for (std::size_t i = h & mask;; i = (i + 1) & mask) {
+            Slot& slot = slots_[i];
+            if (!slot.used)
+                break;
+            if (slot.hash == h && slot.name == name)
+                return slot.info;
+        }
+        // A table that a strange text fills with names stays bounded: the rest are worked
+        // out each time.
+        if (used_ >= kMaxNames) {
+            scratch_ = Describe(name, commands);
+            return scratch_;
+        }
+        if ((used_ + 1) * 2 > slots_.size()) {
+            grow();
+            mask = slots_.size() - 1;
+        }
+        std::size_t i = h & mask;
+        while (slots_[i].used)
+            i = (i + 1) & mask;
+        slots_[i] = Slot{true, h, name, Describe(name, commands)};
+        ++used_;
+        return slots_[i].info;
+    }
+
+private:
+    struct Slot {
+        bool used = false;
+        std::uint64_t hash = 0;
+        std::string name;
+        NameInfo info;
+    };
+    static constexpr std::size_t kMaxNames = 4096;
+
+    static std::uint64_t Hash(std::string_view s)
+    {
+        std::uint64_t h = 1469598103934665603ull;
+        for (char c : s)
+            h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        return h ^ (h >> 29);
+    }
+
+    static NameInfo Describe(const std::string& name, const CommandSet& commands)
+    {
+        NameInfo info;
+        const std::string lower = LowerCopy(name);
+        static const std::pair<const char*, Command> kCommands[] = {
+            {"header", Command::Header}, {"latrange", Command::LatRange}, {"objid", Command::ObjId},
+            {"libid", Command::LibId},   {"synth", Command::Synth},       {"block", Command::Block},
+            {"area15", Command::Area15}, {"points", Command::Points},     {"vor", Command::Vor},
+            {"ils", Command::Ils},       {"airport", Command::Airport},   {"mif", Command::Mif},
+            {"melse", Command::Melse},   {"mifend", Command::MifEnd},
+        };
+        for (const auto& [n, c] : kCommands)
+            if (lower == n)
+                info.command = c;
+        info.row = FindRow(lower);
+        for (int k = 0; k < kPairCount; ++k) {
+            if (lower == kPairs[k].opener)
+                info.opens = k;
+            if (lower == kPairs[k].closer)
+                info.closes = k;
+        }
+        info.unknown = IsIdentifier(name) && !commands.contains(name) && !IsFamilyName(lower);
+        return info;
+    }
+
+    void grow()
+    {
+        std::vector<Slot> old(slots_.size() * 2);
+        old.swap(slots_);
+        const std::size_t mask = slots_.size() - 1;
+        for (Slot& slot : old) {
+            if (!slot.used)
+                continue;
+            std::size_t i = slot.hash & mask;
+            while (slots_[i].used)
+                i = (i + 1) & mask;
+            slots_[i] = std::move(slot);
+        }
+    }
+
+    std::vector<Slot> slots_ = std::vector<Slot>(64);
+    std::size_t used_ = 0;
+    NameInfo scratch_;
+};
+
+Checker::Checker(const CommandSet& commands)
+    : commands_(&commands),
+      names_(std::make_shared<NameTable>()),
+      closedKinds_(kPairCount, 0)
 {
 }
 
@@ -268,7 +386,8 @@ Severity Checker::blockSeverity() const
 
 void Checker::feed(const Statement& st, std::vector<Problem>& out)
 {
-    const std::string lower = st.kind == StatementKind::Command ? LowerCopy(st.name) : std::string();
+    static const NameInfo kNoCommand;
+    const NameInfo& lower = st.kind == StatementKind::Command ? names_->find(st.name, *commands_) : kNoCommand;
     checkOrder(st, lower, out);
     ++statements_;
     if (st.kind == StatementKind::LabelDefinition) {
@@ -293,7 +412,7 @@ void Checker::feed(const Statement& st, std::vector<Problem>& out)
         else
             out.push_back(Make(t.span, Severity::Error, "bracket", "\"" + t.text.substr(0, 1) + "\" is not closed"));
     }
-    if (st.hasList && IsIdentifier(st.name) && !commands_->contains(st.name) && !IsFamilyName(lower))
+    if (st.hasList && lower.unknown)
         out.push_back(Make(st.nameSpan, Severity::Error, "unknown", "Unknown command " + st.name));
     checkTable(st, lower, out);
     checkKeywords(st, lower, out);
@@ -301,9 +420,9 @@ void Checker::feed(const Statement& st, std::vector<Problem>& out)
     collectLabels(st, out);
 }
 
-void Checker::checkOrder(const Statement& st, const std::string& lower, std::vector<Problem>& out)
+void Checker::checkOrder(const Statement& st, const NameInfo& lower, std::vector<Problem>& out)
 {
-    const bool isHeader = lower == "header" && st.hasList;
+    const bool isHeader = lower.command == Command::Header && st.hasList;
     if (statements_ == 0 && isHeader) {
         headerFirst_ = true;
         classicHeader_ = st.params.size() >= 5;
@@ -316,12 +435,12 @@ void Checker::checkOrder(const Statement& st, const std::string& lower, std::vec
     if (statements_ == 1 && headerFirst_ && classicHeader_) {
         latRangeChecked_ = true;
         // A library object file follows its Header with the object's ID instead.
-        if (lower != "latrange" && lower != "objid" && lower != "libid")
+        if (lower.command != Command::LatRange && lower.command != Command::ObjId && lower.command != Command::LibId)
             out.push_back(Make(st.nameSpan, Severity::Error, "order", "LatRange must follow Header"));
     }
 }
 
-void Checker::checkTable(const Statement& st, const std::string& lower, std::vector<Problem>& out)
+void Checker::checkTable(const Statement& st, const NameInfo& lower, std::vector<Problem>& out)
 {
     const std::size_t n = st.params.size();
     auto count = [&](const std::string& what) {
@@ -329,13 +448,13 @@ void Checker::checkTable(const Statement& st, const std::string& lower, std::vec
                            st.name + " takes " + what + ", " + std::to_string(n) + " given"));
     };
     const bool noList = !st.hasList;
-    if (lower == "synth" || lower == "block") {
+    if (lower.command == Command::Synth || lower.command == Command::Block) {
         if (!noList)
             return;
-        const std::size_t want = lower == "synth" ? 2 : 5;
+        const std::size_t want = lower.command == Command::Synth ? 2 : 5;
         if (n != want)
             count(Plural(want, "parameter"));
-        else if (lower == "block")
+        else if (lower.command == Command::Block)
             for (std::size_t i : {1u, 2u, 3u})
                 if (!KindFits(st.params[i], 'H'))
                     out.push_back(Make(st.params[i].span, Severity::Error, "kind",
@@ -344,17 +463,17 @@ void Checker::checkTable(const Statement& st, const std::string& lower, std::vec
     }
     if (noList || !st.closed)
         return; // an unclosed list is reported as such; its count says nothing
-    if (lower == "header") {
+    if (lower.command == Command::Header) {
         if (n != 1 && n != 5 && n != 6)
             count("1 parameter (the FS2004 form) or 5 or 6 (the classic form)");
         return;
     }
-    if (lower == "area15") {
+    if (lower.command == Command::Area15) {
         if (n != 4 && n != 8 && !(n == 5 && st.params[4].text == "&") && !(n == 5 && MatchesAnyKind(st.params[4])))
             count("4 parameters, 5 with \"&\" last, or 8");
         return;
     }
-    if (lower == "points") {
+    if (lower.command == Command::Points) {
         const bool geographic = n > 0 && (st.params[0].text == "g" || st.params[0].text == "G");
         const std::size_t prefix = geographic ? 2 : 1;
         if (n < prefix)
@@ -376,7 +495,7 @@ void Checker::checkTable(const Statement& st, const std::string& lower, std::vec
         }
         return;
     }
-    const Row* row = FindRow(lower);
+    const Row* row = lower.row;
     if (!row)
         return;
     if (row->group) {
@@ -401,7 +520,7 @@ void Checker::checkTable(const Statement& st, const std::string& lower, std::vec
             out.push_back(Make(st.params[i].span, Severity::Error, "kind",
                                st.name + " parameter " + std::to_string(i + 1) + " must be " +
                                    KindWords(row->kinds[i]) + ", \"" + st.params[i].text + "\" given"));
-    if ((lower == "vor" || lower == "ils") && n >= 6) {
+    if ((lower.command == Command::Vor || lower.command == Command::Ils) && n >= 6) {
         const Token& id = st.params[4];
         const Token& name = st.params[5];
         if (!MatchesAnyKind(id) && id.text.size() > 5)
@@ -413,17 +532,17 @@ void Checker::checkTable(const Statement& st, const std::string& lower, std::vec
     }
 }
 
-void Checker::checkKeywords(const Statement& st, const std::string& lower, std::vector<Problem>& out)
+void Checker::checkKeywords(const Statement& st, const NameInfo& lower, std::vector<Problem>& out)
 {
     for (std::size_t i = 0; i < st.params.size(); ++i) {
         const Token& t = st.params[i];
         if (t.kind == TokenKind::Keyword) {
-            const std::string key = LowerCopy(t.text.substr(0, t.text.size() - 1));
-            if (key != "v1" && key != "v2" && key != "e")
+            const std::string_view key(t.text.data(), t.text.size() - 1);
+            if (!EqualNoCase(key, "v1") && !EqualNoCase(key, "v2") && !EqualNoCase(key, "e"))
                 continue;
             if (i + 1 == st.params.size() || st.params[i + 1].kind == TokenKind::Keyword)
                 out.push_back(Make(t.span, Severity::Error, "keyword", t.text + " must be followed by a value"));
-        } else if (t.kind == TokenKind::KeyValue && lower == "airport" && i >= 6) {
+        } else if (t.kind == TokenKind::KeyValue && lower.command == Command::Airport && i >= 6) {
             const std::size_t eq = t.text.find('=');
             const char v = eq + 1 < t.text.size() ? t.text[eq + 1] : '\0';
             if (v != '"' && v != '%' && v != '$' && v != '[')
@@ -434,19 +553,19 @@ void Checker::checkKeywords(const Statement& st, const std::string& lower, std::
     }
 }
 
-void Checker::checkBlocks(const Statement& st, const std::string& lower, std::vector<Problem>& out)
+void Checker::checkBlocks(const Statement& st, const NameInfo& lower, std::vector<Problem>& out)
 {
     // Mif … Melse … MifEnd
-    if (lower == "mif" && st.hasList) {
+    if (lower.command == Command::Mif && st.hasList) {
         mifs_.push_back({st.nameSpan, false});
-    } else if (lower == "melse") {
+    } else if (lower.command == Command::Melse) {
         if (mifs_.empty())
             out.push_back(Make(st.nameSpan, Severity::Error, "mif", "Melse without Mif"));
         else if (mifs_.back().hasElse)
             out.push_back(Make(st.nameSpan, Severity::Error, "mif", "A second Melse in one Mif block"));
         else
             mifs_.back().hasElse = true;
-    } else if (lower == "mifend") {
+    } else if (lower.command == Command::MifEnd) {
         if (mifs_.empty())
             out.push_back(Make(st.nameSpan, Severity::Error, "mif", "MifEnd without Mif"));
         else
@@ -454,46 +573,40 @@ void Checker::checkBlocks(const Statement& st, const std::string& lower, std::ve
     }
 
     // Commands SCASM does not take inside an Area block.
-    if (inArea_ && (((lower == "header" || lower == "latrange") && st.hasList) ||
-                    ((lower == "synth" || lower == "block") && !st.hasList)))
+    if (inArea_ && (((lower.command == Command::Header || lower.command == Command::LatRange) && st.hasList) ||
+                    ((lower.command == Command::Synth || lower.command == Command::Block) && !st.hasList)))
         out.push_back(Make(st.nameSpan, Severity::Error, "inside", st.name + " is not allowed inside an Area block"));
 
-    // Every opener and closer starts with one of these letters.
-    if (lower.empty() || std::strchr("abcenv", lower[0]) == nullptr)
-        return;
-    for (int k = 0; k < kPairCount; ++k) {
-        if (lower == kPairs[k].opener && st.hasList) {
-            auto open = std::find_if(blocks_.begin(), blocks_.end(), [k](const Open& o) { return o.kind == k; });
-            if (open != blocks_.end()) {
-                out.push_back(Make(st.nameSpan, blockSeverity(), "pair",
-                                   std::string(kPairs[k].openerName) + " inside an open " + kPairs[k].openerName +
-                                       " block (opened on line " + std::to_string(open->at.line + 1) +
-                                       "): " + kPairs[k].closerName + " is missing"));
-                blocks_.erase(open);
-            }
-            blocks_.push_back({k, st.nameSpan});
-            if (k == kAreaKind) {
-                inArea_ = true;
-                areaLabels_.clear();
-                areaUses_.clear();
-                areaPoints_ = 0;
-                pointsWarned_ = false;
-            }
-            return;
+    if (lower.opens >= 0 && st.hasList) {
+        const int k = lower.opens;
+        auto open = std::find_if(blocks_.begin(), blocks_.end(), [k](const Open& o) { return o.kind == k; });
+        if (open != blocks_.end()) {
+            out.push_back(Make(st.nameSpan, blockSeverity(), "pair",
+                               std::string(kPairs[k].openerName) + " inside an open " + kPairs[k].openerName +
+                                   " block (opened on line " + std::to_string(open->at.line + 1) +
+                                   "): " + kPairs[k].closerName + " is missing"));
+            blocks_.erase(open);
         }
-        if (lower == kPairs[k].closer) {
-            auto open = std::find_if(blocks_.rbegin(), blocks_.rend(), [k](const Open& o) { return o.kind == k; });
-            if (open != blocks_.rend()) {
-                blocks_.erase(std::next(open).base());
-                ++closedKinds_[static_cast<std::size_t>(k)];
-                if (k == kAreaKind)
-                    closeArea(out);
-            } else if (closedKinds_[static_cast<std::size_t>(k)] > 0) {
-                out.push_back(Make(st.nameSpan, blockSeverity(), "pair",
-                                   std::string(kPairs[k].closerName) + " closes no block: the last " +
-                                       kPairs[k].openerName + " block is already closed"));
-            }
-            return;
+        blocks_.push_back({k, st.nameSpan});
+        if (k == kAreaKind) {
+            inArea_ = true;
+            areaLabels_.clear();
+            areaUses_.clear();
+            areaPoints_ = 0;
+            pointsWarned_ = false;
+        }
+    } else if (lower.closes >= 0) {
+        const int k = lower.closes;
+        auto open = std::find_if(blocks_.rbegin(), blocks_.rend(), [k](const Open& o) { return o.kind == k; });
+        if (open != blocks_.rend()) {
+            blocks_.erase(std::next(open).base());
+            ++closedKinds_[static_cast<std::size_t>(k)];
+            if (k == kAreaKind)
+                closeArea(out);
+        } else if (closedKinds_[static_cast<std::size_t>(k)] > 0) {
+            out.push_back(Make(st.nameSpan, blockSeverity(), "pair",
+                               std::string(kPairs[k].closerName) + " closes no block: the last " +
+                                   kPairs[k].openerName + " block is already closed"));
         }
     }
 }
@@ -507,7 +620,8 @@ void Checker::collectLabels(const Statement& st, std::vector<Problem>& out)
             std::string name = t.text.substr(1);
             if (IsPlainLabelName(name))
                 areaUses_.push_back({LowerCopy(name), t.span});
-        } else if (t.kind == TokenKind::Expression || t.kind == TokenKind::Function) {
+        } else if ((t.kind == TokenKind::Expression || t.kind == TokenKind::Function) &&
+                   t.text.find(':') != std::string::npos) {
             for (auto& [name, at] : LabelsInExpression(t.text)) {
                 if (!IsPlainLabelName(name))
                     continue;
@@ -646,7 +760,7 @@ bool CheckSession::step(std::size_t maxStatements)
         const Statement* st = &statement_;
         const std::size_t line = st->nameSpan.line;
         if (st->kind == StatementKind::Command && st->hasList && (line > lastLine_ || offsetBefore == 0) &&
-            LowerCopy(st->name) == "area" && (saved_.empty() || saved_.back().line < line)) {
+            EqualNoCase(st->name, "area") && (saved_.empty() || saved_.back().line < line)) {
             // Between the reader's place and the name lie only blanks, line ends and comments.
             std::size_t lineStart = offsetBefore;
             for (std::size_t l = lineBefore; l < line; ++l)

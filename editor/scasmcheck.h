@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,25 @@ public:
     void finish(std::vector<Problem>& out);
 
 private:
+    enum class Command {
+        Other,
+        Header,
+        LatRange,
+        ObjId,
+        LibId,
+        Synth,
+        Block,
+        Area15,
+        Points,
+        Vor,
+        Ils,
+        Airport,
+        Mif,
+        Melse,
+        MifEnd
+    };
+    struct NameInfo;
+    class NameTable;
     struct Open {
         int kind;
         Span at;
@@ -50,15 +70,16 @@ private:
         Span at;
     };
 
-    void checkTable(const Statement& st, const std::string& lower, std::vector<Problem>& out);
-    void checkKeywords(const Statement& st, const std::string& lower, std::vector<Problem>& out);
-    void checkBlocks(const Statement& st, const std::string& lower, std::vector<Problem>& out);
-    void checkOrder(const Statement& st, const std::string& lower, std::vector<Problem>& out);
+    void checkTable(const Statement& st, const NameInfo& lower, std::vector<Problem>& out);
+    void checkKeywords(const Statement& st, const NameInfo& lower, std::vector<Problem>& out);
+    void checkBlocks(const Statement& st, const NameInfo& lower, std::vector<Problem>& out);
+    void checkOrder(const Statement& st, const NameInfo& lower, std::vector<Problem>& out);
     void collectLabels(const Statement& st, std::vector<Problem>& out);
     void closeArea(std::vector<Problem>& out);
     Severity blockSeverity() const;
 
     const CommandSet* commands_;
+    std::shared_ptr<NameTable> names_; // shared by the copies: it depends on the names only
     std::size_t statements_ = 0;
     bool headerFirst_ = false;   // the file starts with Header(
     bool classicHeader_ = false; // that Header has the 5 or 6 values of the classic form
