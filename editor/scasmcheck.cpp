@@ -1,9 +1,15 @@
 #include "editor/scasmcheck.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdint>
 #include <cstring>
+#include <exception>
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
 #include <unordered_map>
 
 namespace brelmont::scasm {
@@ -174,14 +180,6 @@ const char* KindWords(char kind)
     default:
         return "a value";
     }
-}
-
-bool AnyKindIn(const Statement& st, std::size_t from)
-{
-    for (std::size_t i = from; i < st.params.size(); ++i)
-        if (MatchesAnyKind(st.params[i]))
-            return true;
-    return false;
 }
 
 // Block pairs whose halves must alternate within a file.
@@ -384,10 +382,90 @@ Severity Checker::blockSeverity() const
     return headerFirst_ ? Severity::Error : Severity::Warning;
 }
 
-void Checker::feed(const Statement& st, std::vector<Problem>& out)
+// A label named in a parameter: a reference (":name") or one inside an expression.
+struct Checker::LabelRef {
+    bool expression = false;
+    std::string name; // as written
+    std::string key;  // lower case
+    Span at;
+};
+
+// What a statement shows by itself; worked out where it is read, so that the checker, which
+// takes the statements in order, seldom needs to look at their parameters.
+struct Checker::Facts {
+    NameInfo name;
+    bool unterminated = false;                  // a parameter is not closed
+    bool keywords = false;                      // a parameter is a keyword ("v1=") or keyword and value
+    bool anyKind = false;                       // a parameter may stand for a value of any kind
+    std::uint32_t misfits = 0;                  // the parameters (by position) not of the kind its command wants there
+    std::size_t labelsBegin = 0, labelsEnd = 0; // its labels in the list they were put in
+    std::size_t problemsBegin = 0, problemsEnd = 0; // its keyword problems, likewise
+};
+
+void Checker::Describe(const Statement& st, NameTable& names, const CommandSet& commands, Facts& facts,
+                       std::vector<LabelRef>& labels, std::vector<Problem>& problems)
 {
     static const NameInfo kNoCommand;
-    const NameInfo& lower = st.kind == StatementKind::Command ? names_->find(st.name, *commands_) : kNoCommand;
+    facts.name = st.kind == StatementKind::Command ? names.find(st.name, commands) : kNoCommand;
+    // The kinds by position: Block's hex values, or those of its row of the table.
+    facts.misfits = 0;
+    const std::size_t n = st.params.size();
+    if (facts.name.command == Command::Block) {
+        for (std::size_t i : {1u, 2u, 3u})
+            if (i < n && !KindFits(st.params[i], 'H'))
+                facts.misfits |= 1u << i;
+    } else if (facts.name.row) {
+        const char* kinds = facts.name.row->kinds;
+        for (std::size_t i = 0; kinds[i] && i < n && i < 32; ++i)
+            if (!KindFits(st.params[i], kinds[i]))
+                facts.misfits |= 1u << i;
+    }
+    facts.unterminated = false;
+    facts.keywords = false;
+    facts.anyKind = false;
+    facts.labelsBegin = labels.size();
+    for (const Token& t : st.params) {
+        facts.unterminated = facts.unterminated || t.unterminated;
+        facts.keywords = facts.keywords || t.kind == TokenKind::Keyword || t.kind == TokenKind::KeyValue;
+        facts.anyKind = facts.anyKind || MatchesAnyKind(t);
+        if (t.kind == TokenKind::Label && t.text.size() > 1 && t.text.front() == ':') {
+            std::string name = t.text.substr(1);
+            if (IsPlainLabelName(name)) {
+                std::string key = LowerCopy(name);
+                labels.push_back({false, std::move(name), std::move(key), t.span});
+            }
+        } else if ((t.kind == TokenKind::Expression || t.kind == TokenKind::Function) &&
+                   t.text.find(':') != std::string::npos) {
+            for (auto& [name, at] : LabelsInExpression(t.text)) {
+                if (!IsPlainLabelName(name))
+                    continue;
+                std::string key = LowerCopy(name);
+                labels.push_back({true, std::move(name), std::move(key), TokenStart(t, at)});
+            }
+        }
+    }
+    facts.labelsEnd = labels.size();
+    facts.problemsBegin = problems.size();
+    if (facts.keywords)
+        checkKeywords(st, facts.name, problems);
+    facts.problemsEnd = problems.size();
+}
+
+void Checker::feed(const Statement& st, std::vector<Problem>& out)
+{
+    thread_local std::vector<LabelRef> labels;
+    thread_local std::vector<Problem> problems;
+    labels.clear();
+    problems.clear();
+    Facts facts;
+    Describe(st, *names_, *commands_, facts, labels, problems);
+    feed(st, facts, labels.data(), problems.data(), out);
+}
+
+void Checker::feed(const Statement& st, const Facts& facts, const LabelRef* labels, const Problem* problems,
+                   std::vector<Problem>& out)
+{
+    const NameInfo& lower = facts.name;
     checkOrder(st, lower, out);
     ++statements_;
     if (st.kind == StatementKind::LabelDefinition) {
@@ -404,6 +482,8 @@ void Checker::feed(const Statement& st, std::vector<Problem>& out)
         out.push_back(
             Make(st.open, Severity::Error, "list", "The parameter list of " + st.name + " is not closed by \")\""));
     for (const Token& t : st.params) {
+        if (!facts.unterminated)
+            break;
         if (!t.unterminated)
             continue;
         if (t.kind == TokenKind::String ||
@@ -414,10 +494,10 @@ void Checker::feed(const Statement& st, std::vector<Problem>& out)
     }
     if (st.hasList && lower.unknown)
         out.push_back(Make(st.nameSpan, Severity::Error, "unknown", "Unknown command " + st.name));
-    checkTable(st, lower, out);
-    checkKeywords(st, lower, out);
+    checkTable(st, facts, out);
+    out.insert(out.end(), problems + facts.problemsBegin, problems + facts.problemsEnd);
     checkBlocks(st, lower, out);
-    collectLabels(st, out);
+    collectLabels(labels + facts.labelsBegin, labels + facts.labelsEnd, out);
 }
 
 void Checker::checkOrder(const Statement& st, const NameInfo& lower, std::vector<Problem>& out)
@@ -440,8 +520,9 @@ void Checker::checkOrder(const Statement& st, const NameInfo& lower, std::vector
     }
 }
 
-void Checker::checkTable(const Statement& st, const NameInfo& lower, std::vector<Problem>& out)
+void Checker::checkTable(const Statement& st, const Facts& facts, std::vector<Problem>& out)
 {
+    const NameInfo& lower = facts.name;
     const std::size_t n = st.params.size();
     auto count = [&](const std::string& what) {
         out.push_back(Make(st.nameSpan, Severity::Error, "count",
@@ -456,7 +537,7 @@ void Checker::checkTable(const Statement& st, const NameInfo& lower, std::vector
             count(Plural(want, "parameter"));
         else if (lower.command == Command::Block)
             for (std::size_t i : {1u, 2u, 3u})
-                if (!KindFits(st.params[i], 'H'))
+                if (facts.misfits >> i & 1u)
                     out.push_back(Make(st.params[i].span, Severity::Error, "kind",
                                        st.name + " parameter " + std::to_string(i + 1) + " must be a hex value"));
         return;
@@ -478,10 +559,10 @@ void Checker::checkTable(const Statement& st, const NameInfo& lower, std::vector
         const std::size_t prefix = geographic ? 2 : 1;
         if (n < prefix)
             count(geographic ? "\"g\" and a first number" : "a first number");
-        else if ((n - prefix) % 3 != 0 && !AnyKindIn(st, 0))
+        else if ((n - prefix) % 3 != 0 && !facts.anyKind)
             count(geographic ? std::string("\"g\", a first number and then lat lon alt triples")
                              : std::string("a first number and then x z y triples"));
-        else if (inArea_ && !AnyKindIn(st, 0)) {
+        else if (inArea_ && !facts.anyKind) {
             std::size_t first = 0;
             if (auto v = NumberValue(st.params[prefix - 1]); v && *v >= 0 && *v < 1e6)
                 first = static_cast<std::size_t>(*v);
@@ -501,7 +582,7 @@ void Checker::checkTable(const Statement& st, const NameInfo& lower, std::vector
     if (row->group) {
         if (n < row->min)
             count("at least " + Plural(row->min, "parameter"));
-        else if ((n - row->prefix) % row->group != 0 && !AnyKindIn(st, 0))
+        else if ((n - row->prefix) % row->group != 0 && !facts.anyKind)
             count(row->groupWords);
     } else if (row->min == row->max && n != row->min) {
         count(Plural(row->min, "parameter"));
@@ -516,7 +597,7 @@ void Checker::checkTable(const Statement& st, const NameInfo& lower, std::vector
     }
     const std::size_t kinds = std::strlen(row->kinds);
     for (std::size_t i = 0; i < kinds && i < n; ++i)
-        if (!KindFits(st.params[i], row->kinds[i]))
+        if (facts.misfits >> i & 1u)
             out.push_back(Make(st.params[i].span, Severity::Error, "kind",
                                st.name + " parameter " + std::to_string(i + 1) + " must be " +
                                    KindWords(row->kinds[i]) + ", \"" + st.params[i].text + "\" given"));
@@ -611,27 +692,20 @@ void Checker::checkBlocks(const Statement& st, const NameInfo& lower, std::vecto
     }
 }
 
-void Checker::collectLabels(const Statement& st, std::vector<Problem>& out)
+void Checker::collectLabels(const LabelRef* begin, const LabelRef* end, std::vector<Problem>& out)
 {
     if (!inArea_)
         return;
-    for (const Token& t : st.params) {
-        if (t.kind == TokenKind::Label && t.text.size() > 1 && t.text.front() == ':') {
-            std::string name = t.text.substr(1);
-            if (IsPlainLabelName(name))
-                areaUses_.push_back({LowerCopy(name), t.span});
-        } else if ((t.kind == TokenKind::Expression || t.kind == TokenKind::Function) &&
-                   t.text.find(':') != std::string::npos) {
-            for (auto& [name, at] : LabelsInExpression(t.text)) {
-                if (!IsPlainLabelName(name))
-                    continue;
-                const std::string key = LowerCopy(name);
-                if (IsReservedLabel(key) || std::find(areaLabels_.begin(), areaLabels_.end(), key) != areaLabels_.end())
-                    continue;
-                out.push_back(Make(TokenStart(t, at), Severity::Error, "expression",
-                                   "Label :" + name + " is used in an expression before it is defined"));
-            }
+    for (const LabelRef* ref = begin; ref != end; ++ref) {
+        if (!ref->expression) {
+            areaUses_.push_back({ref->key, ref->at});
+            continue;
         }
+        if (IsReservedLabel(ref->key) ||
+            std::find(areaLabels_.begin(), areaLabels_.end(), ref->key) != areaLabels_.end())
+            continue;
+        out.push_back(Make(ref->at, Severity::Error, "expression",
+                           "Label :" + ref->name + " is used in an expression before it is defined"));
     }
 }
 
@@ -665,8 +739,52 @@ void SortProblems(std::vector<Problem>& problems)
     });
 }
 
+namespace {
+
+// A text this long is read on several threads.
+constexpr std::size_t kChunkedFrom = 1u << 20;
+constexpr std::size_t kChunkBytes = 64u * 1024;
+
+// Problems in order of place; the order found where places are equal. Most come in order.
+void SortIfNeeded(std::vector<Problem>& problems)
+{
+    auto before = [](const Problem& a, const Problem& b) {
+        return a.span.line != b.span.line ? a.span.line < b.span.line : a.span.column < b.span.column;
+    };
+    if (!std::is_sorted(problems.begin(), problems.end(), before))
+        SortProblems(problems);
+}
+
+// The "\n" in `text`, eight bytes at a time.
+std::size_t CountLineEnds(std::string_view text)
+{
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+    constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+    constexpr std::uint64_t kLow = 0x7F7F7F7F7F7F7F7Full;
+    std::size_t count = 0, i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        const std::uint64_t x = word ^ (kOnes * '\n');
+        // A byte of x is zero where the text has "\n": its high bit is set in `zero`.
+        const std::uint64_t zero = ~(((x & kLow) + kLow) | x | kLow);
+        count += static_cast<std::size_t>(((zero & kHigh) >> 7) * kOnes >> 56); // the sum of its bytes
+    }
+    for (; i < text.size(); ++i)
+        count += text[i] == '\n';
+    return count;
+}
+
+} // namespace
+
 std::vector<Problem> CheckSource(std::string_view text, const CommandSet& commands)
 {
+    if (text.size() >= kChunkedFrom) {
+        const unsigned cores = std::thread::hardware_concurrency();
+        const unsigned threads = std::min(4u, cores > 1 ? cores - 1 : 1u);
+        if (threads > 1)
+            return CheckSourceInChunks(text, commands, kChunkBytes, threads);
+    }
     std::vector<Problem> out;
     Checker checker(commands);
     StatementReader reader(text);
@@ -674,7 +792,172 @@ std::vector<Problem> CheckSource(std::string_view text, const CommandSet& comman
     while (reader.read(st))
         checker.feed(st, out);
     checker.finish(out);
-    SortProblems(out);
+    SortIfNeeded(out);
+    return out;
+}
+
+std::vector<Problem> CheckSourceInChunks(std::string_view text, const CommandSet& commands, std::size_t chunkBytes,
+                                         unsigned threads)
+{
+    // The chunks start at line starts; each knows the number of its first line.
+    struct Bounds {
+        std::size_t start;
+        std::size_t line;
+    };
+    std::vector<Bounds> bounds{{0, 0}};
+    for (std::size_t line = 0;;) {
+        const std::size_t from = bounds.back().start;
+        const std::size_t target = from + std::max<std::size_t>(chunkBytes, 1);
+        if (target >= text.size())
+            break;
+        const std::size_t nl = text.find('\n', target);
+        if (nl == std::string_view::npos || nl + 1 >= text.size())
+            break;
+        line += CountLineEnds(text.substr(from, nl + 1 - from));
+        bounds.push_back({nl + 1, line});
+    }
+    const std::size_t n = bounds.size();
+    auto endOf = [&](std::size_t c) { return c + 1 < n ? bounds[c + 1].start : text.size(); };
+    auto endLineOf = [&](std::size_t c) { return c + 1 < n ? bounds[c + 1].line : static_cast<std::size_t>(-1); };
+
+    // Reads the statements that start in chunk c (the last may run on past its end); the
+    // reader is left where the next statement would be read.
+    // Chunks are read ahead on the threads, at most `window` of them, into slots used again.
+    struct Slot {
+        std::vector<Statement> statements;
+        std::vector<Checker::Facts> facts;
+        std::vector<Checker::LabelRef> labels;
+        std::vector<Problem> problems;
+        std::size_t count = 0;
+        StatementReader reader{std::string_view()};
+        std::size_t chunk = static_cast<std::size_t>(-1); // the chunk it holds when done
+    };
+    auto readChunk = [&](StatementReader& reader, std::size_t endLine, Slot& into, Checker::NameTable& names) {
+        into.count = 0;
+        into.labels.clear();
+        into.problems.clear();
+        while (true) {
+            if (into.count == into.statements.size()) {
+                into.statements.emplace_back();
+                into.facts.emplace_back();
+            }
+            Statement& st = into.statements[into.count];
+            const StatementReader before = reader;
+            if (!reader.read(st))
+                break;
+            if (st.nameSpan.line >= endLine) {
+                reader = before;
+                break;
+            }
+            Checker::Describe(st, names, commands, into.facts[into.count], into.labels, into.problems);
+            ++into.count;
+        }
+    };
+    const std::size_t window = std::size_t(threads) * 2;
+    std::vector<Slot> slots(window);
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::size_t nextChunk = 0; // the next chunk a thread takes
+    std::size_t consumed = 0;  // chunks the checker is done with
+    bool stop = false;
+    std::exception_ptr failure;
+
+    auto work = [&] {
+        try {
+            Checker::NameTable names;
+            while (true) {
+                std::size_t c;
+                {
+                    std::unique_lock<std::mutex> lock(mutex);
+                    changed.wait(lock, [&] { return stop || nextChunk >= n || nextChunk < consumed + window; });
+                    if (stop || nextChunk >= n)
+                        return;
+                    c = nextChunk++;
+                }
+                Slot& slot = slots[c % window];
+                StatementReader reader(text.substr(bounds[c].start), bounds[c].line);
+                readChunk(reader, endLineOf(c), slot, names);
+                {
+                    std::lock_guard<std::mutex> lock(mutex);
+                    slot.reader = reader;
+                    slot.chunk = c;
+                }
+                changed.notify_all();
+            }
+        } catch (...) {
+            std::lock_guard<std::mutex> lock(mutex);
+            failure = std::current_exception();
+            stop = true;
+            changed.notify_all();
+        }
+    };
+    std::vector<std::thread> pool;
+    auto finishPool = [&] {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            stop = true;
+        }
+        changed.notify_all();
+        for (std::thread& t : pool)
+            t.join();
+        pool.clear();
+    };
+    struct Joiner {
+        const std::function<void()>& f;
+        ~Joiner() { f(); }
+    };
+    const std::function<void()> joinAll = finishPool;
+    Joiner joiner{joinAll};
+    for (unsigned i = 0; i < threads; ++i)
+        pool.emplace_back(work);
+
+    // The checker takes the chunks in order. Where a statement runs on past the end of its
+    // chunk, the next chunk was read from a wrong place: it is read again here, on from where
+    // that statement ends, until a chunk ends between statements.
+    std::vector<Problem> out;
+    Checker checker(commands);
+    std::optional<StatementReader> onward;
+    std::size_t onwardBase = 0; // where the text of `onward` starts
+    Slot again;
+    Checker::NameTable names;
+    for (std::size_t c = 0; c < n; ++c) {
+        Slot& slot = slots[c % window];
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            changed.wait(lock, [&] { return stop || slot.chunk == c; });
+            if (stop)
+                break;
+        }
+        const Slot* from = &slot;
+        StatementReader* reader = &slot.reader;
+        std::size_t base = bounds[c].start;
+        if (onward) {
+            readChunk(*onward, endLineOf(c), again, names);
+            from = &again;
+            reader = &*onward;
+            base = onwardBase;
+        }
+        for (std::size_t i = 0; i < from->count; ++i)
+            checker.feed(from->statements[i], from->facts[i], from->labels.data(), from->problems.data(), out);
+        if (base + reader->offset() > endOf(c)) {
+            if (!onward) {
+                onward = slot.reader;
+                onwardBase = bounds[c].start;
+            }
+        } else {
+            onward.reset();
+        }
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            consumed = c + 1;
+        }
+        changed.notify_all();
+    }
+    finishPool();
+    if (failure)
+        std::rethrow_exception(failure);
+    checker.finish(out);
+    SortIfNeeded(out);
     return out;
 }
 

@@ -41,6 +41,17 @@ public:
     // After the last statement: what is still open.
     void finish(std::vector<Problem>& out);
 
+    // The same check in two halves: what a statement shows by itself, worked out by
+    // Describe() on any thread (each with its own NameTable), then fed in order.
+    struct NameInfo;
+    class NameTable;
+    struct LabelRef;
+    struct Facts;
+    static void Describe(const Statement& st, NameTable& names, const CommandSet& commands, Facts& facts,
+                         std::vector<LabelRef>& labels, std::vector<Problem>& problems);
+    void feed(const Statement& st, const Facts& facts, const LabelRef* labels, const Problem* problems,
+              std::vector<Problem>& out);
+
 private:
     enum class Command {
         Other,
@@ -59,8 +70,6 @@ private:
         Melse,
         MifEnd
     };
-    struct NameInfo;
-    class NameTable;
     struct Open {
         int kind;
         Span at;
@@ -70,11 +79,11 @@ private:
         Span at;
     };
 
-    void checkTable(const Statement& st, const NameInfo& lower, std::vector<Problem>& out);
-    void checkKeywords(const Statement& st, const NameInfo& lower, std::vector<Problem>& out);
+    void checkTable(const Statement& st, const Facts& facts, std::vector<Problem>& out);
+    static void checkKeywords(const Statement& st, const NameInfo& lower, std::vector<Problem>& out);
     void checkBlocks(const Statement& st, const NameInfo& lower, std::vector<Problem>& out);
     void checkOrder(const Statement& st, const NameInfo& lower, std::vector<Problem>& out);
-    void collectLabels(const Statement& st, std::vector<Problem>& out);
+    void collectLabels(const LabelRef* begin, const LabelRef* end, std::vector<Problem>& out);
     void closeArea(std::vector<Problem>& out);
     Severity blockSeverity() const;
 
@@ -101,8 +110,13 @@ private:
     bool pointsWarned_ = false;
 };
 
-// Every problem of `text` (LF or CR LF line ends), sorted by position.
+// Every problem of `text` (LF or CR LF line ends), sorted by position. A long text is read on
+// a few threads (see CheckSourceInChunks).
 std::vector<Problem> CheckSource(std::string_view text, const CommandSet& commands);
+// The same, with the text read in chunks of about `chunkBytes` (cut at line starts) on
+// `threads` threads while the checker takes their statements in order.
+std::vector<Problem> CheckSourceInChunks(std::string_view text, const CommandSet& commands, std::size_t chunkBytes,
+                                         unsigned threads);
 
 // A check of a whole document that runs in slices and starts again at an Area block after an
 // edit. The text it holds runs from a line start (the place it started from) to the end.
