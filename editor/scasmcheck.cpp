@@ -393,13 +393,22 @@ struct Checker::LabelRef {
 // What a statement shows by itself; worked out where it is read, so that the checker, which
 // takes the statements in order, seldom needs to look at their parameters.
 struct Checker::Facts {
+    static constexpr std::size_t kNoPoints = static_cast<std::size_t>(-1);
     NameInfo name;
-    bool unterminated = false;                  // a parameter is not closed
-    bool keywords = false;                      // a parameter is a keyword ("v1=") or keyword and value
-    bool anyKind = false;                       // a parameter may stand for a value of any kind
-    std::uint32_t misfits = 0;                  // the parameters (by position) not of the kind its command wants there
-    std::size_t labelsBegin = 0, labelsEnd = 0; // its labels in the list they were put in
-    std::size_t problemsBegin = 0, problemsEnd = 0; // its keyword problems, likewise
+    // The statement itself, as far as the checker needs it in order.
+    StatementKind kind = StatementKind::Command;
+    bool hasList = false;
+    bool closesNothing = false; // a stray ")"
+    bool plainLabel = false;    // a label definition whose name is plain: its key is its first label
+    Span nameSpan;
+    bool unterminated = false; // a parameter is not closed
+    bool keywords = false;     // a parameter is a keyword ("v1=") or keyword and value
+    bool anyKind = false;      // a parameter may stand for a value of any kind
+    // For Points of a right count: the highest point number it sets, plus one.
+    std::size_t points = kNoPoints;
+    // Its labels, and the problems it has by itself, in the lists they were put in.
+    std::size_t labelsBegin = 0, labelsEnd = 0;
+    std::size_t problemsBegin = 0, problemsEnd = 0;
 };
 
 void Checker::Describe(const Statement& st, NameTable& names, const CommandSet& commands, Facts& facts,
@@ -407,23 +416,17 @@ void Checker::Describe(const Statement& st, NameTable& names, const CommandSet& 
 {
     static const NameInfo kNoCommand;
     facts.name = st.kind == StatementKind::Command ? names.find(st.name, commands) : kNoCommand;
-    // The kinds by position: Block's hex values, or those of its row of the table.
-    facts.misfits = 0;
-    const std::size_t n = st.params.size();
-    if (facts.name.command == Command::Block) {
-        for (std::size_t i : {1u, 2u, 3u})
-            if (i < n && !KindFits(st.params[i], 'H'))
-                facts.misfits |= 1u << i;
-    } else if (facts.name.row) {
-        const char* kinds = facts.name.row->kinds;
-        for (std::size_t i = 0; kinds[i] && i < n && i < 32; ++i)
-            if (!KindFits(st.params[i], kinds[i]))
-                facts.misfits |= 1u << i;
-    }
+    facts.kind = st.kind;
+    facts.hasList = st.hasList;
+    facts.closesNothing = st.kind == StatementKind::Stray && st.name == ")";
+    facts.nameSpan = st.nameSpan;
+    facts.plainLabel = st.kind == StatementKind::LabelDefinition && IsPlainLabelName(st.name);
     facts.unterminated = false;
     facts.keywords = false;
     facts.anyKind = false;
     facts.labelsBegin = labels.size();
+    if (facts.plainLabel)
+        labels.push_back({false, st.name, LowerCopy(st.name), st.nameSpan});
     for (const Token& t : st.params) {
         facts.unterminated = facts.unterminated || t.unterminated;
         facts.keywords = facts.keywords || t.kind == TokenKind::Keyword || t.kind == TokenKind::KeyValue;
@@ -445,9 +448,31 @@ void Checker::Describe(const Statement& st, NameTable& names, const CommandSet& 
         }
     }
     facts.labelsEnd = labels.size();
+    // The problems a command has by itself, in the order the check finds them.
     facts.problemsBegin = problems.size();
-    if (facts.keywords)
-        checkKeywords(st, facts.name, problems);
+    facts.points = Facts::kNoPoints;
+    if (st.kind == StatementKind::Command) {
+        if (st.hasList && !st.closed)
+            problems.push_back(
+                Make(st.open, Severity::Error, "list", "The parameter list of " + st.name + " is not closed by \")\""));
+        for (const Token& t : st.params) {
+            if (!facts.unterminated)
+                break;
+            if (!t.unterminated)
+                continue;
+            if (t.kind == TokenKind::String ||
+                (!t.text.empty() && t.text.back() != ']' && t.text.find('"') != std::string::npos))
+                problems.push_back(Make(t.span, Severity::Error, "string", "The string is not closed on its line"));
+            else
+                problems.push_back(
+                    Make(t.span, Severity::Error, "bracket", "\"" + t.text.substr(0, 1) + "\" is not closed"));
+        }
+        if (st.hasList && facts.name.unknown)
+            problems.push_back(Make(st.nameSpan, Severity::Error, "unknown", "Unknown command " + st.name));
+        checkTable(st, facts, problems);
+        if (facts.keywords)
+            checkKeywords(st, facts.name, problems);
+    }
     facts.problemsEnd = problems.size();
 }
 
@@ -462,53 +487,47 @@ void Checker::feed(const Statement& st, std::vector<Problem>& out)
     feed(st, facts, labels.data(), problems.data(), out);
 }
 
-void Checker::feed(const Statement& st, const Facts& facts, const LabelRef* labels, const Problem* problems,
+void Checker::feed(const Statement& st, const Facts& facts, const LabelRef* labels, Problem* problems,
                    std::vector<Problem>& out)
 {
-    const NameInfo& lower = facts.name;
-    checkOrder(st, lower, out);
+    checkOrder(st, facts, out);
     ++statements_;
-    if (st.kind == StatementKind::LabelDefinition) {
-        if (inArea_ && IsPlainLabelName(st.name))
-            areaLabels_.push_back(LowerCopy(st.name));
+    if (facts.kind == StatementKind::LabelDefinition) {
+        if (inArea_ && facts.plainLabel)
+            areaLabels_.push_back(labels[facts.labelsBegin].key);
         return;
     }
-    if (st.kind == StatementKind::Stray) {
-        if (st.name == ")")
-            out.push_back(Make(st.nameSpan, Severity::Warning, "list", "\")\" closes no parameter list"));
+    if (facts.kind == StatementKind::Stray) {
+        if (facts.closesNothing)
+            out.push_back(Make(facts.nameSpan, Severity::Warning, "list", "\")\" closes no parameter list"));
         return;
     }
-    if (st.hasList && !st.closed)
-        out.push_back(
-            Make(st.open, Severity::Error, "list", "The parameter list of " + st.name + " is not closed by \")\""));
-    for (const Token& t : st.params) {
-        if (!facts.unterminated)
-            break;
-        if (!t.unterminated)
-            continue;
-        if (t.kind == TokenKind::String ||
-            (!t.text.empty() && t.text.back() != ']' && t.text.find('"') != std::string::npos))
-            out.push_back(Make(t.span, Severity::Error, "string", "The string is not closed on its line"));
-        else
-            out.push_back(Make(t.span, Severity::Error, "bracket", "\"" + t.text.substr(0, 1) + "\" is not closed"));
+    out.insert(out.end(), std::make_move_iterator(problems + facts.problemsBegin),
+               std::make_move_iterator(problems + facts.problemsEnd));
+    // Points in an Area block: more than SCASM holds is told once.
+    if (facts.points != Facts::kNoPoints && inArea_) {
+        areaPoints_ = std::max(areaPoints_, facts.points);
+        if (areaPoints_ > 800 && !pointsWarned_) {
+            pointsWarned_ = true;
+            out.push_back(Make(facts.nameSpan, Severity::Warning, "points",
+                               "The Area block uses " + std::to_string(areaPoints_) +
+                                   " points; SCASM holds at most 800 in one block"));
+        }
     }
-    if (st.hasList && lower.unknown)
-        out.push_back(Make(st.nameSpan, Severity::Error, "unknown", "Unknown command " + st.name));
-    checkTable(st, facts, out);
-    out.insert(out.end(), problems + facts.problemsBegin, problems + facts.problemsEnd);
-    checkBlocks(st, lower, out);
+    checkBlocks(st, facts, out);
     collectLabels(labels + facts.labelsBegin, labels + facts.labelsEnd, out);
 }
 
-void Checker::checkOrder(const Statement& st, const NameInfo& lower, std::vector<Problem>& out)
+void Checker::checkOrder(const Statement& st, const Facts& facts, std::vector<Problem>& out)
 {
-    const bool isHeader = lower.command == Command::Header && st.hasList;
+    const NameInfo& lower = facts.name;
+    const bool isHeader = lower.command == Command::Header && facts.hasList;
     if (statements_ == 0 && isHeader) {
         headerFirst_ = true;
         classicHeader_ = st.params.size() >= 5;
-        headerAt_ = st.nameSpan;
+        headerAt_ = facts.nameSpan;
     } else if (isHeader && !headerSeen_) {
-        out.push_back(Make(st.nameSpan, Severity::Error, "order", "Header must be the first command of the file"));
+        out.push_back(Make(facts.nameSpan, Severity::Error, "order", "Header must be the first command of the file"));
     }
     if (isHeader)
         headerSeen_ = true;
@@ -516,11 +535,11 @@ void Checker::checkOrder(const Statement& st, const NameInfo& lower, std::vector
         latRangeChecked_ = true;
         // A library object file follows its Header with the object's ID instead.
         if (lower.command != Command::LatRange && lower.command != Command::ObjId && lower.command != Command::LibId)
-            out.push_back(Make(st.nameSpan, Severity::Error, "order", "LatRange must follow Header"));
+            out.push_back(Make(facts.nameSpan, Severity::Error, "order", "LatRange must follow Header"));
     }
 }
 
-void Checker::checkTable(const Statement& st, const Facts& facts, std::vector<Problem>& out)
+void Checker::checkTable(const Statement& st, Facts& facts, std::vector<Problem>& out)
 {
     const NameInfo& lower = facts.name;
     const std::size_t n = st.params.size();
@@ -537,7 +556,7 @@ void Checker::checkTable(const Statement& st, const Facts& facts, std::vector<Pr
             count(Plural(want, "parameter"));
         else if (lower.command == Command::Block)
             for (std::size_t i : {1u, 2u, 3u})
-                if (facts.misfits >> i & 1u)
+                if (!KindFits(st.params[i], 'H'))
                     out.push_back(Make(st.params[i].span, Severity::Error, "kind",
                                        st.name + " parameter " + std::to_string(i + 1) + " must be a hex value"));
         return;
@@ -562,17 +581,11 @@ void Checker::checkTable(const Statement& st, const Facts& facts, std::vector<Pr
         else if ((n - prefix) % 3 != 0 && !facts.anyKind)
             count(geographic ? std::string("\"g\", a first number and then lat lon alt triples")
                              : std::string("a first number and then x z y triples"));
-        else if (inArea_ && !facts.anyKind) {
+        else if (!facts.anyKind) {
             std::size_t first = 0;
             if (auto v = NumberValue(st.params[prefix - 1]); v && *v >= 0 && *v < 1e6)
                 first = static_cast<std::size_t>(*v);
-            areaPoints_ = std::max(areaPoints_, first + (n - prefix) / 3);
-            if (areaPoints_ > 800 && !pointsWarned_) {
-                pointsWarned_ = true;
-                out.push_back(Make(st.nameSpan, Severity::Warning, "points",
-                                   "The Area block uses " + std::to_string(areaPoints_) +
-                                       " points; SCASM holds at most 800 in one block"));
-            }
+            facts.points = first + (n - prefix) / 3;
         }
         return;
     }
@@ -597,7 +610,7 @@ void Checker::checkTable(const Statement& st, const Facts& facts, std::vector<Pr
     }
     const std::size_t kinds = std::strlen(row->kinds);
     for (std::size_t i = 0; i < kinds && i < n; ++i)
-        if (facts.misfits >> i & 1u)
+        if (!KindFits(st.params[i], row->kinds[i]))
             out.push_back(Make(st.params[i].span, Severity::Error, "kind",
                                st.name + " parameter " + std::to_string(i + 1) + " must be " +
                                    KindWords(row->kinds[i]) + ", \"" + st.params[i].text + "\" given"));
@@ -634,41 +647,43 @@ void Checker::checkKeywords(const Statement& st, const NameInfo& lower, std::vec
     }
 }
 
-void Checker::checkBlocks(const Statement& st, const NameInfo& lower, std::vector<Problem>& out)
+void Checker::checkBlocks(const Statement& st, const Facts& facts, std::vector<Problem>& out)
 {
+    const NameInfo& lower = facts.name;
     // Mif … Melse … MifEnd
-    if (lower.command == Command::Mif && st.hasList) {
-        mifs_.push_back({st.nameSpan, false});
+    if (lower.command == Command::Mif && facts.hasList) {
+        mifs_.push_back({facts.nameSpan, false});
     } else if (lower.command == Command::Melse) {
         if (mifs_.empty())
-            out.push_back(Make(st.nameSpan, Severity::Error, "mif", "Melse without Mif"));
+            out.push_back(Make(facts.nameSpan, Severity::Error, "mif", "Melse without Mif"));
         else if (mifs_.back().hasElse)
-            out.push_back(Make(st.nameSpan, Severity::Error, "mif", "A second Melse in one Mif block"));
+            out.push_back(Make(facts.nameSpan, Severity::Error, "mif", "A second Melse in one Mif block"));
         else
             mifs_.back().hasElse = true;
     } else if (lower.command == Command::MifEnd) {
         if (mifs_.empty())
-            out.push_back(Make(st.nameSpan, Severity::Error, "mif", "MifEnd without Mif"));
+            out.push_back(Make(facts.nameSpan, Severity::Error, "mif", "MifEnd without Mif"));
         else
             mifs_.pop_back();
     }
 
     // Commands SCASM does not take inside an Area block.
-    if (inArea_ && (((lower.command == Command::Header || lower.command == Command::LatRange) && st.hasList) ||
-                    ((lower.command == Command::Synth || lower.command == Command::Block) && !st.hasList)))
-        out.push_back(Make(st.nameSpan, Severity::Error, "inside", st.name + " is not allowed inside an Area block"));
+    if (inArea_ && (((lower.command == Command::Header || lower.command == Command::LatRange) && facts.hasList) ||
+                    ((lower.command == Command::Synth || lower.command == Command::Block) && !facts.hasList)))
+        out.push_back(
+            Make(facts.nameSpan, Severity::Error, "inside", st.name + " is not allowed inside an Area block"));
 
-    if (lower.opens >= 0 && st.hasList) {
+    if (lower.opens >= 0 && facts.hasList) {
         const int k = lower.opens;
         auto open = std::find_if(blocks_.begin(), blocks_.end(), [k](const Open& o) { return o.kind == k; });
         if (open != blocks_.end()) {
-            out.push_back(Make(st.nameSpan, blockSeverity(), "pair",
+            out.push_back(Make(facts.nameSpan, blockSeverity(), "pair",
                                std::string(kPairs[k].openerName) + " inside an open " + kPairs[k].openerName +
                                    " block (opened on line " + std::to_string(open->at.line + 1) +
                                    "): " + kPairs[k].closerName + " is missing"));
             blocks_.erase(open);
         }
-        blocks_.push_back({k, st.nameSpan});
+        blocks_.push_back({k, facts.nameSpan});
         if (k == kAreaKind) {
             inArea_ = true;
             areaLabels_.clear();
@@ -685,7 +700,7 @@ void Checker::checkBlocks(const Statement& st, const NameInfo& lower, std::vecto
             if (k == kAreaKind)
                 closeArea(out);
         } else if (closedKinds_[static_cast<std::size_t>(k)] > 0) {
-            out.push_back(Make(st.nameSpan, blockSeverity(), "pair",
+            out.push_back(Make(facts.nameSpan, blockSeverity(), "pair",
                                std::string(kPairs[k].closerName) + " closes no block: the last " +
                                    kPairs[k].openerName + " block is already closed"));
         }
@@ -781,7 +796,7 @@ std::vector<Problem> CheckSource(std::string_view text, const CommandSet& comman
 {
     if (text.size() >= kChunkedFrom) {
         const unsigned cores = std::thread::hardware_concurrency();
-        const unsigned threads = std::min(4u, cores > 1 ? cores - 1 : 1u);
+        const unsigned threads = std::min(6u, cores > 1 ? cores - 1 : 1u);
         if (threads > 1)
             return CheckSourceInChunks(text, commands, kChunkBytes, threads);
     }
@@ -928,7 +943,7 @@ std::vector<Problem> CheckSourceInChunks(std::string_view text, const CommandSet
             if (stop)
                 break;
         }
-        const Slot* from = &slot;
+        Slot* from = &slot;
         StatementReader* reader = &slot.reader;
         std::size_t base = bounds[c].start;
         if (onward) {

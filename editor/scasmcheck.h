@@ -49,7 +49,8 @@ public:
     struct Facts;
     static void Describe(const Statement& st, NameTable& names, const CommandSet& commands, Facts& facts,
                          std::vector<LabelRef>& labels, std::vector<Problem>& problems);
-    void feed(const Statement& st, const Facts& facts, const LabelRef* labels, const Problem* problems,
+    // Moves the statement's own problems (from `problems`) into `out`.
+    void feed(const Statement& st, const Facts& facts, const LabelRef* labels, Problem* problems,
               std::vector<Problem>& out);
 
 private:
@@ -79,10 +80,10 @@ private:
         Span at;
     };
 
-    void checkTable(const Statement& st, const Facts& facts, std::vector<Problem>& out);
+    static void checkTable(const Statement& st, Facts& facts, std::vector<Problem>& out);
     static void checkKeywords(const Statement& st, const NameInfo& lower, std::vector<Problem>& out);
-    void checkBlocks(const Statement& st, const NameInfo& lower, std::vector<Problem>& out);
-    void checkOrder(const Statement& st, const NameInfo& lower, std::vector<Problem>& out);
+    void checkBlocks(const Statement& st, const Facts& facts, std::vector<Problem>& out);
+    void checkOrder(const Statement& st, const Facts& facts, std::vector<Problem>& out);
     void collectLabels(const LabelRef* begin, const LabelRef* end, std::vector<Problem>& out);
     void closeArea(std::vector<Problem>& out);
     Severity blockSeverity() const;
