@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace brelmont {
 
@@ -61,7 +62,12 @@ int RunCheckCommand(int argc, char** argv, std::FILE* out, std::FILE* err)
             const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
             lines.append(digits, end);
         };
-        for (const scasm::Problem& p : scasm::CheckSource(bytes, commands)) {
+        const std::vector<scasm::Problem> problems = scasm::CheckSource(bytes, commands);
+        std::size_t size = 0;
+        for (const scasm::Problem& p : problems)
+            size += name.size() + p.message.size() + 48; // the numbers and words around them fit in 48
+        lines.reserve(size);
+        for (const scasm::Problem& p : problems) {
             const bool error = p.severity == scasm::Severity::Error;
             errors = errors || error;
             lines += name;
