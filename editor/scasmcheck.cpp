@@ -411,7 +411,16 @@ struct Checker::Facts {
     std::size_t problemsBegin = 0, problemsEnd = 0;
 };
 
-void Checker::Describe(const Statement& st, NameTable& names, const CommandSet& commands, Facts& facts,
+void Checker::Describe(const Statement& st, NameTable& names, const CommandSet& commands, Facts& into,
+                       std::vector<LabelRef>& labels, std::vector<Problem>& problems)
+{
+    // Worked out here and stored once: `into` may have been read by another thread last.
+    Facts facts;
+    describe(st, names, commands, facts, labels, problems);
+    into = facts;
+}
+
+void Checker::describe(const Statement& st, NameTable& names, const CommandSet& commands, Facts& facts,
                        std::vector<LabelRef>& labels, std::vector<Problem>& problems)
 {
     static const NameInfo kNoCommand;

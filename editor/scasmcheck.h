@@ -80,6 +80,8 @@ private:
         Span at;
     };
 
+    static void describe(const Statement& st, NameTable& names, const CommandSet& commands, Facts& facts,
+                         std::vector<LabelRef>& labels, std::vector<Problem>& problems);
     static void checkTable(const Statement& st, Facts& facts, std::vector<Problem>& out);
     static void checkKeywords(const Statement& st, const NameInfo& lower, std::vector<Problem>& out);
     void checkBlocks(const Statement& st, const Facts& facts, std::vector<Problem>& out);
