@@ -222,18 +222,22 @@ int main(int argc, char** argv)
             QApplication::processEvents(QEventLoop::AllEvents);
             QThread::msleep(1);
         }
+        // The check waits while the lexer works on the opened text when idle: turns of the
+        // event loop with the lexer's slices are the lexer's, and are shown apart.
         QElapsedTimer whole;
         whole.start();
-        double longest = 0;
+        double longest = 0, longestLexing = 0;
         while (check->checking()) {
+            const bool lexing = !pane->scasmLexer()->idleWorkDone();
             QElapsedTimer e;
             e.start();
             QApplication::processEvents(QEventLoop::AllEvents);
-            longest = std::max(longest, Seconds(e) * 1000);
+            (lexing ? longestLexing : longest) = std::max(lexing ? longestLexing : longest, Seconds(e) * 1000);
         }
         std::printf("%-34s %10.3f s  (%d errors, %d warnings)\n", "check of the opened file, in slices", Seconds(whole),
                     check->errorCount(), check->warningCount());
         Row("  its longest slice", longest, "ms", 16, "< 16 ms");
+        std::printf("%-34s %10.3f ms\n", "  longest turn of the lexer meanwhile", longestLexing);
     }
 
     // Right after an open, before the idle passes: the first key typed at the caret, Ctrl+End,

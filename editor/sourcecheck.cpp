@@ -28,6 +28,9 @@ unsigned long U(long v)
 constexpr int kPauseMs = 400;
 // How long one slice of a check may keep the editor from its events.
 constexpr qint64 kSliceMs = 4;
+// How long a check waits at most for the lexer's idle work, and how often it looks.
+constexpr qint64 kWaitForLexerMs = 3000;
+constexpr int kWaitStepMs = 10;
 
 bool Before(const scasm::Problem& p, std::size_t line, std::size_t column)
 {
@@ -220,7 +223,8 @@ void SourceCheck::begin()
     tail_.reserve(copyEnd_ - from_.offset);
     running_ = true;
     phase_ = Phase::Copy;
-    slice_->start();
+    waited_.start();
+    slice_->start(0);
 }
 
 void SourceCheck::copySome(std::size_t bytes)
@@ -244,6 +248,15 @@ void SourceCheck::copySome(std::size_t bytes)
 
 void SourceCheck::runSlice()
 {
+    // A large text's lexer works out its line states and styles in slices of its own while the
+    // program idles. A slice of each in one turn of the event loop would keep a key waiting
+    // for both: the check waits until the lexer is done, for a while at most.
+    const ScasmLexer* lexer = pane_->scasmLexer();
+    if (lexer && !lexer->idleWorkDone() && waited_.elapsed() < kWaitForLexerMs) {
+        slice_->start(kWaitStepMs);
+        return;
+    }
+    slice_->setInterval(0);
     if (runPhase(kSliceMs))
         publish();
     else if (phase_ != Phase::Idle)

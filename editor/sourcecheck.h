@@ -8,6 +8,7 @@
 #include "editor/scasmcheck.h"
 
 #include <QAbstractListModel>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 
@@ -136,6 +137,7 @@ private:
     int warnings_ = 0;
     bool running_ = false;
     Phase phase_ = Phase::Idle;
+    QElapsedTimer waited_; // since the running check began
     // The copy: where the check starts again, and the text from there, as far as copied.
     scasm::CheckSession::Resume from_;
     std::size_t copyEnd_ = 0; // the pane's length when the copy began
