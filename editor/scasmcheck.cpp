@@ -939,6 +939,9 @@ std::vector<Problem> CheckSourceInChunks(std::string_view text, const CommandSet
     // chunk, the next chunk was read from a wrong place: it is read again here, on from where
     // that statement ends, until a chunk ends between statements.
     std::vector<Problem> out;
+    // Room for a problem every 128 bytes: memory that is reserved but not used is not touched,
+    // and a list that grows step by step would move all it holds each time.
+    out.reserve(text.size() / 128);
     Checker checker(commands);
     std::optional<StatementReader> onward;
     std::size_t onwardBase = 0; // where the text of `onward` starts
