@@ -285,11 +285,16 @@ bool SourceCheck::runPhase(qint64 budgetMs)
             break;
         case Phase::Mark:
             markSome(whole ? all : 128);
-            if (markAt_ >= session_.problems().size())
+            if (markAt_ >= session_.problems().size()) {
                 phase_ = Phase::Sort;
+                if (!whole)
+                    return false; // the sort and the merge each begin a slice of their own
+            }
             break;
         case Phase::Sort:
             sortNew();
+            if (!whole)
+                return false;
             break;
         case Phase::Merge:
             // In one piece: the list shows shown_ until the merge has taken all it needs.
@@ -403,6 +408,14 @@ void SourceCheck::mergeAll()
     bool prefix = order_.empty() || m == 0 || !before(staging_[order_[0]].span, shown_[m - 1].span);
     for (std::size_t i = m; prefix && i < shown_.size(); ++i)
         prefix = shownIndex_[i] >= kept_;
+    if (prefix && m == 0 && std::is_sorted(order_.begin(), order_.end())) {
+        // Nothing kept and the new ones in the order found: they are the list as they stand.
+        merged_ = std::move(staging_);
+        mergedIndex_.resize(merged_.size());
+        for (std::size_t i = 0; i < mergedIndex_.size(); ++i)
+            mergedIndex_[i] = static_cast<std::uint32_t>(kept_ + i);
+        return;
+    }
     if (prefix) {
         merged_ = std::move(shown_);
         mergedIndex_ = std::move(shownIndex_);
