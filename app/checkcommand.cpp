@@ -5,9 +5,11 @@
 #include "editor/scasmcheck.h"
 #include "editor/scasmlexer.h"
 
+#include <charconv>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace brelmont {
 
@@ -52,12 +54,32 @@ int RunCheckCommand(int argc, char** argv, std::FILE* out, std::FILE* err)
         // LF as a blank; only a file with lone CRs needs its line ends made LF first.
         if (HasLoneCarriageReturn(bytes))
             bytes = NormalizeLineEnds(bytes);
-        for (const scasm::Problem& p : scasm::CheckSource(bytes, commands)) {
+        // The lines of one file go out in one write.
+        std::string lines;
+        const std::string_view name(path);
+        auto number = [&lines](std::size_t n) {
+            char digits[24];
+            const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+            lines.append(digits, end);
+        };
+        const std::vector<scasm::Problem> problems = scasm::CheckSource(bytes, commands);
+        std::size_t size = 0;
+        for (const scasm::Problem& p : problems)
+            size += name.size() + p.message.size() + 48; // the numbers and words around them fit in 48
+        lines.reserve(size);
+        for (const scasm::Problem& p : problems) {
             const bool error = p.severity == scasm::Severity::Error;
             errors = errors || error;
-            std::fprintf(out, "%s:%zu:%zu: %s: %s\n", path, p.span.line + 1, p.span.column + 1,
-                         error ? "error" : "warning", p.message.c_str());
+            lines += name;
+            lines += ':';
+            number(p.span.line + 1);
+            lines += ':';
+            number(p.span.column + 1);
+            lines += error ? ": error: " : ": warning: ";
+            lines += p.message;
+            lines += '\n';
         }
+        std::fwrite(lines.data(), 1, lines.size(), out);
     }
     std::fflush(out);
     return unreadable ? 2 : errors ? 1 : 0;

@@ -144,7 +144,8 @@ void TForm1::buildCheckEntries()
     auto* count = new QLabel(sourceCheck_->summary(), statusBar());
     count->setObjectName(QStringLiteral("CheckCount"));
     statusBar()->addPermanentWidget(count);
-    connect(sourceCheck_, &SourceCheck::finished, count, [this, count] { count->setText(sourceCheck_->summary()); });
+    connect(sourceCheck_, &SourceCheck::problemsChanged, count,
+            [this, count] { count->setText(sourceCheck_->summary()); });
 
     auto key = [this](const char* name, const QString& text, const QKeySequence& keys, auto handler) {
         auto* action = new QAction(text, this);

@@ -222,18 +222,22 @@ int main(int argc, char** argv)
             QApplication::processEvents(QEventLoop::AllEvents);
             QThread::msleep(1);
         }
+        // The check waits while the lexer works on the opened text when idle: turns of the
+        // event loop with the lexer's slices are the lexer's, and are shown apart.
         QElapsedTimer whole;
         whole.start();
-        double longest = 0;
+        double longest = 0, longestLexing = 0;
         while (check->checking()) {
+            const bool lexing = !pane->scasmLexer()->idleWorkDone();
             QElapsedTimer e;
             e.start();
             QApplication::processEvents(QEventLoop::AllEvents);
-            longest = std::max(longest, Seconds(e) * 1000);
+            (lexing ? longestLexing : longest) = std::max(lexing ? longestLexing : longest, Seconds(e) * 1000);
         }
         std::printf("%-34s %10.3f s  (%d errors, %d warnings)\n", "check of the opened file, in slices", Seconds(whole),
                     check->errorCount(), check->warningCount());
         Row("  its longest slice", longest, "ms", 16, "< 16 ms");
+        std::printf("%-34s %10.3f ms\n", "  longest turn of the lexer meanwhile", longestLexing);
     }
 
     // Right after an open, before the idle passes: the first key typed at the caret, Ctrl+End,
@@ -327,9 +331,10 @@ int main(int argc, char** argv)
     Row("  restyling the line typed on", Seconds(t) * 1000 / 100, "ms", 1, "< 1 ms");
 
     // 60 keys at the end of the source, one every 150 ms, while the recovery keeps the
-    // unsaved document (every 3 s). A key is timed from when it is due until it is painted:
-    // a recovery write that holds the program up delays it.
-    {
+    // unsaved document (every 3 s) and the check of the opened text runs. A key is timed from
+    // when it is due until it is painted: a recovery write or a slice of the check that holds
+    // the program up delays it.
+    auto sixtyKeys = [&] {
         pane->setUtf8Text({});
         main->document()->open(QString::fromStdString(path));
         paint();
@@ -337,7 +342,6 @@ int main(int argc, char** argv)
         auto* keeper = new RecoveryKeeper(main);
         QElapsedTimer clock;
         clock.start();
-        double slowest = 0;
         std::vector<double> keys;
         for (int k = 0; k < 60; ++k) {
             const qint64 due = (k + 1) * 150;
@@ -347,20 +351,31 @@ int main(int argc, char** argv)
                 loop.exec();
             }
             key(Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-            const double ms = static_cast<double>(clock.nsecsElapsed() - due * 1000000) / 1e6;
-            keys.push_back(ms);
-            slowest = std::max(slowest, ms);
+            keys.push_back(static_cast<double>(clock.nsecsElapsed() - due * 1000000) / 1e6);
         }
-        Row("slowest of 60 keys, recovery on", slowest, "ms", 16, "< 16 ms");
-        std::printf("%-34s %10.3f ms\n", "  their median", Median(keys));
         delete keeper;
         pane->setModified(false);
+        return keys;
+    };
+    {
+        const std::vector<double> keys = sixtyKeys();
+        Row("slowest of 60 keys, recovery on", worst(keys), "ms", 16, "< 16 ms");
+        std::printf("%-34s %10.3f ms\n", "  their median", Median(keys));
     }
 
+    // The keys typed there, checked again: only the block they are in.
     t.restart();
     main->sourceCheck()->checkNow();
     std::printf("%-34s %10.3f ms  (%d errors, %d warnings)\n", "check after typing at the end", Seconds(t) * 1000,
                 main->sourceCheck()->errorCount(), main->sourceCheck()->warningCount());
+    std::printf("%-34s %10zu\n", "  from line", main->sourceCheck()->lastStartLine() + 1);
+    {
+        // The same keys with the checker deaf to the pane: what of the slowest is the check's.
+        QObject::disconnect(pane, nullptr, main->sourceCheck(), nullptr);
+        const std::vector<double> keys = sixtyKeys();
+        std::printf("%-34s %10.3f ms\n", "  slowest of 60 keys, checker off", worst(keys));
+        std::printf("%-34s %10.3f ms\n", "  their median", Median(keys));
+    }
     t.restart();
     std::size_t labels = main->sourceEditing()->labelDefinitions().size();
     std::printf("%-34s %10.3f ms  (%zu labels)\n", "all label definitions (go to label)", Seconds(t) * 1000, labels);

@@ -1,7 +1,15 @@
 #include "editor/scasmcheck.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <cstdint>
 #include <cstring>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
 #include <unordered_map>
 
 namespace brelmont::scasm {
@@ -174,14 +182,6 @@ const char* KindWords(char kind)
     }
 }
 
-bool AnyKindIn(const Statement& st, std::size_t from)
-{
-    for (std::size_t i = from; i < st.params.size(); ++i)
-        if (MatchesAnyKind(st.params[i]))
-            return true;
-    return false;
-}
-
 // Block pairs whose halves must alternate within a file.
 struct Pair {
     const char* opener;
@@ -255,9 +255,125 @@ Problem Make(const Span& at, Severity severity, const char* rule, std::string me
     return Problem{at, severity, rule, std::move(message)};
 }
 
+bool EqualNoCase(std::string_view a, std::string_view lower)
+{
+    if (a.size() != lower.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (Lower(a[i]) != lower[i])
+            return false;
+    return true;
+}
+
 } // namespace
 
-Checker::Checker(const CommandSet& commands) : commands_(&commands), closedKinds_(kPairCount, 0)
+// What the checker needs to know of a command name, worked out once per spelling.
+struct Checker::NameInfo {
+    Command command = Command::Other;
+    const Row* row = nullptr;
+    int opens = -1;       // the block pair it opens (with a list), or -1
+    int closes = -1;      // the block pair it closes, or -1
+    bool unknown = false; // a name SCASM does not know (reported when a list follows)
+};
+
+// The names met so far, by their spelling: a source uses a few hundred names over and over.
+class Checker::NameTable {
+public:
+    const NameInfo& find(const std::string& name, const CommandSet& commands)
+    {
+        const std::uint64_t h = Hash(name);
+        std::size_t mask = slots_.size() - 1;
+        for (std::size_t i = h & mask;; i = (i + 1) & mask) {
+            Slot& slot = slots_[i];
+            if (!slot.used)
+                break;
+            if (slot.hash == h && slot.name == name)
+                return slot.info;
+        }
+        // A table that a strange text fills with names stays bounded: the rest are worked
+        // out each time.
+        if (used_ >= kMaxNames) {
+            scratch_ = Describe(name, commands);
+            return scratch_;
+        }
+        if ((used_ + 1) * 2 > slots_.size()) {
+            grow();
+            mask = slots_.size() - 1;
+        }
+        std::size_t i = h & mask;
+        while (slots_[i].used)
+            i = (i + 1) & mask;
+        slots_[i] = Slot{true, h, name, Describe(name, commands)};
+        ++used_;
+        return slots_[i].info;
+    }
+
+private:
+    struct Slot {
+        bool used = false;
+        std::uint64_t hash = 0;
+        std::string name;
+        NameInfo info;
+    };
+    static constexpr std::size_t kMaxNames = 4096;
+
+    static std::uint64_t Hash(std::string_view s)
+    {
+        std::uint64_t h = 1469598103934665603ull;
+        for (char c : s)
+            h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        return h ^ (h >> 29);
+    }
+
+    static NameInfo Describe(const std::string& name, const CommandSet& commands)
+    {
+        NameInfo info;
+        const std::string lower = LowerCopy(name);
+        static const std::pair<const char*, Command> kCommands[] = {
+            {"header", Command::Header}, {"latrange", Command::LatRange}, {"objid", Command::ObjId},
+            {"libid", Command::LibId},   {"synth", Command::Synth},       {"block", Command::Block},
+            {"area15", Command::Area15}, {"points", Command::Points},     {"vor", Command::Vor},
+            {"ils", Command::Ils},       {"airport", Command::Airport},   {"mif", Command::Mif},
+            {"melse", Command::Melse},   {"mifend", Command::MifEnd},
+        };
+        for (const auto& [n, c] : kCommands)
+            if (lower == n)
+                info.command = c;
+        info.row = FindRow(lower);
+        for (int k = 0; k < kPairCount; ++k) {
+            if (lower == kPairs[k].opener)
+                info.opens = k;
+            if (lower == kPairs[k].closer)
+                info.closes = k;
+        }
+        info.unknown = IsIdentifier(name) && !commands.contains(name) && !IsFamilyName(lower);
+        return info;
+    }
+
+    void grow()
+    {
+        std::vector<Slot> old(slots_.size() * 2);
+        old.swap(slots_);
+        const std::size_t mask = slots_.size() - 1;
+        for (Slot& slot : old) {
+            if (!slot.used)
+                continue;
+            std::size_t i = slot.hash & mask;
+            while (slots_[i].used)
+                i = (i + 1) & mask;
+            slots_[i] = std::move(slot);
+        }
+    }
+
+    std::vector<Slot> slots_ = std::vector<Slot>(64);
+    std::size_t used_ = 0;
+    NameInfo scratch_;
+};
+
+Checker::Checker(const CommandSet& commands)
+    : commands_(&commands),
+      names_(std::make_shared<NameTable>()),
+      closedKinds_(kPairCount, 0)
 {
 }
 
@@ -266,76 +382,188 @@ Severity Checker::blockSeverity() const
     return headerFirst_ ? Severity::Error : Severity::Warning;
 }
 
-void Checker::feed(const Statement& st, std::vector<Problem>& out)
+// A label named in a parameter: a reference (":name") or one inside an expression.
+struct Checker::LabelRef {
+    bool expression = false;
+    std::string name; // as written
+    std::string key;  // lower case
+    Span at;
+};
+
+// What a statement shows by itself; worked out where it is read, so that the checker, which
+// takes the statements in order, seldom needs to look at their parameters.
+struct Checker::Facts {
+    static constexpr std::size_t kNoPoints = static_cast<std::size_t>(-1);
+    NameInfo name;
+    // The statement itself, as far as the checker needs it in order.
+    StatementKind kind = StatementKind::Command;
+    bool hasList = false;
+    bool closesNothing = false; // a stray ")"
+    bool plainLabel = false;    // a label definition whose name is plain: its key is its first label
+    Span nameSpan;
+    bool unterminated = false; // a parameter is not closed
+    bool keywords = false;     // a parameter is a keyword ("v1=") or keyword and value
+    bool anyKind = false;      // a parameter may stand for a value of any kind
+    // For Points of a right count: the highest point number it sets, plus one.
+    std::size_t points = kNoPoints;
+    // Its labels, and the problems it has by itself, in the lists they were put in.
+    std::size_t labelsBegin = 0, labelsEnd = 0;
+    std::size_t problemsBegin = 0, problemsEnd = 0;
+};
+
+void Checker::Describe(const Statement& st, NameTable& names, const CommandSet& commands, Facts& into,
+                       std::vector<LabelRef>& labels, std::vector<Problem>& problems)
 {
-    const std::string lower = st.kind == StatementKind::Command ? LowerCopy(st.name) : std::string();
-    checkOrder(st, lower, out);
-    ++statements_;
-    if (st.kind == StatementKind::LabelDefinition) {
-        if (inArea_ && IsPlainLabelName(st.name))
-            areaLabels_.push_back(LowerCopy(st.name));
-        return;
-    }
-    if (st.kind == StatementKind::Stray) {
-        if (st.name == ")")
-            out.push_back(Make(st.nameSpan, Severity::Warning, "list", "\")\" closes no parameter list"));
-        return;
-    }
-    if (st.hasList && !st.closed)
-        out.push_back(
-            Make(st.open, Severity::Error, "list", "The parameter list of " + st.name + " is not closed by \")\""));
-    for (const Token& t : st.params) {
-        if (!t.unterminated)
-            continue;
-        if (t.kind == TokenKind::String ||
-            (!t.text.empty() && t.text.back() != ']' && t.text.find('"') != std::string::npos))
-            out.push_back(Make(t.span, Severity::Error, "string", "The string is not closed on its line"));
-        else
-            out.push_back(Make(t.span, Severity::Error, "bracket", "\"" + t.text.substr(0, 1) + "\" is not closed"));
-    }
-    if (st.hasList && IsIdentifier(st.name) && !commands_->contains(st.name) && !IsFamilyName(lower))
-        out.push_back(Make(st.nameSpan, Severity::Error, "unknown", "Unknown command " + st.name));
-    checkTable(st, lower, out);
-    checkKeywords(st, lower, out);
-    checkBlocks(st, lower, out);
-    collectLabels(st, out);
+    // Worked out here and stored once: `into` may have been read by another thread last.
+    Facts facts;
+    describe(st, names, commands, facts, labels, problems);
+    into = facts;
 }
 
-void Checker::checkOrder(const Statement& st, const std::string& lower, std::vector<Problem>& out)
+void Checker::describe(const Statement& st, NameTable& names, const CommandSet& commands, Facts& facts,
+                       std::vector<LabelRef>& labels, std::vector<Problem>& problems)
 {
-    const bool isHeader = lower == "header" && st.hasList;
+    static const NameInfo kNoCommand;
+    facts.name = st.kind == StatementKind::Command ? names.find(st.name, commands) : kNoCommand;
+    facts.kind = st.kind;
+    facts.hasList = st.hasList;
+    facts.closesNothing = st.kind == StatementKind::Stray && st.name == ")";
+    facts.nameSpan = st.nameSpan;
+    facts.plainLabel = st.kind == StatementKind::LabelDefinition && IsPlainLabelName(st.name);
+    facts.unterminated = false;
+    facts.keywords = false;
+    facts.anyKind = false;
+    facts.labelsBegin = labels.size();
+    if (facts.plainLabel)
+        labels.push_back({false, st.name, LowerCopy(st.name), st.nameSpan});
+    for (const Token& t : st.params) {
+        facts.unterminated = facts.unterminated || t.unterminated;
+        facts.keywords = facts.keywords || t.kind == TokenKind::Keyword || t.kind == TokenKind::KeyValue;
+        facts.anyKind = facts.anyKind || MatchesAnyKind(t);
+        if (t.kind == TokenKind::Label && t.text.size() > 1 && t.text.front() == ':') {
+            std::string name = t.text.substr(1);
+            if (IsPlainLabelName(name)) {
+                std::string key = LowerCopy(name);
+                labels.push_back({false, std::move(name), std::move(key), t.span});
+            }
+        } else if ((t.kind == TokenKind::Expression || t.kind == TokenKind::Function) &&
+                   t.text.find(':') != std::string::npos) {
+            for (auto& [name, at] : LabelsInExpression(t.text)) {
+                if (!IsPlainLabelName(name))
+                    continue;
+                std::string key = LowerCopy(name);
+                labels.push_back({true, std::move(name), std::move(key), TokenStart(t, at)});
+            }
+        }
+    }
+    facts.labelsEnd = labels.size();
+    // The problems a command has by itself, in the order the check finds them.
+    facts.problemsBegin = problems.size();
+    facts.points = Facts::kNoPoints;
+    if (st.kind == StatementKind::Command) {
+        if (st.hasList && !st.closed)
+            problems.push_back(
+                Make(st.open, Severity::Error, "list", "The parameter list of " + st.name + " is not closed by \")\""));
+        for (const Token& t : st.params) {
+            if (!facts.unterminated)
+                break;
+            if (!t.unterminated)
+                continue;
+            if (t.kind == TokenKind::String ||
+                (!t.text.empty() && t.text.back() != ']' && t.text.find('"') != std::string::npos))
+                problems.push_back(Make(t.span, Severity::Error, "string", "The string is not closed on its line"));
+            else
+                problems.push_back(
+                    Make(t.span, Severity::Error, "bracket", "\"" + t.text.substr(0, 1) + "\" is not closed"));
+        }
+        if (st.hasList && facts.name.unknown)
+            problems.push_back(Make(st.nameSpan, Severity::Error, "unknown", "Unknown command " + st.name));
+        checkTable(st, facts, problems);
+        if (facts.keywords)
+            checkKeywords(st, facts.name, problems);
+    }
+    facts.problemsEnd = problems.size();
+}
+
+void Checker::feed(const Statement& st, std::vector<Problem>& out)
+{
+    thread_local std::vector<LabelRef> labels;
+    thread_local std::vector<Problem> problems;
+    labels.clear();
+    problems.clear();
+    Facts facts;
+    Describe(st, *names_, *commands_, facts, labels, problems);
+    feed(st, facts, labels.data(), problems.data(), out);
+}
+
+void Checker::feed(const Statement& st, const Facts& facts, const LabelRef* labels, Problem* problems,
+                   std::vector<Problem>& out)
+{
+    checkOrder(st, facts, out);
+    ++statements_;
+    if (facts.kind == StatementKind::LabelDefinition) {
+        if (inArea_ && facts.plainLabel)
+            areaLabels_.push_back(labels[facts.labelsBegin].key);
+        return;
+    }
+    if (facts.kind == StatementKind::Stray) {
+        if (facts.closesNothing)
+            out.push_back(Make(facts.nameSpan, Severity::Warning, "list", "\")\" closes no parameter list"));
+        return;
+    }
+    out.insert(out.end(), std::make_move_iterator(problems + facts.problemsBegin),
+               std::make_move_iterator(problems + facts.problemsEnd));
+    // Points in an Area block: more than SCASM holds is told once.
+    if (facts.points != Facts::kNoPoints && inArea_) {
+        areaPoints_ = std::max(areaPoints_, facts.points);
+        if (areaPoints_ > 800 && !pointsWarned_) {
+            pointsWarned_ = true;
+            out.push_back(Make(facts.nameSpan, Severity::Warning, "points",
+                               "The Area block uses " + std::to_string(areaPoints_) +
+                                   " points; SCASM holds at most 800 in one block"));
+        }
+    }
+    checkBlocks(st, facts, out);
+    collectLabels(labels + facts.labelsBegin, labels + facts.labelsEnd, out);
+}
+
+void Checker::checkOrder(const Statement& st, const Facts& facts, std::vector<Problem>& out)
+{
+    const NameInfo& lower = facts.name;
+    const bool isHeader = lower.command == Command::Header && facts.hasList;
     if (statements_ == 0 && isHeader) {
         headerFirst_ = true;
         classicHeader_ = st.params.size() >= 5;
-        headerAt_ = st.nameSpan;
+        headerAt_ = facts.nameSpan;
     } else if (isHeader && !headerSeen_) {
-        out.push_back(Make(st.nameSpan, Severity::Error, "order", "Header must be the first command of the file"));
+        out.push_back(Make(facts.nameSpan, Severity::Error, "order", "Header must be the first command of the file"));
     }
     if (isHeader)
         headerSeen_ = true;
     if (statements_ == 1 && headerFirst_ && classicHeader_) {
         latRangeChecked_ = true;
         // A library object file follows its Header with the object's ID instead.
-        if (lower != "latrange" && lower != "objid" && lower != "libid")
-            out.push_back(Make(st.nameSpan, Severity::Error, "order", "LatRange must follow Header"));
+        if (lower.command != Command::LatRange && lower.command != Command::ObjId && lower.command != Command::LibId)
+            out.push_back(Make(facts.nameSpan, Severity::Error, "order", "LatRange must follow Header"));
     }
 }
 
-void Checker::checkTable(const Statement& st, const std::string& lower, std::vector<Problem>& out)
+void Checker::checkTable(const Statement& st, Facts& facts, std::vector<Problem>& out)
 {
+    const NameInfo& lower = facts.name;
     const std::size_t n = st.params.size();
     auto count = [&](const std::string& what) {
         out.push_back(Make(st.nameSpan, Severity::Error, "count",
                            st.name + " takes " + what + ", " + std::to_string(n) + " given"));
     };
     const bool noList = !st.hasList;
-    if (lower == "synth" || lower == "block") {
+    if (lower.command == Command::Synth || lower.command == Command::Block) {
         if (!noList)
             return;
-        const std::size_t want = lower == "synth" ? 2 : 5;
+        const std::size_t want = lower.command == Command::Synth ? 2 : 5;
         if (n != want)
             count(Plural(want, "parameter"));
-        else if (lower == "block")
+        else if (lower.command == Command::Block)
             for (std::size_t i : {1u, 2u, 3u})
                 if (!KindFits(st.params[i], 'H'))
                     out.push_back(Make(st.params[i].span, Severity::Error, "kind",
@@ -344,45 +572,39 @@ void Checker::checkTable(const Statement& st, const std::string& lower, std::vec
     }
     if (noList || !st.closed)
         return; // an unclosed list is reported as such; its count says nothing
-    if (lower == "header") {
+    if (lower.command == Command::Header) {
         if (n != 1 && n != 5 && n != 6)
             count("1 parameter (the FS2004 form) or 5 or 6 (the classic form)");
         return;
     }
-    if (lower == "area15") {
+    if (lower.command == Command::Area15) {
         if (n != 4 && n != 8 && !(n == 5 && st.params[4].text == "&") && !(n == 5 && MatchesAnyKind(st.params[4])))
             count("4 parameters, 5 with \"&\" last, or 8");
         return;
     }
-    if (lower == "points") {
+    if (lower.command == Command::Points) {
         const bool geographic = n > 0 && (st.params[0].text == "g" || st.params[0].text == "G");
         const std::size_t prefix = geographic ? 2 : 1;
         if (n < prefix)
             count(geographic ? "\"g\" and a first number" : "a first number");
-        else if ((n - prefix) % 3 != 0 && !AnyKindIn(st, 0))
+        else if ((n - prefix) % 3 != 0 && !facts.anyKind)
             count(geographic ? std::string("\"g\", a first number and then lat lon alt triples")
                              : std::string("a first number and then x z y triples"));
-        else if (inArea_ && !AnyKindIn(st, 0)) {
+        else if (!facts.anyKind) {
             std::size_t first = 0;
             if (auto v = NumberValue(st.params[prefix - 1]); v && *v >= 0 && *v < 1e6)
                 first = static_cast<std::size_t>(*v);
-            areaPoints_ = std::max(areaPoints_, first + (n - prefix) / 3);
-            if (areaPoints_ > 800 && !pointsWarned_) {
-                pointsWarned_ = true;
-                out.push_back(Make(st.nameSpan, Severity::Warning, "points",
-                                   "The Area block uses " + std::to_string(areaPoints_) +
-                                       " points; SCASM holds at most 800 in one block"));
-            }
+            facts.points = first + (n - prefix) / 3;
         }
         return;
     }
-    const Row* row = FindRow(lower);
+    const Row* row = lower.row;
     if (!row)
         return;
     if (row->group) {
         if (n < row->min)
             count("at least " + Plural(row->min, "parameter"));
-        else if ((n - row->prefix) % row->group != 0 && !AnyKindIn(st, 0))
+        else if ((n - row->prefix) % row->group != 0 && !facts.anyKind)
             count(row->groupWords);
     } else if (row->min == row->max && n != row->min) {
         count(Plural(row->min, "parameter"));
@@ -401,7 +623,7 @@ void Checker::checkTable(const Statement& st, const std::string& lower, std::vec
             out.push_back(Make(st.params[i].span, Severity::Error, "kind",
                                st.name + " parameter " + std::to_string(i + 1) + " must be " +
                                    KindWords(row->kinds[i]) + ", \"" + st.params[i].text + "\" given"));
-    if ((lower == "vor" || lower == "ils") && n >= 6) {
+    if ((lower.command == Command::Vor || lower.command == Command::Ils) && n >= 6) {
         const Token& id = st.params[4];
         const Token& name = st.params[5];
         if (!MatchesAnyKind(id) && id.text.size() > 5)
@@ -413,17 +635,17 @@ void Checker::checkTable(const Statement& st, const std::string& lower, std::vec
     }
 }
 
-void Checker::checkKeywords(const Statement& st, const std::string& lower, std::vector<Problem>& out)
+void Checker::checkKeywords(const Statement& st, const NameInfo& lower, std::vector<Problem>& out)
 {
     for (std::size_t i = 0; i < st.params.size(); ++i) {
         const Token& t = st.params[i];
         if (t.kind == TokenKind::Keyword) {
-            const std::string key = LowerCopy(t.text.substr(0, t.text.size() - 1));
-            if (key != "v1" && key != "v2" && key != "e")
+            const std::string_view key(t.text.data(), t.text.size() - 1);
+            if (!EqualNoCase(key, "v1") && !EqualNoCase(key, "v2") && !EqualNoCase(key, "e"))
                 continue;
             if (i + 1 == st.params.size() || st.params[i + 1].kind == TokenKind::Keyword)
                 out.push_back(Make(t.span, Severity::Error, "keyword", t.text + " must be followed by a value"));
-        } else if (t.kind == TokenKind::KeyValue && lower == "airport" && i >= 6) {
+        } else if (t.kind == TokenKind::KeyValue && lower.command == Command::Airport && i >= 6) {
             const std::size_t eq = t.text.find('=');
             const char v = eq + 1 < t.text.size() ? t.text[eq + 1] : '\0';
             if (v != '"' && v != '%' && v != '$' && v != '[')
@@ -434,90 +656,80 @@ void Checker::checkKeywords(const Statement& st, const std::string& lower, std::
     }
 }
 
-void Checker::checkBlocks(const Statement& st, const std::string& lower, std::vector<Problem>& out)
+void Checker::checkBlocks(const Statement& st, const Facts& facts, std::vector<Problem>& out)
 {
+    const NameInfo& lower = facts.name;
     // Mif … Melse … MifEnd
-    if (lower == "mif" && st.hasList) {
-        mifs_.push_back({st.nameSpan, false});
-    } else if (lower == "melse") {
+    if (lower.command == Command::Mif && facts.hasList) {
+        mifs_.push_back({facts.nameSpan, false});
+    } else if (lower.command == Command::Melse) {
         if (mifs_.empty())
-            out.push_back(Make(st.nameSpan, Severity::Error, "mif", "Melse without Mif"));
+            out.push_back(Make(facts.nameSpan, Severity::Error, "mif", "Melse without Mif"));
         else if (mifs_.back().hasElse)
-            out.push_back(Make(st.nameSpan, Severity::Error, "mif", "A second Melse in one Mif block"));
+            out.push_back(Make(facts.nameSpan, Severity::Error, "mif", "A second Melse in one Mif block"));
         else
             mifs_.back().hasElse = true;
-    } else if (lower == "mifend") {
+    } else if (lower.command == Command::MifEnd) {
         if (mifs_.empty())
-            out.push_back(Make(st.nameSpan, Severity::Error, "mif", "MifEnd without Mif"));
+            out.push_back(Make(facts.nameSpan, Severity::Error, "mif", "MifEnd without Mif"));
         else
             mifs_.pop_back();
     }
 
     // Commands SCASM does not take inside an Area block.
-    if (inArea_ && (((lower == "header" || lower == "latrange") && st.hasList) ||
-                    ((lower == "synth" || lower == "block") && !st.hasList)))
-        out.push_back(Make(st.nameSpan, Severity::Error, "inside", st.name + " is not allowed inside an Area block"));
+    if (inArea_ && (((lower.command == Command::Header || lower.command == Command::LatRange) && facts.hasList) ||
+                    ((lower.command == Command::Synth || lower.command == Command::Block) && !facts.hasList)))
+        out.push_back(
+            Make(facts.nameSpan, Severity::Error, "inside", st.name + " is not allowed inside an Area block"));
 
-    // Every opener and closer starts with one of these letters.
-    if (lower.empty() || std::strchr("abcenv", lower[0]) == nullptr)
-        return;
-    for (int k = 0; k < kPairCount; ++k) {
-        if (lower == kPairs[k].opener && st.hasList) {
-            auto open = std::find_if(blocks_.begin(), blocks_.end(), [k](const Open& o) { return o.kind == k; });
-            if (open != blocks_.end()) {
-                out.push_back(Make(st.nameSpan, blockSeverity(), "pair",
-                                   std::string(kPairs[k].openerName) + " inside an open " + kPairs[k].openerName +
-                                       " block (opened on line " + std::to_string(open->at.line + 1) +
-                                       "): " + kPairs[k].closerName + " is missing"));
-                blocks_.erase(open);
-            }
-            blocks_.push_back({k, st.nameSpan});
-            if (k == kAreaKind) {
-                inArea_ = true;
-                areaLabels_.clear();
-                areaUses_.clear();
-                areaPoints_ = 0;
-                pointsWarned_ = false;
-            }
-            return;
+    if (lower.opens >= 0 && facts.hasList) {
+        const int k = lower.opens;
+        auto open = std::find_if(blocks_.begin(), blocks_.end(), [k](const Open& o) { return o.kind == k; });
+        if (open != blocks_.end()) {
+            out.push_back(Make(facts.nameSpan, blockSeverity(), "pair",
+                               std::string(kPairs[k].openerName) + " inside an open " + kPairs[k].openerName +
+                                   " block (opened on line " + std::to_string(open->at.line + 1) +
+                                   "): " + kPairs[k].closerName + " is missing"));
+            blocks_.erase(open);
         }
-        if (lower == kPairs[k].closer) {
-            auto open = std::find_if(blocks_.rbegin(), blocks_.rend(), [k](const Open& o) { return o.kind == k; });
-            if (open != blocks_.rend()) {
-                blocks_.erase(std::next(open).base());
-                ++closedKinds_[static_cast<std::size_t>(k)];
-                if (k == kAreaKind)
-                    closeArea(out);
-            } else if (closedKinds_[static_cast<std::size_t>(k)] > 0) {
-                out.push_back(Make(st.nameSpan, blockSeverity(), "pair",
-                                   std::string(kPairs[k].closerName) + " closes no block: the last " +
-                                       kPairs[k].openerName + " block is already closed"));
-            }
-            return;
+        blocks_.push_back({k, facts.nameSpan});
+        if (k == kAreaKind) {
+            inArea_ = true;
+            areaLabels_.clear();
+            areaUses_.clear();
+            areaPoints_ = 0;
+            pointsWarned_ = false;
+        }
+    } else if (lower.closes >= 0) {
+        const int k = lower.closes;
+        auto open = std::find_if(blocks_.rbegin(), blocks_.rend(), [k](const Open& o) { return o.kind == k; });
+        if (open != blocks_.rend()) {
+            blocks_.erase(std::next(open).base());
+            ++closedKinds_[static_cast<std::size_t>(k)];
+            if (k == kAreaKind)
+                closeArea(out);
+        } else if (closedKinds_[static_cast<std::size_t>(k)] > 0) {
+            out.push_back(Make(facts.nameSpan, blockSeverity(), "pair",
+                               std::string(kPairs[k].closerName) + " closes no block: the last " +
+                                   kPairs[k].openerName + " block is already closed"));
         }
     }
 }
 
-void Checker::collectLabels(const Statement& st, std::vector<Problem>& out)
+void Checker::collectLabels(const LabelRef* begin, const LabelRef* end, std::vector<Problem>& out)
 {
     if (!inArea_)
         return;
-    for (const Token& t : st.params) {
-        if (t.kind == TokenKind::Label && t.text.size() > 1 && t.text.front() == ':') {
-            std::string name = t.text.substr(1);
-            if (IsPlainLabelName(name))
-                areaUses_.push_back({LowerCopy(name), t.span});
-        } else if (t.kind == TokenKind::Expression || t.kind == TokenKind::Function) {
-            for (auto& [name, at] : LabelsInExpression(t.text)) {
-                if (!IsPlainLabelName(name))
-                    continue;
-                const std::string key = LowerCopy(name);
-                if (IsReservedLabel(key) || std::find(areaLabels_.begin(), areaLabels_.end(), key) != areaLabels_.end())
-                    continue;
-                out.push_back(Make(TokenStart(t, at), Severity::Error, "expression",
-                                   "Label :" + name + " is used in an expression before it is defined"));
-            }
+    for (const LabelRef* ref = begin; ref != end; ++ref) {
+        if (!ref->expression) {
+            areaUses_.push_back({ref->key, ref->at});
+            continue;
         }
+        if (IsReservedLabel(ref->key) ||
+            std::find(areaLabels_.begin(), areaLabels_.end(), ref->key) != areaLabels_.end())
+            continue;
+        out.push_back(Make(ref->at, Severity::Error, "expression",
+                           "Label :" + ref->name + " is used in an expression before it is defined"));
     }
 }
 
@@ -551,8 +763,52 @@ void SortProblems(std::vector<Problem>& problems)
     });
 }
 
+namespace {
+
+// A text this long is read on several threads.
+constexpr std::size_t kChunkedFrom = 1u << 20;
+constexpr std::size_t kChunkBytes = 64u * 1024;
+
+// Problems in order of place; the order found where places are equal. Most come in order.
+void SortIfNeeded(std::vector<Problem>& problems)
+{
+    auto before = [](const Problem& a, const Problem& b) {
+        return a.span.line != b.span.line ? a.span.line < b.span.line : a.span.column < b.span.column;
+    };
+    if (!std::is_sorted(problems.begin(), problems.end(), before))
+        SortProblems(problems);
+}
+
+// The "\n" in `text`, eight bytes at a time.
+std::size_t CountLineEnds(std::string_view text)
+{
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+    constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+    constexpr std::uint64_t kLow = 0x7F7F7F7F7F7F7F7Full;
+    std::size_t count = 0, i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        const std::uint64_t x = word ^ (kOnes * '\n');
+        // A byte of x is zero where the text has "\n": its high bit is set in `zero`.
+        const std::uint64_t zero = ~(((x & kLow) + kLow) | x | kLow);
+        count += static_cast<std::size_t>(((zero & kHigh) >> 7) * kOnes >> 56); // the sum of its bytes
+    }
+    for (; i < text.size(); ++i)
+        count += text[i] == '\n';
+    return count;
+}
+
+} // namespace
+
 std::vector<Problem> CheckSource(std::string_view text, const CommandSet& commands)
 {
+    if (text.size() >= kChunkedFrom) {
+        const unsigned cores = std::thread::hardware_concurrency();
+        const unsigned threads = std::min(6u, cores > 1 ? cores - 1 : 1u);
+        if (threads > 1)
+            return CheckSourceInChunks(text, commands, kChunkBytes, threads);
+    }
     std::vector<Problem> out;
     Checker checker(commands);
     StatementReader reader(text);
@@ -560,7 +816,175 @@ std::vector<Problem> CheckSource(std::string_view text, const CommandSet& comman
     while (reader.read(st))
         checker.feed(st, out);
     checker.finish(out);
-    SortProblems(out);
+    SortIfNeeded(out);
+    return out;
+}
+
+std::vector<Problem> CheckSourceInChunks(std::string_view text, const CommandSet& commands, std::size_t chunkBytes,
+                                         unsigned threads)
+{
+    // The chunks start at line starts; each knows the number of its first line.
+    struct Bounds {
+        std::size_t start;
+        std::size_t line;
+    };
+    std::vector<Bounds> bounds{{0, 0}};
+    for (std::size_t line = 0;;) {
+        const std::size_t from = bounds.back().start;
+        const std::size_t target = from + std::max<std::size_t>(chunkBytes, 1);
+        if (target >= text.size())
+            break;
+        const std::size_t nl = text.find('\n', target);
+        if (nl == std::string_view::npos || nl + 1 >= text.size())
+            break;
+        line += CountLineEnds(text.substr(from, nl + 1 - from));
+        bounds.push_back({nl + 1, line});
+    }
+    const std::size_t n = bounds.size();
+    auto endOf = [&](std::size_t c) { return c + 1 < n ? bounds[c + 1].start : text.size(); };
+    auto endLineOf = [&](std::size_t c) { return c + 1 < n ? bounds[c + 1].line : static_cast<std::size_t>(-1); };
+
+    // Reads the statements that start in chunk c (the last may run on past its end); the
+    // reader is left where the next statement would be read.
+    // Chunks are read ahead on the threads, at most `window` of them, into slots used again.
+    struct Slot {
+        std::vector<Statement> statements;
+        std::vector<Checker::Facts> facts;
+        std::vector<Checker::LabelRef> labels;
+        std::vector<Problem> problems;
+        std::size_t count = 0;
+        StatementReader reader{std::string_view()};
+        std::size_t chunk = static_cast<std::size_t>(-1); // the chunk it holds when done
+    };
+    auto readChunk = [&](StatementReader& reader, std::size_t endLine, Slot& into, Checker::NameTable& names) {
+        into.count = 0;
+        into.labels.clear();
+        into.problems.clear();
+        while (true) {
+            if (into.count == into.statements.size()) {
+                into.statements.emplace_back();
+                into.facts.emplace_back();
+            }
+            Statement& st = into.statements[into.count];
+            const StatementReader before = reader;
+            if (!reader.read(st))
+                break;
+            if (st.nameSpan.line >= endLine) {
+                reader = before;
+                break;
+            }
+            Checker::Describe(st, names, commands, into.facts[into.count], into.labels, into.problems);
+            ++into.count;
+        }
+    };
+    const std::size_t window = std::size_t(threads) * 2;
+    std::vector<Slot> slots(window);
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::size_t nextChunk = 0; // the next chunk a thread takes
+    std::size_t consumed = 0;  // chunks the checker is done with
+    bool stop = false;
+    std::exception_ptr failure;
+
+    auto work = [&] {
+        try {
+            Checker::NameTable names;
+            while (true) {
+                std::size_t c;
+                {
+                    std::unique_lock<std::mutex> lock(mutex);
+                    changed.wait(lock, [&] { return stop || nextChunk >= n || nextChunk < consumed + window; });
+                    if (stop || nextChunk >= n)
+                        return;
+                    c = nextChunk++;
+                }
+                Slot& slot = slots[c % window];
+                StatementReader reader(text.substr(bounds[c].start), bounds[c].line);
+                readChunk(reader, endLineOf(c), slot, names);
+                {
+                    std::lock_guard<std::mutex> lock(mutex);
+                    slot.reader = reader;
+                    slot.chunk = c;
+                }
+                changed.notify_all();
+            }
+        } catch (...) {
+            std::lock_guard<std::mutex> lock(mutex);
+            failure = std::current_exception();
+            stop = true;
+            changed.notify_all();
+        }
+    };
+    std::vector<std::thread> pool;
+    auto finishPool = [&] {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            stop = true;
+        }
+        changed.notify_all();
+        for (std::thread& t : pool)
+            t.join();
+        pool.clear();
+    };
+    struct Joiner {
+        const std::function<void()>& f;
+        ~Joiner() { f(); }
+    };
+    const std::function<void()> joinAll = finishPool;
+    Joiner joiner{joinAll};
+    for (unsigned i = 0; i < threads; ++i)
+        pool.emplace_back(work);
+
+    // The checker takes the chunks in order. Where a statement runs on past the end of its
+    // chunk, the next chunk was read from a wrong place: it is read again here, on from where
+    // that statement ends, until a chunk ends between statements.
+    std::vector<Problem> out;
+    // Room for a problem every 128 bytes: memory that is reserved but not used is not touched,
+    // and a list that grows step by step would move all it holds each time.
+    out.reserve(text.size() / 128);
+    Checker checker(commands);
+    std::optional<StatementReader> onward;
+    std::size_t onwardBase = 0; // where the text of `onward` starts
+    Slot again;
+    Checker::NameTable names;
+    for (std::size_t c = 0; c < n; ++c) {
+        Slot& slot = slots[c % window];
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            changed.wait(lock, [&] { return stop || slot.chunk == c; });
+            if (stop)
+                break;
+        }
+        Slot* from = &slot;
+        StatementReader* reader = &slot.reader;
+        std::size_t base = bounds[c].start;
+        if (onward) {
+            readChunk(*onward, endLineOf(c), again, names);
+            from = &again;
+            reader = &*onward;
+            base = onwardBase;
+        }
+        for (std::size_t i = 0; i < from->count; ++i)
+            checker.feed(from->statements[i], from->facts[i], from->labels.data(), from->problems.data(), out);
+        if (base + reader->offset() > endOf(c)) {
+            if (!onward) {
+                onward = slot.reader;
+                onwardBase = bounds[c].start;
+            }
+        } else {
+            onward.reset();
+        }
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            consumed = c + 1;
+        }
+        changed.notify_all();
+    }
+    finishPool();
+    if (failure)
+        std::rethrow_exception(failure);
+    checker.finish(out);
+    SortIfNeeded(out);
     return out;
 }
 
@@ -597,11 +1021,25 @@ CheckSession::Resume CheckSession::resumePoint(std::size_t changedLine) const
     return r; // index 0: from the start
 }
 
-void CheckSession::resume(const Resume& from, std::string tail)
+void CheckSession::clear()
+{
+    text_ = std::string();
+    base_ = 0;
+    baseLine_ = 0;
+    reader_ = StatementReader(std::string_view());
+    checker_ = Checker(*commands_);
+    saved_ = std::deque<SavedState>();
+    problems_ = std::vector<Problem>();
+    lastLine_ = 0;
+    finishStart_ = 0;
+    done_ = true;
+}
+
+std::size_t CheckSession::resume(const Resume& from, std::string tail)
 {
     if (from.index == 0 || from.index > saved_.size()) {
         start(std::move(tail));
-        return;
+        return 0;
     }
     const SavedState& s = saved_[from.index - 1];
     text_ = std::move(tail);
@@ -613,6 +1051,7 @@ void CheckSession::resume(const Resume& from, std::string tail)
     lastLine_ = s.line;
     saved_.erase(saved_.begin() + static_cast<std::ptrdiff_t>(from.index), saved_.end());
     done_ = false;
+    return s.problemCount;
 }
 
 bool CheckSession::step(std::size_t maxStatements)
@@ -631,7 +1070,7 @@ bool CheckSession::step(std::size_t maxStatements)
         const Statement* st = &statement_;
         const std::size_t line = st->nameSpan.line;
         if (st->kind == StatementKind::Command && st->hasList && (line > lastLine_ || offsetBefore == 0) &&
-            LowerCopy(st->name) == "area" && (saved_.empty() || saved_.back().line < line)) {
+            EqualNoCase(st->name, "area") && (saved_.empty() || saved_.back().line < line)) {
             // Between the reader's place and the name lie only blanks, line ends and comments.
             std::size_t lineStart = offsetBefore;
             for (std::size_t l = lineBefore; l < line; ++l)

@@ -13,6 +13,8 @@
 #include "editor/scasmsyntax.h"
 
 #include <cstddef>
+#include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,7 +41,36 @@ public:
     // After the last statement: what is still open.
     void finish(std::vector<Problem>& out);
 
+    // The same check in two halves: what a statement shows by itself, worked out by
+    // Describe() on any thread (each with its own NameTable), then fed in order.
+    struct NameInfo;
+    class NameTable;
+    struct LabelRef;
+    struct Facts;
+    static void Describe(const Statement& st, NameTable& names, const CommandSet& commands, Facts& facts,
+                         std::vector<LabelRef>& labels, std::vector<Problem>& problems);
+    // Moves the statement's own problems (from `problems`) into `out`.
+    void feed(const Statement& st, const Facts& facts, const LabelRef* labels, Problem* problems,
+              std::vector<Problem>& out);
+
 private:
+    enum class Command {
+        Other,
+        Header,
+        LatRange,
+        ObjId,
+        LibId,
+        Synth,
+        Block,
+        Area15,
+        Points,
+        Vor,
+        Ils,
+        Airport,
+        Mif,
+        Melse,
+        MifEnd
+    };
     struct Open {
         int kind;
         Span at;
@@ -49,15 +80,18 @@ private:
         Span at;
     };
 
-    void checkTable(const Statement& st, const std::string& lower, std::vector<Problem>& out);
-    void checkKeywords(const Statement& st, const std::string& lower, std::vector<Problem>& out);
-    void checkBlocks(const Statement& st, const std::string& lower, std::vector<Problem>& out);
-    void checkOrder(const Statement& st, const std::string& lower, std::vector<Problem>& out);
-    void collectLabels(const Statement& st, std::vector<Problem>& out);
+    static void describe(const Statement& st, NameTable& names, const CommandSet& commands, Facts& facts,
+                         std::vector<LabelRef>& labels, std::vector<Problem>& problems);
+    static void checkTable(const Statement& st, Facts& facts, std::vector<Problem>& out);
+    static void checkKeywords(const Statement& st, const NameInfo& lower, std::vector<Problem>& out);
+    void checkBlocks(const Statement& st, const Facts& facts, std::vector<Problem>& out);
+    void checkOrder(const Statement& st, const Facts& facts, std::vector<Problem>& out);
+    void collectLabels(const LabelRef* begin, const LabelRef* end, std::vector<Problem>& out);
     void closeArea(std::vector<Problem>& out);
     Severity blockSeverity() const;
 
     const CommandSet* commands_;
+    std::shared_ptr<NameTable> names_; // shared by the copies: it depends on the names only
     std::size_t statements_ = 0;
     bool headerFirst_ = false;   // the file starts with Header(
     bool classicHeader_ = false; // that Header has the 5 or 6 values of the classic form
@@ -79,8 +113,13 @@ private:
     bool pointsWarned_ = false;
 };
 
-// Every problem of `text` (LF or CR LF line ends), sorted by position.
+// Every problem of `text` (LF or CR LF line ends), sorted by position. A long text is read on
+// a few threads (see CheckSourceInChunks).
 std::vector<Problem> CheckSource(std::string_view text, const CommandSet& commands);
+// The same, with the text read in chunks of about `chunkBytes` (cut at line starts) on
+// `threads` threads while the checker takes their statements in order.
+std::vector<Problem> CheckSourceInChunks(std::string_view text, const CommandSet& commands, std::size_t chunkBytes,
+                                         unsigned threads);
 
 // A check of a whole document that runs in slices and starts again at an Area block after an
 // edit. The text it holds runs from a line start (the place it started from) to the end.
@@ -98,8 +137,11 @@ public:
         std::size_t index = 0; // which saved state
     };
     Resume resumePoint(std::size_t changedLine) const;
-    // Starts again at `from`; `tail` is the document from `from.offset` to its end.
-    void resume(const Resume& from, std::string tail);
+    // Starts again at `from`; `tail` is the document from `from.offset` to its end. Returns
+    // how many of problems() it keeps: those found before `from`, unchanged.
+    std::size_t resume(const Resume& from, std::string tail);
+    // Lets go of the text, the saved states and the problems, their memory too.
+    void clear();
     // Reads at most `maxStatements` statements; true when the check has reached the end.
     bool step(std::size_t maxStatements);
     bool done() const { return done_; }
@@ -124,7 +166,7 @@ private:
     StatementReader reader_{std::string_view()};
     Statement statement_; // read into again and again
     Checker checker_;
-    std::vector<SavedState> saved_;
+    std::deque<SavedState> saved_; // grows without moving what it holds
     std::vector<Problem> problems_;
     std::size_t lastLine_ = 0; // the last line a statement touched
     std::size_t finishStart_ = 0;

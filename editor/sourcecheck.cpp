@@ -27,7 +27,10 @@ unsigned long U(long v)
 // The pause in typing after which the text is checked again.
 constexpr int kPauseMs = 400;
 // How long one slice of a check may keep the editor from its events.
-constexpr qint64 kSliceMs = 8;
+constexpr qint64 kSliceMs = 4;
+// How long a check waits at most for the lexer's idle work, and how often it looks.
+constexpr qint64 kWaitForLexerMs = 3000;
+constexpr int kWaitStepMs = 10;
 
 bool Before(const scasm::Problem& p, std::size_t line, std::size_t column)
 {
@@ -110,8 +113,13 @@ SourceCheck::SourceCheck(TextPane* pane)
                             Sci::SC_MOD_BEFOREDELETE))
                     noteEdit(position);
             });
-    connect(pane_, &TextPane::textReplaced, this, [this] { replacedWhole_ = true; });
-    connect(pane_, &QsciScintilla::textChanged, this, [this] { pause_->start(); });
+    connect(pane_, &TextPane::textReplaced, this, &SourceCheck::dropOldText);
+    // Typing puts the check off until it pauses; a loaded text is checked once the pause after
+    // the load is over, even while keys keep coming.
+    connect(pane_, &QsciScintilla::textChanged, this, [this] {
+        if (!replacedWhole_ || !pause_->isActive())
+            pause_->start();
+    });
     pause_->start();
 }
 
@@ -136,6 +144,40 @@ void SourceCheck::noteEdit(long position)
     const auto line = static_cast<std::size_t>(pane_->SendScintilla(Sci::SCI_LINEFROMPOSITION, U(position)));
     changedLine_ = editNoted_ ? std::min(changedLine_, line) : line;
     editNoted_ = true;
+    // An edit in the part already copied spoils the copy: the check begins again after the
+    // pause. (An edit further on is copied as it stands.)
+    if (running_ && phase_ == Phase::Copy && static_cast<std::size_t>(position) < from_.offset + tail_.size()) {
+        slice_->stop();
+        phase_ = Phase::Idle;
+        tail_ = std::string();
+    }
+}
+
+void SourceCheck::dropOldText()
+{
+    // What was found in the old text says nothing about the new one; its copy and its saved
+    // states are let go at once, memory and all.
+    slice_->stop();
+    running_ = false;
+    phase_ = Phase::Idle;
+    session_.clear();
+    tail_ = std::string();
+    replaced_ = {};
+    staging_ = {};
+    order_ = {};
+    merged_ = {};
+    mergedIndex_ = {};
+    shown_ = {};
+    shownIndex_ = {};
+    kept_ = 0;
+    errors_ = 0;
+    warnings_ = 0;
+    model_->setProblems(&shown_);
+    editNoted_ = false;
+    replacedWhole_ = true;
+    resumedLine_ = 0;
+    pause_->start();
+    emit problemsChanged();
 }
 
 bool SourceCheck::busy() const
@@ -164,50 +206,115 @@ void SourceCheck::begin()
     scasm::CheckSession::Resume from;
     if (editNoted_ && !replacedWhole_)
         from = session_.resumePoint(changedLine_);
+    // A start whose copy was under way (or spoilt) has not reached the session yet: the
+    // session's states after it are still those of the text before its edits.
+    if (running_ && (phase_ == Phase::Copy || phase_ == Phase::Idle) && from_.index < from.index)
+        from = from_;
     replacedWhole_ = false;
     if (!running_ || from.line < resumedLine_)
         resumedLine_ = from.line;
     editNoted_ = false;
-    const long length = pane_->SendScintilla(Sci::SCI_GETLENGTH);
-    const char* data = reinterpret_cast<const char*>(pane_->SendScintilla(Sci::SCI_GETCHARACTERPOINTER));
-    const std::size_t offset = std::min(from.offset, static_cast<std::size_t>(length));
-    session_.resume(from, std::string(data + offset, static_cast<std::size_t>(length) - offset));
+    // The text from there on is copied in slices of its own: a large one takes a while.
+    const auto length = static_cast<std::size_t>(pane_->SendScintilla(Sci::SCI_GETLENGTH));
+    from.offset = std::min(from.offset, length);
+    from_ = from;
+    copyEnd_ = length;
+    tail_ = std::string();
+    tail_.reserve(copyEnd_ - from_.offset);
     running_ = true;
-    marking_ = false;
-    slice_->start();
+    phase_ = Phase::Copy;
+    waited_.start();
+    slice_->start(0);
+}
+
+void SourceCheck::copySome(std::size_t bytes)
+{
+    const std::size_t at = from_.offset + tail_.size();
+    const std::size_t n = std::min(bytes, copyEnd_ - at);
+    if (n > 0) {
+        // A pointer to just this range: the pane's buffer moves only its gap out of it.
+        const char* data = reinterpret_cast<const char*>(
+            pane_->SendScintilla(Sci::SCI_GETRANGEPOINTER, U(static_cast<long>(at)), static_cast<long>(n)));
+        tail_.append(data, n);
+    }
+    if (from_.offset + tail_.size() < copyEnd_)
+        return;
+    const std::size_t kept = session_.resume(from_, std::move(tail_));
+    tail_ = std::string();
+    kept_ = std::min(kept_, kept);
+    lastStart_ = from_.line;
+    phase_ = Phase::Step;
 }
 
 void SourceCheck::runSlice()
 {
-    // Three kinds of slice, each within the budget: the check, the marks and the copy of the
-    // problems for the list, and the sorted list itself.
-    QElapsedTimer clock;
-    clock.start();
-    if (!marking_) {
-        bool done = false;
-        while (!(done = session_.step(256)) && clock.elapsed() < kSliceMs) {
-        }
-        if (done)
-            startMarking();
-    } else if (markAt_ < session_.problems().size()) {
-        while (markAt_ < session_.problems().size() && clock.elapsed() < kSliceMs)
-            markSome(512);
-    } else {
-        publish();
+    // A large text's lexer works out its line states and styles in slices of its own while the
+    // program idles. A slice of each in one turn of the event loop would keep a key waiting
+    // for both: the check waits until the lexer is done, for a while at most.
+    const ScasmLexer* lexer = pane_->scasmLexer();
+    if (lexer && !lexer->idleWorkDone() && waited_.elapsed() < kWaitForLexerMs) {
+        slice_->start(kWaitStepMs);
         return;
     }
-    slice_->start();
+    slice_->setInterval(0);
+    if (runPhase(kSliceMs))
+        publish();
+    else if (phase_ != Phase::Idle)
+        slice_->start();
+}
+
+// Works on the running check for about `budgetMs` (unbounded when negative), in pieces small
+// enough to stop soon after the budget is spent; true when the check is complete.
+bool SourceCheck::runPhase(qint64 budgetMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const std::size_t all = static_cast<std::size_t>(-1);
+    const bool whole = budgetMs < 0;
+    auto more = [&] { return whole || clock.elapsed() < budgetMs; };
+    do {
+        switch (phase_) {
+        case Phase::Idle:
+            return false;
+        case Phase::Copy:
+            copySome(whole ? all : std::size_t(1) << 20);
+            break;
+        case Phase::Step:
+            if (session_.step(whole ? all : 64))
+                startMarking();
+            break;
+        case Phase::Mark:
+            markSome(whole ? all : 128);
+            if (markAt_ >= session_.problems().size()) {
+                phase_ = Phase::Sort;
+                if (!whole)
+                    return false; // the sort and the merge each begin a slice of their own
+            }
+            break;
+        case Phase::Sort:
+            sortNew();
+            if (!whole)
+                return false;
+            break;
+        case Phase::Merge:
+            // In one piece: the list shows shown_ until the merge has taken all it needs.
+            mergeAll();
+            return true;
+        }
+    } while (more());
+    return false;
 }
 
 void SourceCheck::markSome(std::size_t count)
 {
     const std::vector<scasm::Problem>& all = session_.problems();
-    const std::size_t end = std::min(all.size(), markAt_ + count);
+    const std::size_t end = std::min(all.size(), markAt_ + std::min(count, all.size()));
     for (; markAt_ < end; ++markAt_) {
         const scasm::Problem& p = all[markAt_];
         if (p.span.line >= resumedLine_ || markAt_ >= session_.finishStart())
             mark(p);
-        staging_.push_back(p);
+        if (markAt_ >= kept_)
+            staging_.push_back(p);
     }
 }
 
@@ -263,37 +370,107 @@ void SourceCheck::startMarking()
     for (std::size_t i = session_.finishStart(); i < all.size(); ++i)
         if (all[i].span.line < resumedLine_)
             replaced_.push_back(all[i]);
-    marking_ = true;
+    phase_ = Phase::Mark;
     markAt_ = 0;
     staging_.clear();
-    staging_.reserve(all.size());
+    staging_.reserve(all.size() - std::min(kept_, all.size()));
+}
+
+void SourceCheck::sortNew()
+{
+    // The new problems sorted through their places (equal places in the order found); they
+    // come mostly in order already.
+    order_.resize(staging_.size());
+    for (std::size_t i = 0; i < order_.size(); ++i)
+        order_[i] = static_cast<std::uint32_t>(i);
+    auto before = [this](std::uint32_t a, std::uint32_t b) {
+        const scasm::Span& x = staging_[a].span;
+        const scasm::Span& y = staging_[b].span;
+        return x.line != y.line ? x.line < y.line : x.column < y.column;
+    };
+    if (!std::is_sorted(order_.begin(), order_.end(), before))
+        std::stable_sort(order_.begin(), order_.end(), before);
+    phase_ = Phase::Merge;
+}
+
+void SourceCheck::mergeAll()
+{
+    // The kept ones of the list are in order already; a kept problem was found before every
+    // new one, so it goes first where the places are equal.
+    auto before = [](const scasm::Span& x, const scasm::Span& y) {
+        return x.line != y.line ? x.line < y.line : x.column < y.column;
+    };
+    // Where the kept ones open the list and the new ones all come after them (an edit in a
+    // later block), the list keeps its start as it stands.
+    std::size_t m = 0;
+    while (m < shown_.size() && shownIndex_[m] < kept_)
+        ++m;
+    bool prefix = order_.empty() || m == 0 || !before(staging_[order_[0]].span, shown_[m - 1].span);
+    for (std::size_t i = m; prefix && i < shown_.size(); ++i)
+        prefix = shownIndex_[i] >= kept_;
+    if (prefix && m == 0 && std::is_sorted(order_.begin(), order_.end())) {
+        // Nothing kept and the new ones in the order found: they are the list as they stand.
+        merged_ = std::move(staging_);
+        mergedIndex_.resize(merged_.size());
+        for (std::size_t i = 0; i < mergedIndex_.size(); ++i)
+            mergedIndex_[i] = static_cast<std::uint32_t>(kept_ + i);
+        return;
+    }
+    if (prefix) {
+        merged_ = std::move(shown_);
+        mergedIndex_ = std::move(shownIndex_);
+        merged_.resize(m);
+        mergedIndex_.resize(m);
+        merged_.reserve(m + order_.size());
+        mergedIndex_.reserve(m + order_.size());
+        for (std::uint32_t i : order_) {
+            merged_.push_back(std::move(staging_[i]));
+            mergedIndex_.push_back(static_cast<std::uint32_t>(kept_ + i));
+        }
+        return;
+    }
+    merged_.clear();
+    mergedIndex_.clear();
+    merged_.reserve(shown_.size() + staging_.size());
+    mergedIndex_.reserve(merged_.capacity());
+    std::size_t k = 0, n = 0;
+    while (true) {
+        while (k < shown_.size() && shownIndex_[k] >= kept_)
+            ++k;
+        const bool haveKept = k < shown_.size();
+        const bool haveNew = n < order_.size();
+        if (!haveKept && !haveNew)
+            break;
+        if (haveKept && (!haveNew || !before(staging_[order_[n]].span, shown_[k].span))) {
+            merged_.push_back(std::move(shown_[k]));
+            mergedIndex_.push_back(shownIndex_[k]);
+            ++k;
+        } else {
+            merged_.push_back(std::move(staging_[order_[n]]));
+            mergedIndex_.push_back(static_cast<std::uint32_t>(kept_ + order_[n]));
+            ++n;
+        }
+    }
 }
 
 void SourceCheck::publish()
 {
     running_ = false;
-    marking_ = false;
-    // Sorted through their places, then moved into the list in that order.
-    std::vector<std::uint32_t> order(staging_.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = static_cast<std::uint32_t>(i);
-    std::stable_sort(order.begin(), order.end(), [this](std::uint32_t a, std::uint32_t b) {
-        const scasm::Span& x = staging_[a].span;
-        const scasm::Span& y = staging_[b].span;
-        return x.line != y.line ? x.line < y.line : x.column < y.column;
-    });
-    std::vector<scasm::Problem> sorted;
-    sorted.reserve(staging_.size());
-    for (std::uint32_t i : order)
-        sorted.push_back(std::move(staging_[i]));
-    staging_.clear();
-    shown_ = std::move(sorted);
+    phase_ = Phase::Idle;
+    staging_ = {};
+    order_ = {};
+    shown_ = std::move(merged_);
+    shownIndex_ = std::move(mergedIndex_);
+    merged_ = {};
+    mergedIndex_ = {};
+    kept_ = session_.problems().size();
     errors_ = static_cast<int>(std::count_if(
         shown_.begin(), shown_.end(), [](const scasm::Problem& p) { return p.severity == scasm::Severity::Error; }));
     warnings_ = static_cast<int>(shown_.size()) - errors_;
     model_->setProblems(&shown_);
     resumedLine_ = static_cast<std::size_t>(-1);
     emit finished();
+    emit problemsChanged();
 }
 
 void SourceCheck::checkNow()
@@ -303,13 +480,8 @@ void SourceCheck::checkNow()
     if (!running_)
         return;
     slice_->stop();
-    if (!marking_) {
-        while (!session_.step(static_cast<std::size_t>(-1))) {
-        }
-        startMarking();
-    }
-    markSome(session_.problems().size());
-    publish();
+    if (runPhase(-1))
+        publish();
 }
 
 QListView* SourceCheck::createList(QWidget* parent)

@@ -8,11 +8,14 @@
 #include "editor/scasmcheck.h"
 
 #include <QAbstractListModel>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -54,6 +57,9 @@ public:
     bool checking() const { return running_; }
     // "2 errors, 1 warning", "No problems", "Checking…".
     QString summary() const;
+    // The line the last check started at: 0 for a whole text, else the Area block that holds
+    // the first line changed since the check before.
+    std::size_t lastStartLine() const { return lastStart_; }
 
     // Finishes what is pending now, without waiting for the pause (tests, and before F8).
     void checkNow();
@@ -74,16 +80,33 @@ public:
 signals:
     // A check finished and problems() holds its result.
     void finished();
+    // problems() changed: a check finished, or a load dropped the problems of the old text.
+    void problemsChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // What the running check does in its slices, one after the other.
+    enum class Phase {
+        Idle,  // waiting for begin(): an edit spoilt the copy being made
+        Copy,  // the text from where the check starts is copied from the pane
+        Step,  // the statements are checked
+        Mark,  // the marks are placed and the new problems copied for the list
+        Sort,  // the new problems are sorted
+        Merge, // and merged with the kept ones into the list, which is then shown
+    };
+
     void noteEdit(long position);
+    void dropOldText();
     void begin();
     void runSlice();
+    bool runPhase(qint64 budgetMs);
+    void copySome(std::size_t bytes);
     void startMarking();
     void markSome(std::size_t count);
+    void sortNew();
+    void mergeAll();
     void publish();
     void applyColours();
     long positionOf(std::size_t line, std::size_t column) const;
@@ -103,14 +126,28 @@ private:
     bool replacedWhole_ = false; // a load since the last start: checked from the top
     // Where the running check started again, and the problems shown before it that it replaces.
     std::size_t resumedLine_ = 0;
+    std::size_t lastStart_ = 0;
     std::vector<scasm::Problem> replaced_;
+    // How many of the session's problems (the first ones) are still those it had when shown_
+    // was made: the checks since then started again after them.
+    std::size_t kept_ = 0;
     std::vector<scasm::Problem> shown_;
+    std::vector<std::uint32_t> shownIndex_; // for each of shown_: its place in the session's problems
     int errors_ = 0;
     int warnings_ = 0;
     bool running_ = false;
-    bool marking_ = false; // the check is done; its marks are being placed
+    Phase phase_ = Phase::Idle;
+    QElapsedTimer waited_; // since the running check began
+    // The copy: where the check starts again, and the text from there, as far as copied.
+    scasm::CheckSession::Resume from_;
+    std::size_t copyEnd_ = 0; // the pane's length when the copy began
+    std::string tail_;
     std::size_t markAt_ = 0;
-    std::vector<scasm::Problem> staging_; // copied while marking, sorted for the list at the end
+    std::vector<scasm::Problem> staging_; // the new ones, copied while marking, sorted at the end
+    // The merge: the new ones in order, and the list being made.
+    std::vector<std::uint32_t> order_;
+    std::vector<scasm::Problem> merged_;
+    std::vector<std::uint32_t> mergedIndex_;
 };
 
 } // namespace brelmont

@@ -17,6 +17,7 @@
 #include <QPalette>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 using namespace brelmont;
 
@@ -194,6 +195,62 @@ private slots:
         QCOMPARE(check->problems().size(), whole.size());
     }
 
+    void anEditGivesTheProblemsOfACheckFromTheTop_data()
+    {
+        QTest::addColumn<bool>("openMif");
+        QTest::addColumn<QPoint>("at"); // column, line
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("startLine");
+        QTest::newRow("label_defined_in_the_last_block") << true << QPoint(0, 90) << ":b29\n" << 88;
+        QTest::newRow("first_block_closed_early") << true << QPoint(0, 2) << "EndA\n" << 1;
+        QTest::newRow("label_defined_in_a_middle_block") << false << QPoint(0, 47) << ":b15\n" << 45;
+        QTest::newRow("open_block_added_at_the_end")
+            << true << QPoint(0, 91) << "Area( 5 N51:28 E000:27 22 )\n  Jump( :z )\n"
+            << 88;
+    }
+    void anEditGivesTheProblemsOfACheckFromTheTop()
+    {
+        QFETCH(bool, openMif);
+        QFETCH(QPoint, at);
+        QFETCH(QString, typed);
+        QFETCH(int, startLine);
+        std::string text = openMif ? "Mif( %1 )\n" : "";
+        for (int i = 0; i < 30; ++i)
+            text += "Area( 5 N51:28 E000:27 22 )\n  Jump( :b" + std::to_string(i) + " )\nEndA\n";
+        pane->setUtf8Text(text);
+        check->checkNow();
+        pane->setCursorPosition(at.y(), at.x());
+        const QStringList lines = typed.split('\n');
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (i > 0)
+                QTest::keyClick(pane, Qt::Key_Return);
+            QTest::keyClicks(pane, lines[i]);
+        }
+        check->checkNow();
+        QCOMPARE(check->lastStartLine(), static_cast<std::size_t>(startLine));
+        const std::vector<scasm::Problem> whole = scasm::CheckSource(pane->utf8Text(), ScasmLexer::Commands());
+        auto describe = [](const std::vector<scasm::Problem>& problems) {
+            QStringList out;
+            for (const scasm::Problem& p : problems)
+                out << QStringLiteral("%1:%2-%3:%4 %5 %6")
+                           .arg(p.span.line)
+                           .arg(p.span.column)
+                           .arg(p.span.endLine)
+                           .arg(p.span.endColumn)
+                           .arg(p.severity == scasm::Severity::Error ? "error" : "warning",
+                                QString::fromStdString(p.message));
+            return out;
+        };
+        QCOMPARE(describe(check->problems()), describe(whole));
+        QCOMPARE(Rows(list).size(), static_cast<int>(whole.size()));
+        for (const scasm::Problem& p : whole) {
+            const int indicator =
+                p.severity == scasm::Severity::Error ? check->errorIndicator() : check->warningIndicator();
+            QVERIFY2(Marked(pane, indicator, static_cast<int>(p.span.line), static_cast<int>(p.span.column)),
+                     p.message.c_str());
+        }
+    }
+
     void aLoadRightAfterTypingIsCheckedWhole()
     {
         std::string text;
@@ -208,6 +265,48 @@ private slots:
         pane->setUtf8Text("Jump( x )\n");
         check->checkNow();
         QCOMPARE(Rows(list), (QStringList{"Line 1: Jump parameter 1 must be a label (:name), \"x\" given"}));
+    }
+
+    void aLoadDropsTheOldProblemsAtOnce()
+    {
+        QCOMPARE(check->problems().size(), 2u);
+        pane->setUtf8Text("Jump( x )\n");
+        // Rows of the old text would put the caret on lines that mean nothing now.
+        QVERIFY(Rows(list).isEmpty());
+        QCOMPARE(Child<QLabel>(main, "CheckCount")->text(), QStringLiteral("Checking\u2026"));
+        QVERIFY(!Marked(pane, check->errorIndicator(), 0, 6));
+        check->checkNow();
+        QCOMPARE(Rows(list), (QStringList{"Line 1: Jump parameter 1 must be a label (:name), \"x\" given"}));
+        QCOMPARE(Child<QLabel>(main, "CheckCount")->text(), QStringLiteral("1 error"));
+    }
+
+    void aLoadIsCheckedWhileKeysKeepComingAndTheKeysFromTheirBlock()
+    {
+        std::string text;
+        for (int i = 0; i < 50; ++i)
+            text += "Area( 5 N51:28 E000:27 22 )\n  Jump( :b" + std::to_string(i) + " )\nEndA\n";
+        pane->setUtf8Text(text);
+        pane->setCursorPosition(150, 0);
+        // A key every 100 ms, well within the pause after which typing is checked: the loaded
+        // text is checked all the same.
+        QSignalSpy finished(check, &SourceCheck::finished);
+        QTimer typist;
+        typist.setInterval(100);
+        connect(&typist, &QTimer::timeout, pane, [this] { QTest::keyClick(pane, Qt::Key_Space); });
+        typist.start();
+        QVERIFY(finished.wait(20000));
+        typist.stop();
+        QCOMPARE(check->lastStartLine(), 0u);
+        QCOMPARE(check->errorCount(), 50);
+        // The keys typed at the end are checked from the last block on, not from the top.
+        QTest::keyClick(pane, Qt::Key_Space);
+        check->checkNow();
+        QCOMPARE(check->lastStartLine(), 147u);
+        QCOMPARE(check->errorCount(), 50);
+        QVERIFY(Marked(pane, check->errorIndicator(), 1, 9));
+        QVERIFY(Marked(pane, check->errorIndicator(), 148, 9));
+        QCOMPARE(Rows(list).first(), QStringLiteral("Line 2: Label :b0 is not defined in its Area block"));
+        QCOMPARE(Rows(list).last(), QStringLiteral("Line 149: Label :b49 is not defined in its Area block"));
     }
 
     void anOpenedFileIsCheckedInSlices()

@@ -281,4 +281,54 @@ TEST(CheckSessions, AnEditBeforeEveryAreaStartsFromTheTop)
     EXPECT_EQ(Describe(session.problems()), "1:7 error kind: Jump parameter 1 must be a label (:name), \"x\" given\n");
 }
 
+// Statements that run over lines, lists and brackets left open, a string not closed: read in
+// chunks, wherever the chunks are cut, the problems are those of one reading from the top.
+std::string Tricky()
+{
+    const std::vector<std::string> pieces = {
+        Blocks(),
+        "Points( 0 ; first\n; one face\n 1 2 3\n 4 5 )\n",
+        "CallLibObj\n\n    ( 0 9797FC57 8A930060 11D14AC5 A028DC53 )\n",
+        "Uvar( $T [$T + (5 / 256)\n ] )\n",
+        "Name( \"open string )\nReturn\n",
+        "Header( 1 N52 N51 E1 E0 )\n",
+        "mif( %1 )\n melse\n melse\nmifend\n",
+        kArea + " Points( 0 [ :later - 1 ] 0 0 )\n:later\n Jump( :nowhere )\nEndA\nEndA\n",
+        "Synth 1 2\nBlock 177 0 zz 1111\n",
+        "RefPoint( 7 :a 1 N1 E1 V1= )\n",
+        ")\n",
+        "IfVarAnd( :a 28C\n Jump( :b\n\n; c\n Return\n",
+    };
+    std::string text;
+    for (std::size_t round = 0; round < 4; ++round)
+        for (std::size_t i = 0; i < pieces.size(); ++i)
+            text += pieces[(i + round * 5) % pieces.size()];
+    return text + "Jump( [ 1\n 2\n";
+}
+
+struct ChunkCase {
+    std::size_t chunkBytes;
+    unsigned threads;
+};
+
+void PrintTo(const ChunkCase& c, std::ostream* out)
+{
+    *out << c.chunkBytes << " bytes, " << c.threads << " threads";
+}
+
+class ChunkedReading : public testing::TestWithParam<ChunkCase> {};
+
+TEST_P(ChunkedReading, FindsWhatOneReadingFinds)
+{
+    const std::string text = Tricky();
+    const std::string whole = Describe(CheckSource(text, Commands()));
+    ASSERT_NE(whole, "");
+    EXPECT_EQ(Describe(CheckSourceInChunks(text, Commands(), GetParam().chunkBytes, GetParam().threads)), whole);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cuts, ChunkedReading,
+                         testing::Values(ChunkCase{1, 1}, ChunkCase{1, 3}, ChunkCase{3, 2}, ChunkCase{16, 3},
+                                         ChunkCase{50, 2}, ChunkCase{200, 4}, ChunkCase{1000, 3},
+                                         ChunkCase{100000, 2}));
+
 } // namespace
