@@ -110,7 +110,18 @@ SourceCheck::SourceCheck(TextPane* pane)
                             Sci::SC_MOD_BEFOREDELETE))
                     noteEdit(position);
             });
-    connect(pane_, &TextPane::textReplaced, this, [this] { replacedWhole_ = true; });
+    connect(pane_, &TextPane::textReplaced, this, [this] {
+        replacedWhole_ = true;
+        // The text checked is gone: a check of it stops, and its copy of the text, its saved
+        // states and problem lists go with their buffers (tens of megabytes for a large
+        // source), not only their contents.
+        slice_->stop();
+        running_ = false;
+        marking_ = false;
+        session_ = scasm::CheckSession(ScasmLexer::Commands());
+        std::vector<scasm::Problem>().swap(staging_);
+        std::vector<scasm::Problem>().swap(replaced_);
+    });
     connect(pane_, &QsciScintilla::textChanged, this, [this] { pause_->start(); });
     pause_->start();
 }
