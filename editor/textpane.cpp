@@ -105,6 +105,8 @@ bool EditsFromInput(QEvent::Type type)
 
 // A text this large leaves buffers behind that are worth giving back when it goes.
 constexpr long kLargeText = 256L * 1024;
+// Room left after a loaded text for the first edits, in the text and in its styles.
+constexpr std::size_t kLoadHeadroom = 64 * 1024;
 // When the memory of a dropped large text is handed back a second time.
 constexpr int kReleaseAgainMs = 2000;
 // When the lexer's idle work begins after a load and after an edit.
@@ -332,7 +334,7 @@ void TextPane::setUtf8Text(std::string_view text)
     if (!text.empty()) {
         // Room for the first edits after the load: without it the first key typed copies
         // the whole buffer to make space.
-        const std::size_t headroom = std::min<std::size_t>(text.size(), 256 * 1024);
+        const std::size_t headroom = std::min<std::size_t>(text.size(), kLoadHeadroom);
         SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(text.size() + headroom + 1));
         SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(text.size()), text.data());
     }
@@ -344,6 +346,9 @@ void TextPane::setUtf8Text(std::string_view text)
     // The load itself sent no notification: tell the listeners once.
     emit textReplaced();
     emit textChanged();
+    // What the read and decode of a large text left free in the heap goes back as well.
+    if (text.size() > static_cast<std::size_t>(kLargeText))
+        ReleaseFreedMemory();
     // The states of a large source's lines are worked out while the program is idle.
     if (highlighting())
         lexer_->scheduleIdleWork(kIdleAfterLoadMs);
