@@ -143,7 +143,7 @@ constexpr long kIdleLines = 5000;
 // Styles are written in pieces of about this many bytes, so the buffer stays small.
 constexpr std::size_t kStyleChunk = 256 * 1024;
 // Time of one idle slice: short enough that a key waits no longer than a frame.
-constexpr qint64 kSliceNs = 8'000'000;
+constexpr qint64 kSliceNs = 4'000'000;
 
 unsigned long U(long v)
 {
