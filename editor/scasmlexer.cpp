@@ -142,6 +142,8 @@ constexpr long kStyleAbove = 100;
 constexpr long kIdleLines = 5000;
 // Styles are written in pieces of about this many bytes, so the buffer stays small.
 constexpr std::size_t kStyleChunk = 256 * 1024;
+// Time a jump spends on the states of the lines it passes over.
+constexpr qint64 kJumpBudgetNs = 2'000'000;
 // Time of one idle slice: short enough that a key waits no longer than a frame.
 constexpr qint64 kSliceNs = 4'000'000;
 
@@ -246,14 +248,27 @@ void ScasmLexer::styleText(int start, int end)
     const long shown = Send(ed, Sci::SCI_DOCLINEFROMVISIBLE, U(Send(ed, Sci::SCI_GETFIRSTVISIBLELINE)));
     const long styleFrom = shown - kStyleAbove;
     if (styleFrom - first > kSkipLines && last >= shown) {
-        statePass(first, styleFrom);
-        styleLines(styleFrom, last);
+        // The states of the lines between are worked out for as long as a jump may take;
+        // what is left, the idle passes do. Meanwhile the lines shown are styled from a
+        // guess: no open parameter list where their styling starts (the first statement
+        // below ends any list anyway). They stay after the styled end, so the state pass
+        // reaches them, marks them pending and they are styled again from their true state.
+        const long reached = statePass(first, styleFrom, kJumpBudgetNs);
+        if (reached >= styleFrom) {
+            styleLines(styleFrom, last);
+        } else {
+            const long styledEnd = Send(ed, Sci::SCI_GETENDSTYLED);
+            styleLines(styleFrom, last, true);
+            Send(ed, Sci::SCI_STARTSTYLING, U(styledEnd), 0);
+            if (idleWorkDone())
+                scheduleIdleWork(0);
+        }
     } else {
         styleLines(first, last);
     }
 }
 
-void ScasmLexer::styleLines(long first, long last)
+void ScasmLexer::styleLines(long first, long last, bool guessed)
 {
     QsciScintilla* ed = editor();
     const long length = Send(ed, Sci::SCI_GETLENGTH);
@@ -265,7 +280,7 @@ void ScasmLexer::styleLines(long first, long last)
     const long to = LineStart(ed, last + 1, lineCount, length);
     const std::string_view text = Range(ed, from, to);
     const std::size_t size = text.size();
-    scasm::LineState state = StateBefore(ed, first);
+    scasm::LineState state = guessed ? 0 : StateBefore(ed, first);
     const scasm::CommandSet& commands = Commands();
     // Styles go to Scintilla in pieces of whole lines; the buffer holds one piece.
     std::size_t pieceStart = 0;
@@ -293,7 +308,8 @@ void ScasmLexer::styleLines(long first, long last)
         scasm::LineInfo info = scasm::LexLine(text.substr(pos, lineEnd - pos), state, commands, out);
         if (lf != std::string_view::npos)
             out[lineEnd - pos] = scasm::kDefault;
-        StoreLine(ed, line, info, false);
+        if (!guessed)
+            StoreLine(ed, line, info, false);
         state = info.endState;
         ++line;
         pos = lineStop;

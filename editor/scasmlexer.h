@@ -65,8 +65,9 @@ public:
     void forgetLineEdits();
 
 private:
-    // Styles lines [first, last] from the state line first - 1 left.
-    void styleLines(long first, long last);
+    // Styles lines [first, last] from the state line first - 1 left; `guessed`: from the
+    // state of the first line of a document, storing no states or fold levels.
+    void styleLines(long first, long last, bool guessed = false);
     // Works out the states and fold levels of lines [first, end) without styles, marking them
     // pending, and moves Scintilla's styled end to the start of the line it stopped before.
     // With `budgetNs` > 0 it stops when that time is spent. Returns the line it stopped before.
