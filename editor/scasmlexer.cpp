@@ -142,8 +142,9 @@ constexpr long kStyleAbove = 100;
 constexpr long kIdleLines = 5000;
 // Styles are written in pieces of about this many bytes, so the buffer stays small.
 constexpr std::size_t kStyleChunk = 256 * 1024;
-// Time a jump spends on the states of the lines it passes over.
-constexpr qint64 kJumpBudgetNs = 2'000'000;
+// A jump over at most this many lines works out their states before it styles the lines
+// shown (a few milliseconds); a longer one styles them from a guess.
+constexpr long kJumpLines = 20000;
 // Time of one idle slice: short enough that a key waits no longer than a frame.
 constexpr qint64 kSliceNs = 4'000'000;
 
@@ -248,13 +249,13 @@ void ScasmLexer::styleText(int start, int end)
     const long shown = Send(ed, Sci::SCI_DOCLINEFROMVISIBLE, U(Send(ed, Sci::SCI_GETFIRSTVISIBLELINE)));
     const long styleFrom = shown - kStyleAbove;
     if (styleFrom - first > kSkipLines && last >= shown) {
-        // The states of the lines between are worked out for as long as a jump may take;
-        // what is left, the idle passes do. Meanwhile the lines shown are styled from a
-        // guess: no open parameter list where their styling starts (the first statement
+        // The states of the lines between are worked out at once when they are few enough;
+        // else the idle passes work them out, and meanwhile the lines shown are styled from
+        // a guess: no open parameter list where their styling starts (the first statement
         // below ends any list anyway). They stay after the styled end, so the state pass
         // reaches them, marks them pending and they are styled again from their true state.
-        const long reached = statePass(first, styleFrom, kJumpBudgetNs);
-        if (reached >= styleFrom) {
+        if (styleFrom - first <= kJumpLines) {
+            statePass(first, styleFrom);
             styleLines(styleFrom, last);
         } else {
             const long styledEnd = Send(ed, Sci::SCI_GETENDSTYLED);
@@ -332,13 +333,15 @@ long ScasmLexer::statePass(long first, long end, qint64 budgetNs)
         return first;
     QElapsedTimer clock;
     clock.start();
-    // Each new line state and fold level makes Scintilla ask for a repaint of the view; one
-    // repaint follows anyway.
+    // Each new line state and fold level makes Scintilla ask for a repaint of the view: those
+    // requests are held back, and the view is repainted once afterwards when the lines passed
+    // over reach the lines shown. (The attribute is set directly: turning updates on again
+    // through setUpdatesEnabled() repaints the whole view every time, after every slice.)
     // Nor does anybody listen for changes of line states and fold levels but the pane's
     // folding, which StoreLine() serves.
     QWidget* view = ed->viewport();
-    const bool updates = view->updatesEnabled();
-    view->setUpdatesEnabled(false);
+    const bool held = view->testAttribute(Qt::WA_UpdatesDisabled);
+    view->setAttribute(Qt::WA_UpdatesDisabled, true);
     const long mask = Send(ed, Sci::SCI_GETMODEVENTMASK);
     Send(ed, Sci::SCI_SETMODEVENTMASK, U(mask & ~(Sci::SC_MOD_CHANGELINESTATE | Sci::SC_MOD_CHANGEFOLD)));
     const long from = LineStart(ed, first, lineCount, length);
@@ -367,7 +370,14 @@ long ScasmLexer::statePass(long first, long end, qint64 budgetNs)
             break;
     }
     Send(ed, Sci::SCI_SETMODEVENTMASK, U(mask));
-    view->setUpdatesEnabled(updates);
+    view->setAttribute(Qt::WA_UpdatesDisabled, held);
+    if (!held) {
+        const long firstShown = Send(ed, Sci::SCI_DOCLINEFROMVISIBLE, U(Send(ed, Sci::SCI_GETFIRSTVISIBLELINE)));
+        const long lastShown = Send(ed, Sci::SCI_DOCLINEFROMVISIBLE,
+                                    U(Send(ed, Sci::SCI_GETFIRSTVISIBLELINE) + Send(ed, Sci::SCI_LINESONSCREEN) + 1));
+        if (first <= lastShown && line > firstShown - kStyleAbove)
+            view->update();
+    }
     // Scintilla takes everything before its styled end as done: the next request for styles
     // starts after these lines.
     Send(ed, Sci::SCI_STARTSTYLING, U(line < lineCount ? from + static_cast<long>(pos) : length), 0);
@@ -488,6 +498,12 @@ void ScasmLexer::scheduleIdleWork(int delayMs)
         idle_->setSingleShot(true);
         connect(idle_, &QTimer::timeout, this, [this] { idleSlice(); });
     }
+    // The states of the lines not reached yet are worked out on, edit or not: a slice is
+    // short, and what needs them (completion, a jump) would otherwise work them out at once.
+    QsciScintilla* ed = editor();
+    if (idle_->isActive() && idle_->remainingTime() <= delayMs &&
+        Send(ed, Sci::SCI_GETENDSTYLED) < Send(ed, Sci::SCI_GETLENGTH))
+        return;
     idleStyleLine_ = 0;
     idle_->start(delayMs);
 }

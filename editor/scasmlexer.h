@@ -51,7 +51,8 @@ public:
     void styleAll();
     // Works in idle slices on a large document: first the line states not known yet, then
     // the pending styles, beginning `delayMs` from now (again, when it was scheduled before).
-    // A load starts it soon, every edit puts it off a little.
+    // A load starts it soon, every edit puts it off a little, except a pass over the line
+    // states that is under way: that goes on.
     void scheduleIdleWork(int delayMs);
     bool idleWorkDone() const;
 
