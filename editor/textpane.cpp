@@ -348,12 +348,14 @@ void TextPane::setUtf8Text(std::string_view text)
     // The load itself sent no notification: tell the listeners once.
     emit textReplaced();
     emit textChanged();
-    // What the read and decode of a large text left free in the heap goes back as well.
-    if (text.size() > static_cast<std::size_t>(kLargeText))
-        ReleaseFreedMemory();
     // The states of a large source's lines are worked out while the program is idle.
     if (highlighting())
         lexer_->scheduleIdleWork(kIdleAfterLoadMs);
+}
+
+void TextPane::releaseFreedMemory()
+{
+    ReleaseFreedMemory();
 }
 
 std::vector<std::string> TextPane::lines() const
