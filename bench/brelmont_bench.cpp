@@ -33,6 +33,7 @@
 #include <fstream>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 using namespace brelmont;
@@ -328,8 +329,9 @@ int main(int argc, char** argv)
 
     // 60 keys at the end of the source, one every 150 ms, while the recovery keeps the
     // unsaved document (every 3 s). A key is timed from when it is due until it is painted:
-    // a recovery write that holds the program up delays it.
-    {
+    // a recovery write, an idle slice of the lexer or a slice of the check that holds the
+    // program up delays it. Returns the slowest key and the median.
+    auto sixtyKeys = [&] {
         pane->setUtf8Text({});
         main->document()->open(QString::fromStdString(path));
         paint();
@@ -337,7 +339,6 @@ int main(int argc, char** argv)
         auto* keeper = new RecoveryKeeper(main);
         QElapsedTimer clock;
         clock.start();
-        double slowest = 0;
         std::vector<double> keys;
         for (int k = 0; k < 60; ++k) {
             const qint64 due = (k + 1) * 150;
@@ -347,14 +348,16 @@ int main(int argc, char** argv)
                 loop.exec();
             }
             key(Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-            const double ms = static_cast<double>(clock.nsecsElapsed() - due * 1000000) / 1e6;
-            keys.push_back(ms);
-            slowest = std::max(slowest, ms);
+            keys.push_back(static_cast<double>(clock.nsecsElapsed() - due * 1000000) / 1e6);
         }
-        Row("slowest of 60 keys, recovery on", slowest, "ms", 16, "< 16 ms");
-        std::printf("%-34s %10.3f ms\n", "  their median", Median(keys));
         delete keeper;
         pane->setModified(false);
+        return std::make_pair(worst(keys), Median(keys));
+    };
+    {
+        const auto [slowest, median] = sixtyKeys();
+        Row("slowest of 60 keys, recovery on", slowest, "ms", 16, "< 16 ms");
+        std::printf("%-34s %10.3f ms\n", "  their median", median);
     }
 
     t.restart();
@@ -364,6 +367,14 @@ int main(int argc, char** argv)
     t.restart();
     std::size_t labels = main->sourceEditing()->labelDefinitions().size();
     std::printf("%-34s %10.3f ms  (%zu labels)\n", "all label definitions (go to label)", Seconds(t) * 1000, labels);
+    // The 60 keys again with the checker deaf to the pane (it starts no check): what the
+    // editor and the recovery cost a key, apart from the slices of the check.
+    QObject::disconnect(pane, nullptr, main->sourceCheck(), nullptr);
+    {
+        const auto [slowest, median] = sixtyKeys();
+        Row("  slowest of 60 keys, no check", slowest, "ms", 16, "< 16 ms");
+        std::printf("%-34s %10.3f ms\n", "  their median", median);
+    }
     // One line as large as a file: opened and shown, beside a file of ordinary lines of the
     // same size. The line's layout takes about a second a megabyte, so the size is 5 MB
     // unless BENCH_LONG_MB says otherwise, and the line is opened once.
