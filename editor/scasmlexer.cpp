@@ -146,7 +146,7 @@ constexpr std::size_t kStyleChunk = 256 * 1024;
 // shown (a few milliseconds); a longer one styles them from a guess.
 constexpr long kJumpLines = 20000;
 // Time of one idle slice: short enough that a key waits no longer than a frame.
-constexpr qint64 kSliceNs = 4'000'000;
+constexpr qint64 kSliceNs = 2'500'000;
 
 unsigned long U(long v)
 {
@@ -366,7 +366,7 @@ long ScasmLexer::statePass(long first, long end, qint64 budgetNs)
         state = info.endState;
         ++line;
         pos = lf == std::string_view::npos ? text.size() : lf + 1;
-        if (budgetNs > 0 && (line & 255) == 0 && clock.nsecsElapsed() > budgetNs)
+        if (budgetNs > 0 && (line & 63) == 0 && clock.nsecsElapsed() > budgetNs)
             break;
     }
     Send(ed, Sci::SCI_SETMODEVENTMASK, U(mask));
@@ -538,7 +538,7 @@ void ScasmLexer::idleSlice()
         while (next < stop && !Pending(ed, next))
             ++next;
         if (next < stop) {
-            const long runEnd = std::min(lineCount - 1, next + 2000);
+            const long runEnd = std::min(lineCount - 1, next + 500);
             stylePendingLines(next, runEnd);
             stop = runEnd + 1;
         }
