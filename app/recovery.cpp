@@ -34,6 +34,8 @@ const QByteArray kMagic = "Brelmont recovery file 1";
 // The three header lines fit in this many bytes (two percent-encoded paths of PATH_MAX); a
 // start reads no more than this of a file it does not recover.
 constexpr qint64 kHeaderLimit = 64 * 1024;
+// A file image larger than this gets its room made on the worker before the copy.
+constexpr std::size_t kRoomOnWorker = 1024 * 1024;
 // Files moved out of the recovery folder because they are not recovery files (or are damaged).
 const QString kSetAside = QStringLiteral("set-aside");
 
@@ -242,10 +244,32 @@ void RecoveryKeeper::setWriter(Writer writer)
     writer_ = std::move(writer);
 }
 
-std::string RecoveryKeeper::takeText(quint64& changes) const
+std::size_t RecoveryKeeper::imageSize() const
+{
+    return HeaderOf(main_->document()->name()).size() +
+           static_cast<std::size_t>(main_->editor()->SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
+}
+
+void RecoveryKeeper::fillImage(quint64& changes)
 {
     changes = changes_;
-    return main_->editor()->utf8Text();
+    TextPane* pane = main_->editor();
+    const std::string header = HeaderOf(main_->document()->name());
+    const long length = pane->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+    image_.reserve(header.size() + static_cast<std::size_t>(length));
+    image_.assign(header);
+    // The text in its two parts on either side of the buffer's gap: taken like this the gap
+    // stays where the user types (a pointer to the whole text would move it to the end).
+    const long gap = std::clamp(pane->SendScintilla(QsciScintillaBase::SCI_GETGAPPOSITION), 0L, length);
+    auto append = [&](long from, long to) {
+        if (to <= from)
+            return;
+        const auto* data = reinterpret_cast<const char*>(
+            pane->SendScintilla(QsciScintillaBase::SCI_GETRANGEPOINTER, static_cast<unsigned long>(from), to - from));
+        image_.append(data, static_cast<std::size_t>(to - from));
+    };
+    append(0, gap);
+    append(gap, length);
 }
 
 void RecoveryKeeper::writeNow() noexcept
@@ -259,9 +283,9 @@ void RecoveryKeeper::writeNow() noexcept
         if (onDisk_ && written_ == changes_)
             return;
         Job job;
-        const std::string text = takeText(job.changes);
+        fillImage(job.changes);
         try {
-            writer_(LocalPath(path_), HeaderOf(main_->document()->name()) + text);
+            writer_(LocalPath(path_), image_);
         } catch (const std::exception& e) {
             job.error = QString::fromUtf8(e.what());
         }
@@ -285,30 +309,50 @@ bool RecoveryKeeper::writeInBackground() noexcept
         }
         if (onDisk_ && written_ == changes_)
             return false;
-        // The one step on this thread: a copy of the text. Joining it to its header, the
-        // write and the fsync happen on the worker.
+        // Collected on the GUI thread; the keeper waits for a job before it goes, and a call
+        // queued for a deleted object is dropped. After the room for the image, the write.
+        auto collect = [this] {
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (finishRunning())
+                        writeInBackground();
+                },
+                Qt::QueuedConnection);
+        };
+        const std::size_t needed = imageSize();
+        if (image_.capacity() < needed && needed > kRoomOnWorker) {
+            // Room for the image and for some growth of the text, made on the worker.
+            const std::size_t room = needed + needed / 16 + 64 * 1024;
+            running_ = std::async(std::launch::async, [room, collect] {
+                Job job;
+                job.madeRoom = true;
+                try {
+                    job.room.resize(room); // writes every page once
+                    job.room.clear();
+                } catch (...) {
+                    job.room = std::string(); // the write copies into what there is
+                }
+                collect();
+                return job;
+            });
+            return true;
+        }
+        // The one step on this thread: the copy of the text into the image. The write and the
+        // fsync happen on the worker, which alone reads the image until it is collected.
         quint64 changes = 0;
-        std::string text = takeText(changes);
-        std::string header = HeaderOf(main_->document()->name());
-        running_ = std::async(std::launch::async, [this, writer = writer_, path = LocalPath(path_),
-                                                   header = std::move(header), text = std::move(text), changes] {
+        fillImage(changes);
+        running_ = std::async(std::launch::async, [this, writer = writer_, path = LocalPath(path_), changes, collect] {
             Job job;
             job.changes = changes;
             try {
-                std::string bytes;
-                bytes.reserve(header.size() + text.size());
-                bytes += header;
-                bytes += text;
-                writer(path, bytes);
+                writer(path, image_);
             } catch (const std::exception& e) {
                 job.error = QString::fromUtf8(e.what());
             } catch (...) {
                 job.error = QStringLiteral("unknown failure");
             }
-            // Collected on the GUI thread; the keeper waits for this job before it goes, and
-            // a call queued for a deleted object is dropped.
-            QMetaObject::invokeMethod(
-                this, [this] { finishRunning(); }, Qt::QueuedConnection);
+            collect();
             return job;
         });
         return true;
@@ -317,14 +361,21 @@ bool RecoveryKeeper::writeInBackground() noexcept
     }
 }
 
-void RecoveryKeeper::finishRunning() noexcept
+bool RecoveryKeeper::finishRunning() noexcept
 {
     if (!running_.valid())
-        return;
+        return false;
     try {
-        takeResult(running_.get());
+        Job job = running_.get();
+        if (job.madeRoom) {
+            if (job.room.capacity() > image_.capacity())
+                image_.swap(job.room);
+            return true;
+        }
+        takeResult(job);
     } catch (...) {
     }
+    return false;
 }
 
 void RecoveryKeeper::takeResult(const Job& job)
@@ -365,6 +416,7 @@ void RecoveryKeeper::remove() noexcept
     finishRunning();
     QFile::remove(path_);
     onDisk_ = false;
+    std::string().swap(image_);
 }
 
 void OfferRecovery(TForm1* main, RecoveryKeeper& keeper)

@@ -10,7 +10,10 @@
 // The timed writes run off the GUI thread: the text is copied in one step, the write and its
 // fsync run on a worker, and a tick that finds a write still running is skipped. Before a
 // box, and before the file is removed, the running write is waited for, so what the promises
-// say holds whatever the worker is doing.
+// say holds whatever the worker is doing. The copy goes into a file image kept from one write
+// to the next; when it needs more room, the worker makes that room first (allocating and
+// touching the pages of a large text takes longer than a frame), so the step on the GUI
+// thread is a plain copy.
 //
 // Each running program has a file of its own (named after its working folder and its process)
 // and holds a lock beside it, so two programs never write over each other's file and a start
@@ -73,12 +76,18 @@ signals:
 private:
     struct Job {
         quint64 changes = 0;
-        QString error; // empty when the write succeeded
+        QString error;         // empty when the write succeeded
+        bool madeRoom = false; // no write: `room` is a larger image, its pages touched
+        std::string room;
     };
-    // Copies the document into a ready file image, with the count of changes it holds.
-    std::string takeText(quint64& changes) const;
-    // Waits for the running write, if any, and takes its result.
-    void finishRunning() noexcept;
+    // The size of the file image of the document now.
+    std::size_t imageSize() const;
+    // Copies the header and the document into image_ (which must have room for it), with
+    // the count of changes it holds.
+    void fillImage(quint64& changes);
+    // Waits for the running write, if any, and takes its result; true when it was the room
+    // for a write that is still to be started.
+    bool finishRunning() noexcept;
     void takeResult(const Job& job);
     void reportFailure(const QString& reason);
 
@@ -89,6 +98,9 @@ private:
     std::unique_ptr<QLockFile> lock_;
     Writer writer_;
     std::future<Job> running_;
+    // The last file image written (header and text); its room is kept while the document has
+    // unsaved changes, and given back when there is nothing left to recover.
+    std::string image_;
     quint64 changes_ = 1; // counts edits and renames of the document
     quint64 written_ = 0; // the count the recovery file holds
     bool onDisk_ = false;

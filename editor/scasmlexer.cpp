@@ -142,8 +142,11 @@ constexpr long kStyleAbove = 100;
 constexpr long kIdleLines = 5000;
 // Styles are written in pieces of about this many bytes, so the buffer stays small.
 constexpr std::size_t kStyleChunk = 256 * 1024;
+// A jump over at most this many lines works out their states before it styles the lines
+// shown (a few milliseconds); a longer one styles them from a guess.
+constexpr long kJumpLines = 20000;
 // Time of one idle slice: short enough that a key waits no longer than a frame.
-constexpr qint64 kSliceNs = 8'000'000;
+constexpr qint64 kSliceNs = 2'500'000;
 
 unsigned long U(long v)
 {
@@ -246,14 +249,27 @@ void ScasmLexer::styleText(int start, int end)
     const long shown = Send(ed, Sci::SCI_DOCLINEFROMVISIBLE, U(Send(ed, Sci::SCI_GETFIRSTVISIBLELINE)));
     const long styleFrom = shown - kStyleAbove;
     if (styleFrom - first > kSkipLines && last >= shown) {
-        statePass(first, styleFrom);
-        styleLines(styleFrom, last);
+        // The states of the lines between are worked out at once when they are few enough;
+        // else the idle passes work them out, and meanwhile the lines shown are styled from
+        // a guess: no open parameter list where their styling starts (the first statement
+        // below ends any list anyway). They stay after the styled end, so the state pass
+        // reaches them, marks them pending and they are styled again from their true state.
+        if (styleFrom - first <= kJumpLines) {
+            statePass(first, styleFrom);
+            styleLines(styleFrom, last);
+        } else {
+            const long styledEnd = Send(ed, Sci::SCI_GETENDSTYLED);
+            styleLines(styleFrom, last, true);
+            Send(ed, Sci::SCI_STARTSTYLING, U(styledEnd), 0);
+            if (idleWorkDone())
+                scheduleIdleWork(0);
+        }
     } else {
         styleLines(first, last);
     }
 }
 
-void ScasmLexer::styleLines(long first, long last)
+void ScasmLexer::styleLines(long first, long last, bool guessed)
 {
     QsciScintilla* ed = editor();
     const long length = Send(ed, Sci::SCI_GETLENGTH);
@@ -265,7 +281,7 @@ void ScasmLexer::styleLines(long first, long last)
     const long to = LineStart(ed, last + 1, lineCount, length);
     const std::string_view text = Range(ed, from, to);
     const std::size_t size = text.size();
-    scasm::LineState state = StateBefore(ed, first);
+    scasm::LineState state = guessed ? 0 : StateBefore(ed, first);
     const scasm::CommandSet& commands = Commands();
     // Styles go to Scintilla in pieces of whole lines; the buffer holds one piece.
     std::size_t pieceStart = 0;
@@ -293,7 +309,8 @@ void ScasmLexer::styleLines(long first, long last)
         scasm::LineInfo info = scasm::LexLine(text.substr(pos, lineEnd - pos), state, commands, out);
         if (lf != std::string_view::npos)
             out[lineEnd - pos] = scasm::kDefault;
-        StoreLine(ed, line, info, false);
+        if (!guessed)
+            StoreLine(ed, line, info, false);
         state = info.endState;
         ++line;
         pos = lineStop;
@@ -316,13 +333,15 @@ long ScasmLexer::statePass(long first, long end, qint64 budgetNs)
         return first;
     QElapsedTimer clock;
     clock.start();
-    // Each new line state and fold level makes Scintilla ask for a repaint of the view; one
-    // repaint follows anyway.
+    // Each new line state and fold level makes Scintilla ask for a repaint of the view: those
+    // requests are held back, and the view is repainted once afterwards when the lines passed
+    // over reach the lines shown. (The attribute is set directly: turning updates on again
+    // through setUpdatesEnabled() repaints the whole view every time, after every slice.)
     // Nor does anybody listen for changes of line states and fold levels but the pane's
     // folding, which StoreLine() serves.
     QWidget* view = ed->viewport();
-    const bool updates = view->updatesEnabled();
-    view->setUpdatesEnabled(false);
+    const bool held = view->testAttribute(Qt::WA_UpdatesDisabled);
+    view->setAttribute(Qt::WA_UpdatesDisabled, true);
     const long mask = Send(ed, Sci::SCI_GETMODEVENTMASK);
     Send(ed, Sci::SCI_SETMODEVENTMASK, U(mask & ~(Sci::SC_MOD_CHANGELINESTATE | Sci::SC_MOD_CHANGEFOLD)));
     const long from = LineStart(ed, first, lineCount, length);
@@ -347,11 +366,18 @@ long ScasmLexer::statePass(long first, long end, qint64 budgetNs)
         state = info.endState;
         ++line;
         pos = lf == std::string_view::npos ? text.size() : lf + 1;
-        if (budgetNs > 0 && (line & 255) == 0 && clock.nsecsElapsed() > budgetNs)
+        if (budgetNs > 0 && (line & 63) == 0 && clock.nsecsElapsed() > budgetNs)
             break;
     }
     Send(ed, Sci::SCI_SETMODEVENTMASK, U(mask));
-    view->setUpdatesEnabled(updates);
+    view->setAttribute(Qt::WA_UpdatesDisabled, held);
+    if (!held) {
+        const long firstShown = Send(ed, Sci::SCI_DOCLINEFROMVISIBLE, U(Send(ed, Sci::SCI_GETFIRSTVISIBLELINE)));
+        const long lastShown = Send(ed, Sci::SCI_DOCLINEFROMVISIBLE,
+                                    U(Send(ed, Sci::SCI_GETFIRSTVISIBLELINE) + Send(ed, Sci::SCI_LINESONSCREEN) + 1));
+        if (first <= lastShown && line > firstShown - kStyleAbove)
+            view->update();
+    }
     // Scintilla takes everything before its styled end as done: the next request for styles
     // starts after these lines.
     Send(ed, Sci::SCI_STARTSTYLING, U(line < lineCount ? from + static_cast<long>(pos) : length), 0);
@@ -472,6 +498,12 @@ void ScasmLexer::scheduleIdleWork(int delayMs)
         idle_->setSingleShot(true);
         connect(idle_, &QTimer::timeout, this, [this] { idleSlice(); });
     }
+    // The states of the lines not reached yet are worked out on, edit or not: a slice is
+    // short, and what needs them (completion, a jump) would otherwise work them out at once.
+    QsciScintilla* ed = editor();
+    if (idle_->isActive() && idle_->remainingTime() <= delayMs &&
+        Send(ed, Sci::SCI_GETENDSTYLED) < Send(ed, Sci::SCI_GETLENGTH))
+        return;
     idleStyleLine_ = 0;
     idle_->start(delayMs);
 }
@@ -506,7 +538,7 @@ void ScasmLexer::idleSlice()
         while (next < stop && !Pending(ed, next))
             ++next;
         if (next < stop) {
-            const long runEnd = std::min(lineCount - 1, next + 2000);
+            const long runEnd = std::min(lineCount - 1, next + 500);
             stylePendingLines(next, runEnd);
             stop = runEnd + 1;
         }

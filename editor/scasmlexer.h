@@ -51,7 +51,8 @@ public:
     void styleAll();
     // Works in idle slices on a large document: first the line states not known yet, then
     // the pending styles, beginning `delayMs` from now (again, when it was scheduled before).
-    // A load starts it soon, every edit puts it off a little.
+    // A load starts it soon, every edit puts it off a little, except a pass over the line
+    // states that is under way: that goes on.
     void scheduleIdleWork(int delayMs);
     bool idleWorkDone() const;
 
@@ -65,8 +66,9 @@ public:
     void forgetLineEdits();
 
 private:
-    // Styles lines [first, last] from the state line first - 1 left.
-    void styleLines(long first, long last);
+    // Styles lines [first, last] from the state line first - 1 left; `guessed`: from the
+    // state of the first line of a document, storing no states or fold levels.
+    void styleLines(long first, long last, bool guessed = false);
     // Works out the states and fold levels of lines [first, end) without styles, marking them
     // pending, and moves Scintilla's styled end to the start of the line it stopped before.
     // With `budgetNs` > 0 it stops when that time is spent. Returns the line it stopped before.

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 
 namespace brelmont {
 
@@ -29,6 +30,17 @@ namespace {
 std::string LocalPath(const QString& path)
 {
     return LocalFileName(path);
+}
+
+// A text read from a file into the pane. The decoded copy is dropped before the heap memory
+// that reading and decoding a large file left free goes back to the system.
+void LoadIntoPane(TextPane* pane, std::string text)
+{
+    const bool large = text.size() > 256 * 1024;
+    pane->setUtf8Text(text);
+    std::string().swap(text);
+    if (large)
+        TextPane::releaseFreedMemory();
 }
 
 } // namespace
@@ -115,9 +127,8 @@ void SourceDocument::FileOpenExecute()
 void SourceDocument::open(const QString& path)
 {
     QString full = QFileInfo(path).absoluteFilePath();
-    RemoveLeftoversOf(LocalPath(full));               // of a save that was killed
-    std::string text = ReadTextFile(LocalPath(full)); // throws before anything changes
-    pane_->setUtf8Text(text);
+    RemoveLeftoversOf(LocalPath(full));                 // of a save that was killed
+    LoadIntoPane(pane_, ReadTextFile(LocalPath(full))); // throws before anything changes
     setName(full);
 }
 
@@ -129,7 +140,7 @@ void SourceDocument::reload()
     const int firstVisible = pane_->firstVisibleLine();
     const auto caretLine = static_cast<int>(pane_->SendScintilla(
         QsciScintillaBase::SCI_LINEFROMPOSITION, pane_->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS)));
-    pane_->setUtf8Text(text);
+    LoadIntoPane(pane_, std::move(text));
     const auto lineCount = static_cast<int>(pane_->SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT));
     pane_->setCursorPosition(std::clamp(caretLine, 0, std::max(0, lineCount - 1)), 0);
     pane_->setFirstVisibleLine(firstVisible);

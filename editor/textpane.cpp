@@ -1,6 +1,7 @@
 #include "editor/textpane.h"
 
 #include "base/textfile.h"
+#include "base/utf8.h"
 #include "editor/scasmlexer.h"
 
 #include <QAccessible>
@@ -12,6 +13,7 @@
 #include <Qsci/qsciscintillabase.h>
 
 #include <algorithm>
+#include <cstring>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -105,6 +107,8 @@ bool EditsFromInput(QEvent::Type type)
 
 // A text this large leaves buffers behind that are worth giving back when it goes.
 constexpr long kLargeText = 256L * 1024;
+// Room left after a loaded text for the first edits, in the text and in its styles.
+constexpr std::size_t kLoadHeadroom = 64 * 1024;
 // When the memory of a dropped large text is handed back a second time.
 constexpr int kReleaseAgainMs = 2000;
 // When the lexer's idle work begins after a load and after an edit.
@@ -332,7 +336,7 @@ void TextPane::setUtf8Text(std::string_view text)
     if (!text.empty()) {
         // Room for the first edits after the load: without it the first key typed copies
         // the whole buffer to make space.
-        const std::size_t headroom = std::min<std::size_t>(text.size(), 256 * 1024);
+        const std::size_t headroom = std::min<std::size_t>(text.size(), kLoadHeadroom);
         SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(text.size() + headroom + 1));
         SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(text.size()), text.data());
     }
@@ -347,6 +351,11 @@ void TextPane::setUtf8Text(std::string_view text)
     // The states of a large source's lines are worked out while the program is idle.
     if (highlighting())
         lexer_->scheduleIdleWork(kIdleAfterLoadMs);
+}
+
+void TextPane::releaseFreedMemory()
+{
+    ReleaseFreedMemory();
 }
 
 std::vector<std::string> TextPane::lines() const
@@ -478,13 +487,28 @@ void TextPane::replaceRanges(const std::vector<std::pair<std::size_t, std::size_
     if (ranges.empty())
         return;
     const long linesBefore = SendScintilla(SCI_GETLINECOUNT);
+    // The ranges are in order: their lines are counted in one pass over the text.
+    const auto* data = reinterpret_cast<const char*>(SendScintilla(SCI_GETCHARACTERPOINTER));
+    auto lineFeeds = [data](std::size_t from, std::size_t to) {
+        long count = 0;
+        for (const char* p = data + from; p < data + to; ++count) {
+            p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(data + to - p)));
+            if (!p)
+                break;
+            ++p;
+        }
+        return count;
+    };
     // Edits inside lines that keep every line where it is: the lexer relexes only those lines
     // (and what their new states change).
     std::vector<long> editedLines;
     bool withinLines = highlighting() && utf8.find('\n') == std::string_view::npos;
+    long line = 0;
+    std::size_t counted = 0;
     for (std::size_t k = 0; withinLines && k < ranges.size(); ++k) {
-        const long line = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(ranges[k].first));
-        withinLines = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(ranges[k].second)) == line;
+        line += lineFeeds(counted, ranges[k].first);
+        counted = ranges[k].first;
+        withinLines = lineFeeds(ranges[k].first, ranges[k].second) == 0;
         editedLines.push_back(line);
     }
     if (withinLines)
@@ -497,11 +521,39 @@ void TextPane::replaceRanges(const std::vector<std::pair<std::size_t, std::size_
         SendScintilla(SCI_SETMODEVENTMASK, 0UL);
         view->setUpdatesEnabled(false);
     }
+    // What a range shares with the text at its start and its end stays: only the bytes
+    // between change ("Return" for "Ret" takes out "urn"), so each edit records less.
+    // Whole characters only: no edit begins or ends inside one.
+    auto inside = [](std::string_view t, std::size_t i) {
+        return i < t.size() && utf8::IsContinuation(static_cast<unsigned char>(t[i]));
+    };
+    std::vector<std::pair<std::size_t, std::size_t>> kept(ranges.size()); // bytes kept at start, end
+    for (std::size_t k = 0; k < ranges.size(); ++k) {
+        const std::string_view old(data + ranges[k].first, ranges[k].second - ranges[k].first);
+        std::size_t head = 0;
+        while (head < old.size() && head < utf8.size() && old[head] == utf8[head])
+            ++head;
+        while (head > 0 && (inside(old, head) || inside(utf8, head)))
+            --head;
+        std::size_t tail = 0;
+        while (tail < old.size() - head && tail < utf8.size() - head &&
+               old[old.size() - 1 - tail] == utf8[utf8.size() - 1 - tail])
+            ++tail;
+        while (tail > 0 && inside(old, old.size() - tail))
+            --tail;
+        kept[k] = {head, tail};
+    }
     SendScintilla(SCI_BEGINUNDOACTION);
     // From the last to the first: the ranges before each edit keep their positions.
-    for (auto r = ranges.rbegin(); r != ranges.rend(); ++r) {
-        SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(r->first), static_cast<long>(r->second));
-        SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(utf8.size()), utf8.data());
+    for (std::size_t k = ranges.size(); k-- > 0;) {
+        const auto [head, tail] = kept[k];
+        const std::size_t from = ranges[k].first + head;
+        const std::size_t to = ranges[k].second - tail;
+        const std::size_t length = utf8.size() - head - tail;
+        if (from == to && length == 0)
+            continue;
+        SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(from), static_cast<long>(to));
+        SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(length), utf8.data() + head);
     }
     SendScintilla(SCI_ENDUNDOACTION);
     if (withinLines)

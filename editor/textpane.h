@@ -28,6 +28,9 @@ public:
     // Replaces the whole content; the caret goes to the start, undo history and the
     // modified flag are reset.
     void setUtf8Text(std::string_view lfText);
+    // Hands the heap memory freed since back to the system (after a large text was loaded
+    // and the copies it was made from were dropped).
+    static void releaseFreedMemory();
 
     std::vector<std::string> lines() const;
     // Empties the pane (an undoable edit, like typing).

@@ -309,6 +309,29 @@ private slots:
         QCOMPARE(Rows(list).last(), QStringLiteral("Line 149: Label :b49 is not defined in its Area block"));
     }
 
+    void aTextLoadedWhileACheckRunsIsCheckedWhole()
+    {
+        std::string text;
+        for (int i = 0; i < 20000; ++i)
+            text += "Area( 5 N51:28 E000:27 22 )\n  Jump( x )\nEndA\n";
+        pane->setUtf8Text(text);
+        QSignalSpy finished(check, &SourceCheck::finished);
+        QElapsedTimer clock;
+        clock.start();
+        while (!check->checking() && clock.elapsed() < 20000)
+            QTest::qWait(1);
+        QVERIFY(check->checking());
+        // Another text replaces the one in the middle of its check.
+        pane->setUtf8Text(kFaulty);
+        while (finished.isEmpty() && clock.elapsed() < 20000)
+            QTest::qWait(1);
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(Rows(list), (QStringList{"Line 3: Label :nowhere is not defined in its Area block",
+                                          "Line 5: EndA closes no block: the last Area block is already closed"}));
+        QVERIFY(Marked(pane, check->errorIndicator(), 2, 8));
+        QVERIFY(Marked(pane, check->warningIndicator(), 4, 0));
+    }
+
     void anOpenedFileIsCheckedInSlices()
     {
         std::string text = "mif( %1 )\n";

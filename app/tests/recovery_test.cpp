@@ -600,6 +600,33 @@ private slots:
         QVERIFY(!keeper->writeInBackground());
     }
 
+    void aLargeTextIsWrittenWholeWhereverItIsTyped()
+    {
+        // Megabytes of text, typed into in the middle: the file holds the header and every byte.
+        std::string text;
+        for (int i = 0; text.size() < 3 * 1024 * 1024; ++i)
+            text += "  Area( 5 N51:28 E000:27 22 ) ; line " + std::to_string(i) + "\n";
+        TextPane* pane = main->editor();
+        pane->setUtf8Text(text);
+        pane->setFocus();
+        pane->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, static_cast<unsigned long>(text.size() / 2));
+        QTest::keyClicks(pane, QStringLiteral("typed"));
+        QSignalSpy finished(keeper, &RecoveryKeeper::writeFinished);
+        QVERIFY(keeper->writeInBackground());
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(finished.size(), 1);
+        const QByteArray bytes = FileBytes(keeper->filePath());
+        const QByteArray expected = QByteArray::fromStdString(pane->utf8Text());
+        QVERIFY(bytes.startsWith("Brelmont recovery file 1\n"));
+        QVERIFY(bytes.endsWith(expected));
+        // Typed again at the start: the next write holds that too.
+        pane->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, 0UL);
+        QTest::keyClicks(pane, QStringLiteral("first "));
+        QVERIFY(keeper->writeInBackground());
+        QVERIFY(finished.wait(10000));
+        QVERIFY(FileBytes(keeper->filePath()).endsWith(QByteArray::fromStdString(pane->utf8Text())));
+    }
+
     void aBoxWaitsForTheRunningWriteAndWritesTheLatestText()
     {
         Gate gate;

@@ -395,6 +395,54 @@ private slots:
         QCOMPARE(editor()->utf8Text(), before);
     }
 
+    // Each match becomes the replacement, whatever the two share at their start or end,
+    // and one undo gives the text back.
+    void replaceAllOfTextsThatShareAPart_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("findText");
+        QTest::addColumn<QString>("replacement");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("a shorter word, any case") << "Return ; RETURN ; return\n"
+                                                  << "return"
+                                                  << "Ret"
+                                                  << "Ret ; Ret ; Ret\n";
+        QTest::newRow("the same end") << "cats hats\n"
+                                      << "ats"
+                                      << "ts"
+                                      << "cts hts\n";
+        QTest::newRow("the match inside the replacement") << "ab xab\n"
+                                                          << "ab"
+                                                          << "aab"
+                                                          << "aab xaab\n";
+        QTest::newRow("characters with the same first bytes")
+            << QString::fromUtf8("a\u2190b\u2190 M\u00e4dchen\n") << QString::fromUtf8("\u2190")
+            << QString::fromUtf8("\u2192") << QString::fromUtf8("a\u2192b\u2192 M\u00e4dchen\n");
+        QTest::newRow("a character for one with the same first byte")
+            << QString::fromUtf8("M\u00e4dchen \u00e4\n") << QString::fromUtf8("\u00e4") << QString::fromUtf8("\u00f6")
+            << QString::fromUtf8("M\u00f6dchen \u00f6\n");
+        QTest::newRow("the match itself") << "same same\n"
+                                          << "same"
+                                          << "same"
+                                          << "same same\n";
+    }
+    void replaceAllOfTextsThatShareAPart()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, findText);
+        QFETCH(QString, replacement);
+        QFETCH(QString, result);
+        const QByteArray before = text.toUtf8();
+        load(before.constData());
+        editor()->setModified(false);
+        prepare(replace, findText);
+        Child<QLineEdit>(replace, "ReplaceText")->setText(replacement);
+        Click(replace, "ReplaceAll");
+        QCOMPARE(QString::fromStdString(editor()->utf8Text()), result);
+        editor()->undo();
+        QCOMPARE(QString::fromStdString(editor()->utf8Text()), text);
+    }
+
     void replaceAllFromTheCaretWithWholeWordsAndCase()
     {
         load("cat Cat\ncat cats Cat cat\n", 8);

@@ -59,10 +59,10 @@ QColor Back(TextPane* pane, int style)
 
 // A large source (about 9,000 lines) of blocks, lists over several lines, one list left open
 // and labels in and out of lists: a line styled from a wrong state shows in its styles.
-std::string LargeSource()
+std::string LargeSource(int blocks = 600)
 {
     std::string out;
-    for (int i = 0; i < 600; ++i) {
+    for (int i = 0; i < blocks; ++i) {
         const std::string n = std::to_string(i);
         out += "Area( 5 N51:28:12 E000:27:3 22 ) ; block " + n +
                "\n"
@@ -248,13 +248,19 @@ private slots:
     void aJumpStylesAsStylingFromTheTopDoes_data()
     {
         QTest::addColumn<QString>("jump");
-        QTest::newRow("Ctrl+End") << "end";
-        QTest::newRow("go to a line in the middle") << "middle";
+        QTest::addColumn<int>("blocks");
+        QTest::newRow("Ctrl+End") << "end" << 600;
+        QTest::newRow("go to a line in the middle") << "middle" << 600;
+        // Too many lines to pass over at once: the lines shown are styled before the states
+        // above them are known.
+        QTest::newRow("Ctrl+End, 130,000 lines") << "end" << 8000;
+        QTest::newRow("go to the middle, 130,000 lines") << "middle" << 8000;
     }
     void aJumpStylesAsStylingFromTheTopDoes()
     {
         QFETCH(QString, jump);
-        std::string text = LargeSource();
+        QFETCH(int, blocks);
+        std::string text = LargeSource(blocks);
         TextPane reference(nullptr, QStringLiteral("Reference"));
         auto referenceOf = [&reference](const std::string& source) {
             reference.setUtf8Text(source);
@@ -277,8 +283,9 @@ private slots:
         const auto [first, last] = LinesShown(pane);
         QVERIFY(first > 1000);
         QCOMPARE(StylesOf(pane, first, last), StylesOf(&reference, first, last));
-        // The lines passed over were not styled.
-        QVERIFY(StylesPending(pane, 200));
+        // The lines passed over were not styled (a short jump gave them their states).
+        if (blocks == 600)
+            QVERIFY(StylesPending(pane, 200));
         QVERIFY(StylesOf(pane, 200, 210) != StylesOf(&reference, 200, 210));
         // Scrolled into view, they are.
         pane->setFirstVisibleLine(200);
