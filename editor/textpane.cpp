@@ -217,6 +217,11 @@ TextPane::TextPane(QWidget* parent, const QString& objectName) : QsciScintilla(p
     SendScintilla(SCI_SETSCROLLWIDTH, 1);
     SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1);
     SendScintilla(SCI_SETENDATLASTLINE, 1);
+    // The layouts of the lines on screen are kept between paints. Keeping only the caret's
+    // line, each paint lays a very long line out again from its first character (through Qt's
+    // text layout, about half a second a megabyte), and the open of a file of one such line
+    // lays it out three times before it shows.
+    SendScintilla(SCI_SETLAYOUTCACHE, SC_CACHE_PAGE);
 }
 
 namespace {
@@ -338,6 +343,15 @@ void TextPane::setUtf8Text(std::string_view text)
     }
     SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(mask));
     SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
+    // The caret is placed once the lines shown first have their styles: placing it lays its
+    // line out, and a layout made before the styles is made again when they come, which for
+    // a line of megabytes is seconds.
+    if (highlighting()) {
+        const long lines = SendScintilla(SCI_GETLINECOUNT);
+        const long shown = std::min(lines, SendScintilla(SCI_LINESONSCREEN) + 1);
+        SendScintilla(SCI_COLOURISE, 0UL,
+                      shown < lines ? SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(shown)) : -1L);
+    }
     SendScintilla(SCI_GOTOPOS, 0);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_SETSAVEPOINT);
