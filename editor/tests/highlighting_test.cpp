@@ -92,6 +92,17 @@ std::string LargeSource()
     return out;
 }
 
+// Ordinary lines around one line of megabytes whose statements end in a list it leaves open:
+// the lines after it are styled from the state it ends in.
+std::string LongLineSource()
+{
+    std::string line = "Area( 5 N51:28:12 E000:27:3 22 )";
+    while (line.size() < 1536 * 1024)
+        line += " Jump( :next@ ) Uvar( $H [ %10 * 2 ] ) TextureList( 0 \"a.bmp\" ) IfVarAnd( :ret@ 28C FFFE )";
+    line += " Points( 0";
+    return "; before\n:start\n" + line + "\n  :inlist EF 2 \"a ( b\"\n )\nEndA\nReturn\n";
+}
+
 // Style numbers of the lines [first, last] of a pane, and their fold levels.
 QByteArray StylesOf(TextPane* pane, long first, long last)
 {
@@ -357,6 +368,56 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(pane->scasmLexer()->idleWorkDone(), 20000);
         QCOMPARE(FoldLevelsOf(pane), FoldLevelsOf(&reference));
         QCOMPARE(StylesOf(pane, 0, lines - 1), StylesOf(&reference, 0, lines - 1));
+        pane->setUtf8Text({});
+    }
+
+    // A load shows its first lines as styling from the top gives them, a line of megabytes
+    // (highlighted like any other) included, and so does an edit at the end of that line.
+    void aLoadShowsItsLinesStyledAsFromTheTop_data()
+    {
+        QTest::addColumn<bool>("longLine");
+        QTest::newRow("ordinary lines") << false;
+        QTest::newRow("a line of megabytes") << true;
+    }
+    void aLoadShowsItsLinesStyledAsFromTheTop()
+    {
+        QFETCH(bool, longLine);
+        std::string text = longLine ? LongLineSource() : LargeSource();
+        TextPane reference(nullptr, QStringLiteral("Reference"));
+        auto referenceOf = [&reference](const std::string& source) {
+            reference.setUtf8Text(source);
+            reference.SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0UL, -1L);
+        };
+        referenceOf(text);
+
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        TextPane* pane = main->editor();
+        pane->setUtf8Text(text);
+        pane->setFocus();
+        pane->viewport()->repaint();
+        const auto [first, last] = LinesShown(pane);
+        QCOMPARE(first, 0L);
+        QCOMPARE(StylesOf(pane, first, last), StylesOf(&reference, first, last));
+        QCOMPARE(FoldLevelsOf(pane).mid(0, static_cast<int>(last + 1)),
+                 FoldLevelsOf(&reference).mid(0, static_cast<int>(last + 1)));
+        if (!longLine) {
+            pane->setUtf8Text({});
+            return;
+        }
+        // The long line keeps its highlighting.
+        QCOMPARE(StyleAt(pane, 2, 0), int(scasm::kCommand));
+
+        // The list the long line leaves open is closed at its end: the lines after it change.
+        pane->setCursorPosition(2, 0);
+        QTest::keyClick(pane, Qt::Key_End);
+        QTest::keyClicks(pane, " )");
+        text.insert(text.find("\n  :inlist"), " )");
+        QCOMPARE(pane->utf8Text(), text);
+        referenceOf(text);
+        pane->viewport()->repaint();
+        QCOMPARE(StylesOf(pane, 0, last), StylesOf(&reference, 0, last));
+        QCOMPARE(FoldLevelsOf(pane), FoldLevelsOf(&reference));
         pane->setUtf8Text({});
     }
 
