@@ -421,6 +421,67 @@ private slots:
         pane->setUtf8Text({});
     }
 
+    // A long line's runs of one style are cut into pieces of the style and its twin, which
+    // looks the same in every pane and palette; the cuts change no token's class and fall
+    // between characters.
+    void aLongLineAlternatesLookAlikeStyles()
+    {
+        QPalette dark = main->editor()->palette();
+        dark.setColor(QPalette::Base, QColor(30, 30, 30));
+        dark.setColor(QPalette::Text, QColor(220, 220, 220));
+        for (TextPane* pane : panes()) {
+            const QPalette light = pane->palette();
+            for (const QPalette& palette : {dark, light}) {
+                pane->setPalette(palette);
+                for (int style = 0; style < scasm::kStyleCount; ++style) {
+                    const int twin = ScasmLexer::TwinStyle(style);
+                    for (unsigned int message :
+                         {QsciScintillaBase::SCI_STYLEGETFORE, QsciScintillaBase::SCI_STYLEGETBACK,
+                          QsciScintillaBase::SCI_STYLEGETBOLD, QsciScintillaBase::SCI_STYLEGETITALIC,
+                          QsciScintillaBase::SCI_STYLEGETSIZEFRACTIONAL, QsciScintillaBase::SCI_STYLEGETWEIGHT})
+                        QCOMPARE(pane->SendScintilla(message, static_cast<unsigned long>(twin)),
+                                 pane->SendScintilla(message, static_cast<unsigned long>(style)));
+                    char font[64] = {}, twinFont[64] = {};
+                    pane->SendScintilla(QsciScintillaBase::SCI_STYLEGETFONT, static_cast<unsigned long>(style), font);
+                    pane->SendScintilla(QsciScintillaBase::SCI_STYLEGETFONT, static_cast<unsigned long>(twin),
+                                        twinFont);
+                    QCOMPARE(QByteArray(twinFont), QByteArray(font));
+                }
+            }
+        }
+
+        std::string line = "Area( 5 N51:28:12 E000:27:3 22 ) ";
+        while (line.size() < ScasmLexer::kLongLineBytes)
+            line += "Jump( :next@ ) Uvar( $H [ %10 * 2 ] ) TextureList( 0 \"Geb\xC3\xA4ude\" ) ";
+        line += "; S\xC3\xBC"
+                "d";
+        while (line.size() < 3 * ScasmLexer::kLongLineBytes)
+            line += " Geb\xC3\xA4ude S\xC3\xBC"
+                    "d 0x1F";
+        std::vector<unsigned char> classes(line.size());
+        scasm::LexLine(line, 0, ScasmLexer::Commands(), classes.data());
+
+        TextPane* pane = main->editor();
+        pane->setUtf8Text(line + "\n");
+        const QByteArray styles = StylesOf(pane, 0, 0);
+        QCOMPARE(static_cast<std::size_t>(styles.size()), line.size());
+        std::size_t runStart = 0;
+        bool twins = false;
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            const auto style = static_cast<unsigned char>(styles[static_cast<int>(i)]);
+            const bool twin = style >= ScasmLexer::TwinStyle(0);
+            twins = twins || twin;
+            QCOMPARE(int(twin ? style - ScasmLexer::TwinStyle(0) : style), int(classes[i]));
+            if (i > 0 && style != static_cast<unsigned char>(styles[static_cast<int>(i - 1)])) {
+                QVERIFY2((static_cast<unsigned char>(line[i]) & 0xC0) != 0x80, qPrintable(QString::number(i)));
+                runStart = i;
+            }
+            QVERIFY2(i - runStart < ScasmLexer::kRunPieceBytes + 4, qPrintable(QString::number(i)));
+        }
+        QVERIFY(twins);
+        pane->setUtf8Text({});
+    }
+
     void highlightingChangesNoText()
     {
         TextPane* pane = main->editor();
