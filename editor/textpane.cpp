@@ -121,6 +121,57 @@ void ReleaseFreedMemory()
 #endif
 }
 
+// With highlighting off the text is all in the default style, and nobody would style it:
+// Scintilla then takes the layout of a line as doubtful at every paint and compares it with
+// the text again, and looks for the end of the line's one run of style. In a line of
+// megabytes that is most of a second a paint. So the text is styled plainly up to where it
+// is asked for, a long line in pieces that alternate between the default style and its twin
+// (which look the same, every style being the default then), as the lexer does.
+void StylePlainly(TextPane* pane, long position)
+{
+    using Sci = QsciScintillaBase;
+    auto send = [pane](unsigned int message, long w, long l = 0) {
+        return pane->SendScintilla(message, static_cast<unsigned long>(w), l);
+    };
+    const long length = send(Sci::SCI_GETLENGTH, 0);
+    const long lineCount = send(Sci::SCI_GETLINECOUNT, 0);
+    auto lineStart = [&](long line) { return line < lineCount ? send(Sci::SCI_POSITIONFROMLINE, line) : length; };
+    long line = send(Sci::SCI_LINEFROMPOSITION, send(Sci::SCI_GETENDSTYLED, 0));
+    const long end = send(Sci::SCI_LINEFROMPOSITION, std::min(position, length)) + 1;
+    long start = lineStart(line);
+    send(Sci::SCI_STARTSTYLING, start, 0);
+    long plainFrom = start; // lines of ordinary length, styled in one call
+    while (line < end) {
+        // A block of lines no longer together than a long line holds none.
+        const long block = std::min(end, line + 1024);
+        const long blockEnd = lineStart(block);
+        if (blockEnd - start <= static_cast<long>(ScasmLexer::kLongLineBytes)) {
+            line = block;
+            start = blockEnd;
+            continue;
+        }
+        const long next = lineStart(line + 1);
+        if (next - start > static_cast<long>(ScasmLexer::kLongLineBytes)) {
+            if (start > plainFrom)
+                send(Sci::SCI_SETSTYLING, start - plainFrom, scasm::kDefault);
+            bool twin = false;
+            for (long cut = start; cut < next;) {
+                long upTo = std::min(next, cut + static_cast<long>(ScasmLexer::kRunPieceBytes));
+                while (upTo < next && (static_cast<unsigned char>(send(Sci::SCI_GETCHARAT, upTo)) & 0xC0) == 0x80)
+                    ++upTo;
+                send(Sci::SCI_SETSTYLING, upTo - cut, twin ? ScasmLexer::TwinStyle(scasm::kDefault) : scasm::kDefault);
+                twin = !twin;
+                cut = upTo;
+            }
+            plainFrom = next;
+        }
+        ++line;
+        start = next;
+    }
+    if (start > plainFrom)
+        send(Sci::SCI_SETSTYLING, start - plainFrom, scasm::kDefault);
+}
+
 } // namespace
 
 // The same bridge is also told about each insertion and deletion, counting again, whatever
@@ -190,6 +241,10 @@ TextPane::TextPane(QWidget* parent, const QString& objectName) : QsciScintilla(p
                 if (lexer_)
                     lexer_->forgetLineEdits();
             });
+    connect(this, &QsciScintillaBase::SCN_STYLENEEDED, this, [this](int position) {
+        if (!highlighting())
+            StylePlainly(this, position);
+    });
     // While the user types, the lexer's idle work waits.
     connect(this, &QsciScintilla::textChanged, this, [this] {
         if (lexer_ && highlighting())

@@ -423,13 +423,22 @@ private slots:
 
     // A long line's runs of one style are cut into pieces of the style and its twin, which
     // looks the same in every pane and palette; the cuts change no token's class and fall
-    // between characters.
+    // between characters. With highlighting off the line is cut the same way, all in the
+    // default style; turned on again, the highlighting styles it from its start.
+    void aLongLineAlternatesLookAlikeStyles_data()
+    {
+        QTest::addColumn<bool>("highlighting");
+        QTest::newRow("highlighting on") << true;
+        QTest::newRow("highlighting off") << false;
+    }
     void aLongLineAlternatesLookAlikeStyles()
     {
+        QFETCH(bool, highlighting);
         QPalette dark = main->editor()->palette();
         dark.setColor(QPalette::Base, QColor(30, 30, 30));
         dark.setColor(QPalette::Text, QColor(220, 220, 220));
         for (TextPane* pane : panes()) {
+            pane->setHighlighting(highlighting);
             const QPalette light = pane->palette();
             for (const QPalette& palette : {dark, light}) {
                 pane->setPalette(palette);
@@ -448,6 +457,7 @@ private slots:
                     QCOMPARE(QByteArray(twinFont), QByteArray(font));
                 }
             }
+            pane->setHighlighting(true);
         }
 
         std::string line = "Area( 5 N51:28:12 E000:27:3 22 ) ";
@@ -460,25 +470,49 @@ private slots:
                     "d 0x1F";
         std::vector<unsigned char> classes(line.size());
         scasm::LexLine(line, 0, ScasmLexer::Commands(), classes.data());
+        const std::vector<unsigned char> plain(line.size(), scasm::kDefault);
 
+        // Ordinary lines before and after it.
+        std::string before;
+        for (int i = 0; i < 2000; ++i)
+            before += "Return\n";
+        const std::string text = before + line + "\nReturn\nReturn\n";
         TextPane* pane = main->editor();
-        pane->setUtf8Text(line + "\n");
-        const QByteArray styles = StylesOf(pane, 0, 0);
-        QCOMPARE(static_cast<std::size_t>(styles.size()), line.size());
-        std::size_t runStart = 0;
-        bool twins = false;
-        for (std::size_t i = 0; i < line.size(); ++i) {
-            const auto style = static_cast<unsigned char>(styles[static_cast<int>(i)]);
-            const bool twin = style >= ScasmLexer::TwinStyle(0);
-            twins = twins || twin;
-            QCOMPARE(int(twin ? style - ScasmLexer::TwinStyle(0) : style), int(classes[i]));
-            if (i > 0 && style != static_cast<unsigned char>(styles[static_cast<int>(i - 1)])) {
-                QVERIFY2((static_cast<unsigned char>(line[i]) & 0xC0) != 0x80, qPrintable(QString::number(i)));
-                runStart = i;
+        auto checkCut = [&](const std::vector<unsigned char>& expected) {
+            pane->SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0UL, -1L);
+            const QByteArray styles = StylesOf(pane, 2000, 2000);
+            QCOMPARE(static_cast<std::size_t>(styles.size()), line.size());
+            std::size_t runStart = 0;
+            bool twins = false;
+            for (std::size_t i = 0; i < line.size(); ++i) {
+                const auto style = static_cast<unsigned char>(styles[static_cast<int>(i)]);
+                const bool twin = style >= ScasmLexer::TwinStyle(0);
+                twins = twins || twin;
+                QCOMPARE(int(twin ? style - ScasmLexer::TwinStyle(0) : style), int(expected[i]));
+                if (i > 0 && style != static_cast<unsigned char>(styles[static_cast<int>(i - 1)])) {
+                    QVERIFY2((static_cast<unsigned char>(line[i]) & 0xC0) != 0x80, qPrintable(QString::number(i)));
+                    runStart = i;
+                }
+                QVERIFY2(i - runStart < ScasmLexer::kRunPieceBytes + 4, qPrintable(QString::number(i)));
             }
-            QVERIFY2(i - runStart < ScasmLexer::kRunPieceBytes + 4, qPrintable(QString::number(i)));
+            QVERIFY(twins);
+        };
+        pane->setHighlighting(highlighting);
+        pane->setUtf8Text(text);
+        checkCut(highlighting ? classes : plain);
+        if (!highlighting) {
+            const auto zeros = [](long lines) { return QByteArray(static_cast<int>(lines * 7 - 1), '\0'); };
+            const bool othersPlain = StylesOf(pane, 0, 1999) == zeros(2000) && StylesOf(pane, 2001, 2002) == zeros(2);
+            pane->setHighlighting(true);
+            QVERIFY(othersPlain);
         }
-        QVERIFY(twins);
+        if (QTest::currentTestFailed()) {
+            pane->setHighlighting(true);
+            return;
+        }
+        QCOMPARE(pane->utf8Text(), text);
+        pane->setHighlighting(true);
+        checkCut(classes);
         pane->setUtf8Text({});
     }
 
