@@ -324,6 +324,8 @@ void TextPane::setHighlighting(bool on)
         setLexer(nullptr);
         applyBaseFont();
         SendScintilla(SCI_CLEARDOCUMENTSTYLE);
+        // That marks the whole text as styled: it is styled plainly when it is shown.
+        SendScintilla(SCI_STARTSTYLING, 0UL, 0L);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "editor/textpane.h"
 #include "tests/support/testsupport.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace brelmont;
@@ -478,8 +479,12 @@ private slots:
             before += "Return\n";
         const std::string text = before + line + "\nReturn\nReturn\n";
         TextPane* pane = main->editor();
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        // The styles of the long line as a paint of it leaves them.
         auto checkCut = [&](const std::vector<unsigned char>& expected) {
-            pane->SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0UL, -1L);
+            pane->setFirstVisibleLine(2000);
+            pane->viewport()->repaint();
             const QByteArray styles = StylesOf(pane, 2000, 2000);
             QCOMPARE(static_cast<std::size_t>(styles.size()), line.size());
             std::size_t runStart = 0;
@@ -497,23 +502,26 @@ private slots:
             }
             QVERIFY(twins);
         };
+        const auto restore = qScopeGuard([pane] {
+            pane->setHighlighting(true);
+            pane->setUtf8Text({});
+        });
         pane->setHighlighting(highlighting);
         pane->setUtf8Text(text);
         checkCut(highlighting ? classes : plain);
-        if (!highlighting) {
-            const auto zeros = [](long lines) { return QByteArray(static_cast<int>(lines * 7 - 1), '\0'); };
-            const bool othersPlain = StylesOf(pane, 0, 1999) == zeros(2000) && StylesOf(pane, 2001, 2002) == zeros(2);
-            pane->setHighlighting(true);
-            QVERIFY(othersPlain);
-        }
-        if (QTest::currentTestFailed()) {
-            pane->setHighlighting(true);
+        if (QTest::currentTestFailed())
             return;
-        }
-        QCOMPARE(pane->utf8Text(), text);
+        // Turned off once shown (or off already): plain, the ordinary lines as well.
+        pane->setHighlighting(false);
+        checkCut(plain);
+        if (QTest::currentTestFailed())
+            return;
+        const auto zeros = [](long lines) { return QByteArray(static_cast<int>(lines * 7 - 1), '\0'); };
+        QCOMPARE(StylesOf(pane, 0, 1999), zeros(2000));
+        QCOMPARE(StylesOf(pane, 2001, 2002), zeros(2));
         pane->setHighlighting(true);
         checkCut(classes);
-        pane->setUtf8Text({});
+        QCOMPARE(pane->utf8Text(), text);
     }
 
     void highlightingChangesNoText()
