@@ -427,6 +427,19 @@ int main(int argc, char** argv)
             slowestPaint = std::max(slowestPaint, Seconds(painting) * 1000);
         }
         Row("paint in the middle of the line", slowestPaint, "ms", 16, "< 16 ms");
+        // The same with highlighting off (turning it off and on lays the line out again).
+        pane->setHighlighting(false);
+        paint();
+        double slowestPlainPaint = 0;
+        for (int k = 0; k < 20; ++k) {
+            QElapsedTimer painting;
+            painting.start();
+            pane->viewport()->repaint();
+            slowestPlainPaint = std::max(slowestPlainPaint, Seconds(painting) * 1000);
+        }
+        pane->setHighlighting(true);
+        paint();
+        Row("  the same, highlighting off", slowestPlainPaint, "ms", 16, "< 16 ms");
         pane->setFocus();
         QElapsedTimer typing;
         typing.start();
