@@ -400,10 +400,10 @@ void TextPane::setUtf8Text(std::string_view text)
     }
     SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(mask));
     SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
-    // The caret is placed once the lines shown first have their styles: placing it lays its
-    // line out, and a layout made before the styles is made again when they come, which for
-    // a line of megabytes is seconds.
-    if (highlighting()) {
+    // The caret is placed once the lines shown first have their styles (plain ones with
+    // highlighting off): placing it lays its line out, and a layout made before the styles is
+    // made again when they come, which for a line of megabytes is seconds.
+    {
         const long lines = SendScintilla(SCI_GETLINECOUNT);
         const long shown = std::min(lines, SendScintilla(SCI_LINESONSCREEN) + 1);
         SendScintilla(SCI_COLOURISE, 0UL,
