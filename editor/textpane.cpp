@@ -172,6 +172,15 @@ void StylePlainly(TextPane* pane, long position)
         send(Sci::SCI_SETSTYLING, start - plainFrom, scasm::kDefault);
 }
 
+// Whether the main caret stands on a line longer than the lexer's long lines.
+bool CaretOnLongLine(const TextPane* pane)
+{
+    using Sci = QsciScintillaBase;
+    const long line = pane->SendScintilla(Sci::SCI_LINEFROMPOSITION, pane->SendScintilla(Sci::SCI_GETCURRENTPOS));
+    return pane->SendScintilla(Sci::SCI_LINELENGTH, static_cast<unsigned long>(line)) >
+           static_cast<long>(ScasmLexer::kLongLineBytes);
+}
+
 } // namespace
 
 // The same bridge is also told about each insertion and deletion, counting again, whatever
@@ -185,7 +194,9 @@ public:
     QuietEdits(TextPane* pane, QEvent::Type type) : pane_(pane)
     {
         // An event nested in one already held back changes nothing.
-        if (pane_->quieting_ || !EditsFromInput(type) || AssistiveTechnologyListens())
+        // On a long line the edit is heard at once, so that the line is styled before the
+        // caret's place is worked out (see the pane's modification handler).
+        if (pane_->quieting_ || !EditsFromInput(type) || AssistiveTechnologyListens() || CaretOnLongLine(pane_))
             return;
         savedMask_ = static_cast<unsigned long>(pane_->SendScintilla(SCI_GETMODEVENTMASK));
         if (!(savedMask_ & SC_MOD_INSERTTEXT))
@@ -233,8 +244,13 @@ TextPane::TextPane(QWidget* parent, const QString& objectName) : QsciScintilla(p
     InstallPaneAccessibility();
     setObjectName(objectName);
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int, int type, const char*, int, int, int, int, int, int, int) {
-                if (!(static_cast<unsigned long>(type) & EditAheadBits))
+            [this](int position, int type, const char*, int length, int, int, int, int, int, int) {
+                const auto bits = static_cast<unsigned long>(type);
+                // Of an undo or redo in many steps, the last one.
+                const bool stepOfMany = (bits & SC_MULTISTEPUNDOREDO) && !(bits & SC_LASTSTEPINUNDOREDO);
+                if ((bits & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)) && !stepOfMany && lexer_ && highlighting())
+                    styleEditedLongLine(position, (bits & SC_MOD_INSERTTEXT) ? length : 0);
+                if (!(bits & EditAheadBits))
                     return;
                 if (quieting_)
                     quietEdited_ = true;
@@ -332,6 +348,24 @@ void TextPane::setHighlighting(bool on)
 bool TextPane::highlighting() const
 {
     return lexer() == lexer_;
+}
+
+void TextPane::styleEditedLongLine(long position, long insertedLength)
+{
+    // An edit of a line of megabytes: Scintilla lays the line out for the caret right after
+    // the edit, and again once the line has its new styles. Styled now, it is laid out once.
+    const long first = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position));
+    const long last = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position + insertedLength));
+    const long from = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(first));
+    const auto longLine = [this](long line) {
+        return SendScintilla(SCI_LINELENGTH, static_cast<unsigned long>(line)) >
+               static_cast<long>(ScasmLexer::kLongLineBytes);
+    };
+    // Only where the lines above have their states.
+    if ((!longLine(first) && !longLine(last)) || SendScintilla(SCI_GETENDSTYLED) < from)
+        return;
+    lexer_->styleText(static_cast<int>(from),
+                      static_cast<int>(SendScintilla(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(last))));
 }
 
 void TextPane::changeEvent(QEvent* event)

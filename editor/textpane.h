@@ -84,6 +84,7 @@ private:
     class QuietEdits;
     void applyBaseFont();
     void applyPaletteColours();
+    void styleEditedLongLine(long position, long insertedLength);
 
     ScasmLexer* lexer_ = nullptr;
     // While a key, click or drop on the pane itself is handled: see QuietEdits.

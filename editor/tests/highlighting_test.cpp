@@ -419,6 +419,15 @@ private slots:
         pane->viewport()->repaint();
         QCOMPARE(StylesOf(pane, 0, last), StylesOf(&reference, 0, last));
         QCOMPARE(FoldLevelsOf(pane), FoldLevelsOf(&reference));
+        // Taken back with two backspaces: the list is open again.
+        QTest::keyClick(pane, Qt::Key_Backspace);
+        QTest::keyClick(pane, Qt::Key_Backspace);
+        text = LongLineSource();
+        QCOMPARE(pane->utf8Text(), text);
+        referenceOf(text);
+        pane->viewport()->repaint();
+        QCOMPARE(StylesOf(pane, 0, last), StylesOf(&reference, 0, last));
+        QCOMPARE(FoldLevelsOf(pane), FoldLevelsOf(&reference));
         pane->setUtf8Text({});
     }
 
