@@ -248,7 +248,7 @@ TextPane::TextPane(QWidget* parent, const QString& objectName) : QsciScintilla(p
                 const auto bits = static_cast<unsigned long>(type);
                 // Of an undo or redo in many steps, the last one.
                 const bool stepOfMany = (bits & SC_MULTISTEPUNDOREDO) && !(bits & SC_LASTSTEPINUNDOREDO);
-                if ((bits & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)) && !stepOfMany && lexer_ && highlighting())
+                if ((bits & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)) && !stepOfMany && lexer_)
                     styleEditedLongLine(position, (bits & SC_MOD_INSERTTEXT) ? length : 0);
                 if (!(bits & EditAheadBits))
                     return;
@@ -353,7 +353,8 @@ bool TextPane::highlighting() const
 void TextPane::styleEditedLongLine(long position, long insertedLength)
 {
     // An edit of a line of megabytes: Scintilla lays the line out for the caret right after
-    // the edit, and again once the line has its new styles. Styled now, it is laid out once.
+    // the edit, and again once the line has its new styles (plain ones with highlighting
+    // off). Styled now, it is laid out once.
     const long first = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position));
     const long last = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position + insertedLength));
     const long from = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(first));
@@ -364,8 +365,11 @@ void TextPane::styleEditedLongLine(long position, long insertedLength)
     // Only where the lines above have their states.
     if ((!longLine(first) && !longLine(last)) || SendScintilla(SCI_GETENDSTYLED) < from)
         return;
-    lexer_->styleText(static_cast<int>(from),
-                      static_cast<int>(SendScintilla(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(last))));
+    const long to = SendScintilla(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(last));
+    if (highlighting())
+        lexer_->styleText(static_cast<int>(from), static_cast<int>(to));
+    else
+        StylePlainly(this, to);
 }
 
 void TextPane::changeEvent(QEvent* event)

@@ -528,7 +528,21 @@ private slots:
         const auto zeros = [](long lines) { return QByteArray(static_cast<int>(lines * 7 - 1), '\0'); };
         QCOMPARE(StylesOf(pane, 0, 1999), zeros(2000));
         QCOMPARE(StylesOf(pane, 2001, 2002), zeros(2));
+        // A character typed into the line, plain and then highlighted.
+        pane->setFocus();
+        pane->setCursorPosition(2000, 10);
+        QTest::keyClicks(pane, "x");
+        line.insert(10, "x");
+        std::vector<unsigned char> plainTyped(line.size(), scasm::kDefault);
+        checkCut(plainTyped);
+        if (QTest::currentTestFailed())
+            return;
+        std::vector<unsigned char> classesTyped(line.size());
+        scasm::LexLine(line, 0, ScasmLexer::Commands(), classesTyped.data());
         pane->setHighlighting(true);
+        checkCut(classesTyped);
+        QTest::keyClick(pane, Qt::Key_Backspace);
+        line.erase(10, 1);
         checkCut(classes);
         QCOMPARE(pane->utf8Text(), text);
     }
