@@ -381,8 +381,12 @@ int main(int argc, char** argv)
     std::size_t labels = main->sourceEditing()->labelDefinitions().size();
     std::printf("%-34s %10.3f ms  (%zu labels)\n", "all label definitions (go to label)", Seconds(t) * 1000, labels);
     // One line as large as a file: opened and shown, beside a file of ordinary lines of the
-    // same size. The line's layout takes about a second a megabyte, so the size is 5 MB
-    // unless BENCH_LONG_MB says otherwise, and the line is opened once.
+    // same size. The line's layout takes about half a second a megabyte, so the size is 5 MB
+    // unless BENCH_LONG_MB says otherwise, and the line is opened once. Its time is split into
+    // reading and decoding the file, the rest of the open (the load into the pane, which
+    // places the caret and so lays the line out) and the paint after it; then come the
+    // paints scrolled to the middle of the line (as the caret's blinking asks for them) and a
+    // key typed there.
     {
         const double longMegabytes =
             qEnvironmentVariableIsSet("BENCH_LONG_MB") ? qEnvironmentVariable("BENCH_LONG_MB").toDouble() : 5.0;
@@ -400,22 +404,68 @@ int main(int argc, char** argv)
             one += "\r\n";
             std::ofstream(onePath, std::ios::binary) << one;
         }
+        double openSeconds = 0, paintSeconds = 0;
         auto openTimed = [&](const std::string& file) {
             pane->setUtf8Text({});
             paint();
             QElapsedTimer clock;
             clock.start();
             main->document()->open(QString::fromStdString(file));
+            openSeconds = Seconds(clock);
+            QElapsedTimer painting;
+            painting.start();
             paint();
+            paintSeconds = Seconds(painting);
             return Seconds(clock);
         };
         std::vector<double> ordinary, single;
         for (int r = 0; r < 3; ++r)
             ordinary.push_back(openTimed(linesPath));
+        QElapsedTimer reading;
+        reading.start();
+        const std::size_t lineBytes = ReadTextFile(onePath).size();
+        const double readSeconds = Seconds(reading);
         single.push_back(openTimed(onePath));
         const double ordinaryOpen = Median(ordinary);
         std::printf("%-34s %10.3f s  (%.0f MB)\n", "open of ordinary lines, shown", ordinaryOpen, longMegabytes);
         Row("open of one line, shown", Median(single), "s", 3 * ordinaryOpen, "<= 3 x ordinary lines");
+        std::printf("%-34s %10.3f s\n", "  reading and decoding it", readSeconds);
+        std::printf("%-34s %10.3f s\n", "  the rest of the open (layout)", openSeconds - readSeconds);
+        std::printf("%-34s %10.3f s\n", "  the paint after it", paintSeconds);
+        // Scrolled to the middle of the line: the slowest of 20 paints.
+        pane->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, static_cast<unsigned long>(lineBytes / 2));
+        paint();
+        double slowestPaint = 0;
+        for (int k = 0; k < 20; ++k) {
+            QElapsedTimer painting;
+            painting.start();
+            pane->viewport()->repaint();
+            slowestPaint = std::max(slowestPaint, Seconds(painting) * 1000);
+        }
+        Row("paint in the middle of the line", slowestPaint, "ms", 16, "< 16 ms");
+        // The same with highlighting off (turning it off and on lays the line out again).
+        pane->setHighlighting(false);
+        paint();
+        double slowestPlainPaint = 0;
+        for (int k = 0; k < 20; ++k) {
+            QElapsedTimer painting;
+            painting.start();
+            pane->viewport()->repaint();
+            slowestPlainPaint = std::max(slowestPlainPaint, Seconds(painting) * 1000);
+        }
+        pane->setHighlighting(true);
+        paint();
+        Row("  the same, highlighting off", slowestPlainPaint, "ms", 16, "< 16 ms");
+        pane->setFocus();
+        QElapsedTimer typing;
+        typing.start();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QApplication::sendEvent(pane, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QApplication::sendEvent(pane, &release);
+        paint();
+        std::printf("%-34s %10.3f s\n", "a key typed there, shown", Seconds(typing));
+        pane->setModified(false);
         pane->setUtf8Text({});
         QFile::remove(QString::fromStdString(linesPath));
         QFile::remove(QString::fromStdString(onePath));

@@ -59,6 +59,8 @@ const char* ScasmLexer::language() const
 
 QString ScasmLexer::description(int style) const
 {
+    if (style >= TwinStyle(0) && style < TwinStyle(scasm::kStyleCount))
+        return description(style - TwinStyle(0));
     switch (style) {
     case scasm::kDefault:
         return QStringLiteral("Default");
@@ -115,8 +117,10 @@ void ScasmLexer::applyPalette(const QPalette& palette)
     setDefaultColor(text);
     setPaper(base, -1);
     setColor(text, -1);
-    for (const Pair& p : colours)
+    for (const Pair& p : colours) {
         setColor(dark ? p.dark : p.light, p.style);
+        setColor(dark ? p.dark : p.light, TwinStyle(p.style));
+    }
 }
 
 void ScasmLexer::applyFont(const QFont& font)
@@ -125,8 +129,10 @@ void ScasmLexer::applyFont(const QFont& font)
     setFont(font, -1);
     QFont bold = font;
     bold.setBold(true);
-    setFont(bold, scasm::kCommand);
-    setFont(bold, scasm::kLabelDefinition);
+    for (int style : {int(scasm::kCommand), int(scasm::kLabelDefinition)}) {
+        setFont(bold, style);
+        setFont(bold, TwinStyle(style));
+    }
 }
 
 namespace {
@@ -230,6 +236,33 @@ bool Pending(QsciScintilla* ed, long line)
     return (static_cast<scasm::LineState>(Send(ed, Sci::SCI_GETLINESTATE, U(line))) & scasm::kStylesPending) != 0;
 }
 
+// Cuts the runs of one style in a long line's styles into pieces of about kRunPieceBytes that
+// alternate with the style's twin. A cut falls at the start of a character, never inside
+// its UTF-8 bytes.
+void CutLongRuns(std::string_view line, unsigned char* styles)
+{
+    const std::size_t length = line.size();
+    std::size_t runStart = 0;
+    while (runStart < length) {
+        std::size_t runEnd = runStart + 1;
+        while (runEnd < length && styles[runEnd] == styles[runStart])
+            ++runEnd;
+        const auto twinStyle = static_cast<unsigned char>(ScasmLexer::TwinStyle(styles[runStart]));
+        bool twin = false;
+        std::size_t cut = runStart;
+        while (cut < runEnd) {
+            std::size_t next = std::min(runEnd, cut + ScasmLexer::kRunPieceBytes);
+            while (next < runEnd && (static_cast<unsigned char>(line[next]) & 0xC0) == 0x80)
+                ++next;
+            if (twin)
+                std::fill(styles + cut, styles + next, twinStyle);
+            twin = !twin;
+            cut = next;
+        }
+        runStart = runEnd;
+    }
+}
+
 } // namespace
 
 bool ScasmLexer::large() const
@@ -306,7 +339,10 @@ void ScasmLexer::styleLines(long first, long last, bool guessed)
         if (styles_.size() < lineStop - pieceStart)
             styles_.resize(lineStop - pieceStart);
         unsigned char* out = styles_.data() + (pos - pieceStart);
-        scasm::LineInfo info = scasm::LexLine(text.substr(pos, lineEnd - pos), state, commands, out);
+        const std::string_view lineText = text.substr(pos, lineEnd - pos);
+        scasm::LineInfo info = scasm::LexLine(lineText, state, commands, out);
+        if (lineText.size() > kLongLineBytes)
+            CutLongRuns(lineText, out);
         if (lf != std::string_view::npos)
             out[lineEnd - pos] = scasm::kDefault;
         if (!guessed)

@@ -16,6 +16,7 @@
 
 #include <Qsci/qscilexercustom.h>
 
+#include <cstddef>
 #include <vector>
 
 class QFont;
@@ -28,6 +29,15 @@ class ScasmLexer : public QsciLexerCustom {
     Q_OBJECT
 public:
     explicit ScasmLexer(QObject* parent = nullptr);
+
+    // In a line longer than this many bytes (far longer than any real source line), a run of
+    // one style is cut into pieces that alternate between the style and its twin, a style
+    // that looks the same: at each paint Scintilla looks for the end of the run it paints,
+    // which in a run of megabytes keeps the window busy for most of a second.
+    static constexpr std::size_t kLongLineBytes = 256 * 1024;
+    static constexpr std::size_t kRunPieceBytes = 4096;
+    // The style that looks like `style` (a token class of scasm::Style).
+    static constexpr int TwinStyle(int style) { return style + kTwinStyles; }
 
     const char* language() const override;
     QString description(int style) const override;
@@ -66,6 +76,8 @@ public:
     void forgetLineEdits();
 
 private:
+    static constexpr int kTwinStyles = 64;
+
     // Styles lines [first, last] from the state line first - 1 left; `guessed`: from the
     // state of the first line of a document, storing no states or fold levels.
     void styleLines(long first, long last, bool guessed = false);

@@ -125,6 +125,66 @@ void ReleaseFreedMemory()
 #endif
 }
 
+// With highlighting off the text is all in the default style, and nobody would style it:
+// Scintilla then takes the layout of a line as doubtful at every paint and compares it with
+// the text again, and looks for the end of the line's one run of style. In a line of
+// megabytes that is most of a second a paint. So the text is styled plainly up to where it
+// is asked for, a long line in pieces that alternate between the default style and its twin
+// (which look the same, every style being the default then), as the lexer does.
+void StylePlainly(TextPane* pane, long position)
+{
+    using Sci = QsciScintillaBase;
+    auto send = [pane](unsigned int message, long w, long l = 0) {
+        return pane->SendScintilla(message, static_cast<unsigned long>(w), l);
+    };
+    const long length = send(Sci::SCI_GETLENGTH, 0);
+    const long lineCount = send(Sci::SCI_GETLINECOUNT, 0);
+    auto lineStart = [&](long line) { return line < lineCount ? send(Sci::SCI_POSITIONFROMLINE, line) : length; };
+    long line = send(Sci::SCI_LINEFROMPOSITION, send(Sci::SCI_GETENDSTYLED, 0));
+    const long end = send(Sci::SCI_LINEFROMPOSITION, std::min(position, length)) + 1;
+    long start = lineStart(line);
+    send(Sci::SCI_STARTSTYLING, start, 0);
+    long plainFrom = start; // lines of ordinary length, styled in one call
+    while (line < end) {
+        // A block of lines no longer together than a long line holds none.
+        const long block = std::min(end, line + 1024);
+        const long blockEnd = lineStart(block);
+        if (blockEnd - start <= static_cast<long>(ScasmLexer::kLongLineBytes)) {
+            line = block;
+            start = blockEnd;
+            continue;
+        }
+        const long next = lineStart(line + 1);
+        if (next - start > static_cast<long>(ScasmLexer::kLongLineBytes)) {
+            if (start > plainFrom)
+                send(Sci::SCI_SETSTYLING, start - plainFrom, scasm::kDefault);
+            bool twin = false;
+            for (long cut = start; cut < next;) {
+                long upTo = std::min(next, cut + static_cast<long>(ScasmLexer::kRunPieceBytes));
+                while (upTo < next && (static_cast<unsigned char>(send(Sci::SCI_GETCHARAT, upTo)) & 0xC0) == 0x80)
+                    ++upTo;
+                send(Sci::SCI_SETSTYLING, upTo - cut, twin ? ScasmLexer::TwinStyle(scasm::kDefault) : scasm::kDefault);
+                twin = !twin;
+                cut = upTo;
+            }
+            plainFrom = next;
+        }
+        ++line;
+        start = next;
+    }
+    if (start > plainFrom)
+        send(Sci::SCI_SETSTYLING, start - plainFrom, scasm::kDefault);
+}
+
+// Whether the main caret stands on a line longer than the lexer's long lines.
+bool CaretOnLongLine(const TextPane* pane)
+{
+    using Sci = QsciScintillaBase;
+    const long line = pane->SendScintilla(Sci::SCI_LINEFROMPOSITION, pane->SendScintilla(Sci::SCI_GETCURRENTPOS));
+    return pane->SendScintilla(Sci::SCI_LINELENGTH, static_cast<unsigned long>(line)) >
+           static_cast<long>(ScasmLexer::kLongLineBytes);
+}
+
 } // namespace
 
 // The same bridge is also told about each insertion and deletion, counting again, whatever
@@ -138,7 +198,9 @@ public:
     QuietEdits(TextPane* pane, QEvent::Type type) : pane_(pane)
     {
         // An event nested in one already held back changes nothing.
-        if (pane_->quieting_ || !EditsFromInput(type) || AssistiveTechnologyListens())
+        // On a long line the edit is heard at once, so that the line is styled before the
+        // caret's place is worked out (see the pane's modification handler).
+        if (pane_->quieting_ || !EditsFromInput(type) || AssistiveTechnologyListens() || CaretOnLongLine(pane_))
             return;
         savedMask_ = static_cast<unsigned long>(pane_->SendScintilla(SCI_GETMODEVENTMASK));
         if (!(savedMask_ & SC_MOD_INSERTTEXT))
@@ -186,14 +248,23 @@ TextPane::TextPane(QWidget* parent, const QString& objectName) : QsciScintilla(p
     InstallPaneAccessibility();
     setObjectName(objectName);
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int, int type, const char*, int, int, int, int, int, int, int) {
-                if (!(static_cast<unsigned long>(type) & EditAheadBits))
+            [this](int position, int type, const char*, int length, int, int, int, int, int, int) {
+                const auto bits = static_cast<unsigned long>(type);
+                // Of an undo or redo in many steps, the last one.
+                const bool stepOfMany = (bits & SC_MULTISTEPUNDOREDO) && !(bits & SC_LASTSTEPINUNDOREDO);
+                if ((bits & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)) && !stepOfMany && lexer_)
+                    styleEditedLongLine(position, (bits & SC_MOD_INSERTTEXT) ? length : 0);
+                if (!(bits & EditAheadBits))
                     return;
                 if (quieting_)
                     quietEdited_ = true;
                 if (lexer_)
                     lexer_->forgetLineEdits();
             });
+    connect(this, &QsciScintillaBase::SCN_STYLENEEDED, this, [this](int position) {
+        if (!highlighting())
+            StylePlainly(this, position);
+    });
     // While the user types, the lexer's idle work waits.
     connect(this, &QsciScintilla::textChanged, this, [this] {
         if (lexer_ && highlighting())
@@ -221,6 +292,11 @@ TextPane::TextPane(QWidget* parent, const QString& objectName) : QsciScintilla(p
     SendScintilla(SCI_SETSCROLLWIDTH, 1);
     SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1);
     SendScintilla(SCI_SETENDATLASTLINE, 1);
+    // The layouts of the lines on screen are kept between paints. Keeping only the caret's
+    // line, each paint lays a very long line out again from its first character (through Qt's
+    // text layout, about half a second a megabyte), and the open of a file of one such line
+    // lays it out three times before it shows.
+    SendScintilla(SCI_SETLAYOUTCACHE, SC_CACHE_PAGE);
 }
 
 namespace {
@@ -268,12 +344,36 @@ void TextPane::setHighlighting(bool on)
         setLexer(nullptr);
         applyBaseFont();
         SendScintilla(SCI_CLEARDOCUMENTSTYLE);
+        // That marks the whole text as styled: it is styled plainly when it is shown.
+        SendScintilla(SCI_STARTSTYLING, 0UL, 0L);
     }
 }
 
 bool TextPane::highlighting() const
 {
     return lexer() == lexer_;
+}
+
+void TextPane::styleEditedLongLine(long position, long insertedLength)
+{
+    // An edit of a line of megabytes: Scintilla lays the line out for the caret right after
+    // the edit, and again once the line has its new styles (plain ones with highlighting
+    // off). Styled now, it is laid out once.
+    const long first = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position));
+    const long last = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position + insertedLength));
+    const long from = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(first));
+    const auto longLine = [this](long line) {
+        return SendScintilla(SCI_LINELENGTH, static_cast<unsigned long>(line)) >
+               static_cast<long>(ScasmLexer::kLongLineBytes);
+    };
+    // Only where the lines above have their states.
+    if ((!longLine(first) && !longLine(last)) || SendScintilla(SCI_GETENDSTYLED) < from)
+        return;
+    const long to = SendScintilla(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(last));
+    if (highlighting())
+        lexer_->styleText(static_cast<int>(from), static_cast<int>(to));
+    else
+        StylePlainly(this, to);
 }
 
 void TextPane::changeEvent(QEvent* event)
@@ -342,6 +442,15 @@ void TextPane::setUtf8Text(std::string_view text)
     }
     SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(mask));
     SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
+    // The caret is placed once the lines shown first have their styles (plain ones with
+    // highlighting off): placing it lays its line out, and a layout made before the styles is
+    // made again when they come, which for a line of megabytes is seconds.
+    {
+        const long lines = SendScintilla(SCI_GETLINECOUNT);
+        const long shown = std::min(lines, SendScintilla(SCI_LINESONSCREEN) + 1);
+        SendScintilla(SCI_COLOURISE, 0UL,
+                      shown < lines ? SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(shown)) : -1L);
+    }
     SendScintilla(SCI_GOTOPOS, 0);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_SETSAVEPOINT);

@@ -87,6 +87,9 @@ private:
     class QuietEdits;
     void applyBaseFont();
     void applyPaletteColours();
+    // Styles the lines an edit changed at once when one of them is longer than
+    // ScasmLexer::kLongLineBytes (an insertion of `insertedLength` bytes at `position`).
+    void styleEditedLongLine(long position, long insertedLength);
 
     ScasmLexer* lexer_ = nullptr;
     // While a key, click or drop on the pane itself is handled: see QuietEdits.

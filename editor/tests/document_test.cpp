@@ -204,6 +204,39 @@ private slots:
         QCOMPARE(FileBytes(path("bytes.tap")), bytes);
     }
 
+    // One line of megabytes, every byte value but the line ends in it, opened and shown,
+    // walked to its end and back, and saved: the file keeps every byte.
+    void aLineOfMegabytesRoundTrips()
+    {
+        QByteArray line;
+        for (int i = 0; line.size() < 1536 * 1024; ++i) {
+            const auto b = static_cast<unsigned char>(i % 256);
+            if (b != '\r' && b != '\n')
+                line += static_cast<char>(b);
+        }
+        const QByteArray bytes = "Area( 5 1 2 3 )\r\n" + line + "\r\nEndA\r\n";
+        PutFile(path("long.tap"), bytes);
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        Prompts().fileAnswers.push_back(path("long.tap"));
+        trigger("FileOpen");
+        TextPane* pane = main->editor();
+        pane->viewport()->repaint();
+        QCOMPARE(pane->lines().size(), size_t(3));
+        pane->setFocus();
+        pane->setCursorPosition(1, 0);
+        QTest::keyClick(pane, Qt::Key_End);
+        pane->viewport()->repaint();
+        QCOMPARE(pane->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS),
+                 pane->SendScintilla(QsciScintillaBase::SCI_GETLINEENDPOSITION, 1UL));
+        QTest::keyClick(pane, Qt::Key_Home);
+        pane->viewport()->repaint();
+        QVERIFY(!pane->isModified());
+        trigger("FileSave");
+        QVERIFY(Prompts().errors().isEmpty());
+        QCOMPARE(FileBytes(path("long.tap")), bytes);
+    }
+
     void otherLineEndsAreReadAsLines()
     {
         PutFile(path("mixed.txt"), "a\nb\rc\r\nd");

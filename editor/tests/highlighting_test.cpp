@@ -8,6 +8,7 @@
 #include "editor/textpane.h"
 #include "tests/support/testsupport.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace brelmont;
@@ -90,6 +91,17 @@ std::string LargeSource(int blocks = 600)
                "\n";
     }
     return out;
+}
+
+// Ordinary lines around one line of megabytes whose statements end in a list it leaves open:
+// the lines after it are styled from the state it ends in.
+std::string LongLineSource()
+{
+    std::string line = "Area( 5 N51:28:12 E000:27:3 22 )";
+    while (line.size() < 1536 * 1024)
+        line += " Jump( :next@ ) Uvar( $H [ %10 * 2 ] ) TextureList( 0 \"a.bmp\" ) IfVarAnd( :ret@ 28C FFFE )";
+    line += " Points( 0";
+    return "; before\n:start\n" + line + "\n  :inlist EF 2 \"a ( b\"\n )\nEndA\nReturn\n";
 }
 
 // Style numbers of the lines [first, last] of a pane, and their fold levels.
@@ -365,6 +377,181 @@ private slots:
         QCOMPARE(FoldLevelsOf(pane), FoldLevelsOf(&reference));
         QCOMPARE(StylesOf(pane, 0, lines - 1), StylesOf(&reference, 0, lines - 1));
         pane->setUtf8Text({});
+    }
+
+    // A load shows its first lines as styling from the top gives them, a line of megabytes
+    // (highlighted like any other) included, and so does an edit at the end of that line.
+    void aLoadShowsItsLinesStyledAsFromTheTop_data()
+    {
+        QTest::addColumn<bool>("longLine");
+        QTest::newRow("ordinary lines") << false;
+        QTest::newRow("a line of megabytes") << true;
+    }
+    void aLoadShowsItsLinesStyledAsFromTheTop()
+    {
+        QFETCH(bool, longLine);
+        std::string text = longLine ? LongLineSource() : LargeSource();
+        TextPane reference(nullptr, QStringLiteral("Reference"));
+        auto referenceOf = [&reference](const std::string& source) {
+            reference.setUtf8Text(source);
+            reference.SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0UL, -1L);
+        };
+        referenceOf(text);
+
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        TextPane* pane = main->editor();
+        pane->setUtf8Text(text);
+        pane->setFocus();
+        pane->viewport()->repaint();
+        const auto [first, last] = LinesShown(pane);
+        QCOMPARE(first, 0L);
+        QCOMPARE(StylesOf(pane, first, last), StylesOf(&reference, first, last));
+        QCOMPARE(FoldLevelsOf(pane).mid(0, static_cast<int>(last + 1)),
+                 FoldLevelsOf(&reference).mid(0, static_cast<int>(last + 1)));
+        if (!longLine) {
+            pane->setUtf8Text({});
+            return;
+        }
+        // The long line keeps its highlighting.
+        QCOMPARE(StyleAt(pane, 2, 0), int(scasm::kCommand));
+
+        // The list the long line leaves open is closed at its end: the lines after it change.
+        pane->setCursorPosition(2, 0);
+        QTest::keyClick(pane, Qt::Key_End);
+        QTest::keyClicks(pane, " )");
+        text.insert(text.find("\n  :inlist"), " )");
+        QCOMPARE(pane->utf8Text(), text);
+        referenceOf(text);
+        pane->viewport()->repaint();
+        QCOMPARE(StylesOf(pane, 0, last), StylesOf(&reference, 0, last));
+        QCOMPARE(FoldLevelsOf(pane), FoldLevelsOf(&reference));
+        // Taken back with two backspaces: the list is open again.
+        QTest::keyClick(pane, Qt::Key_Backspace);
+        QTest::keyClick(pane, Qt::Key_Backspace);
+        text = LongLineSource();
+        QCOMPARE(pane->utf8Text(), text);
+        referenceOf(text);
+        pane->viewport()->repaint();
+        QCOMPARE(StylesOf(pane, 0, last), StylesOf(&reference, 0, last));
+        QCOMPARE(FoldLevelsOf(pane), FoldLevelsOf(&reference));
+        pane->setUtf8Text({});
+    }
+
+    // A long line's runs of one style are cut into pieces of the style and its twin, which
+    // looks the same in every pane and palette; the cuts change no token's class and fall
+    // between characters. With highlighting off the line is cut the same way, all in the
+    // default style; turned on again, the highlighting styles it from its start.
+    void aLongLineAlternatesLookAlikeStyles_data()
+    {
+        QTest::addColumn<bool>("highlighting");
+        QTest::newRow("highlighting on") << true;
+        QTest::newRow("highlighting off") << false;
+    }
+    void aLongLineAlternatesLookAlikeStyles()
+    {
+        QFETCH(bool, highlighting);
+        QPalette dark = main->editor()->palette();
+        dark.setColor(QPalette::Base, QColor(30, 30, 30));
+        dark.setColor(QPalette::Text, QColor(220, 220, 220));
+        for (TextPane* pane : panes()) {
+            pane->setHighlighting(highlighting);
+            const QPalette light = pane->palette();
+            for (const QPalette& palette : {dark, light}) {
+                pane->setPalette(palette);
+                for (int style = 0; style < scasm::kStyleCount; ++style) {
+                    const int twin = ScasmLexer::TwinStyle(style);
+                    for (unsigned int message :
+                         {QsciScintillaBase::SCI_STYLEGETFORE, QsciScintillaBase::SCI_STYLEGETBACK,
+                          QsciScintillaBase::SCI_STYLEGETBOLD, QsciScintillaBase::SCI_STYLEGETITALIC,
+                          QsciScintillaBase::SCI_STYLEGETSIZEFRACTIONAL, QsciScintillaBase::SCI_STYLEGETWEIGHT})
+                        QCOMPARE(pane->SendScintilla(message, static_cast<unsigned long>(twin)),
+                                 pane->SendScintilla(message, static_cast<unsigned long>(style)));
+                    char font[64] = {}, twinFont[64] = {};
+                    pane->SendScintilla(QsciScintillaBase::SCI_STYLEGETFONT, static_cast<unsigned long>(style), font);
+                    pane->SendScintilla(QsciScintillaBase::SCI_STYLEGETFONT, static_cast<unsigned long>(twin),
+                                        twinFont);
+                    QCOMPARE(QByteArray(twinFont), QByteArray(font));
+                }
+            }
+            pane->setHighlighting(true);
+        }
+
+        std::string line = "Area( 5 N51:28:12 E000:27:3 22 ) ";
+        while (line.size() < ScasmLexer::kLongLineBytes)
+            line += "Jump( :next@ ) Uvar( $H [ %10 * 2 ] ) TextureList( 0 \"Geb\xC3\xA4ude\" ) ";
+        line += "; S\xC3\xBC"
+                "d";
+        while (line.size() < 3 * ScasmLexer::kLongLineBytes)
+            line += " Geb\xC3\xA4ude S\xC3\xBC"
+                    "d 0x1F";
+        std::vector<unsigned char> classes(line.size());
+        scasm::LexLine(line, 0, ScasmLexer::Commands(), classes.data());
+        const std::vector<unsigned char> plain(line.size(), scasm::kDefault);
+
+        // Ordinary lines before and after it.
+        std::string before;
+        for (int i = 0; i < 2000; ++i)
+            before += "Return\n";
+        const std::string text = before + line + "\nReturn\nReturn\n";
+        TextPane* pane = main->editor();
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        // The styles of the long line as a paint of it leaves them.
+        auto checkCut = [&](const std::vector<unsigned char>& expected) {
+            pane->setFirstVisibleLine(2000);
+            pane->viewport()->repaint();
+            const QByteArray styles = StylesOf(pane, 2000, 2000);
+            QCOMPARE(static_cast<std::size_t>(styles.size()), line.size());
+            std::size_t runStart = 0;
+            bool twins = false;
+            for (std::size_t i = 0; i < line.size(); ++i) {
+                const auto style = static_cast<unsigned char>(styles[static_cast<int>(i)]);
+                const bool twin = style >= ScasmLexer::TwinStyle(0);
+                twins = twins || twin;
+                QCOMPARE(int(twin ? style - ScasmLexer::TwinStyle(0) : style), int(expected[i]));
+                if (i > 0 && style != static_cast<unsigned char>(styles[static_cast<int>(i - 1)])) {
+                    QVERIFY2((static_cast<unsigned char>(line[i]) & 0xC0) != 0x80, qPrintable(QString::number(i)));
+                    runStart = i;
+                }
+                QVERIFY2(i - runStart < ScasmLexer::kRunPieceBytes + 4, qPrintable(QString::number(i)));
+            }
+            QVERIFY(twins);
+        };
+        const auto restore = qScopeGuard([pane] {
+            pane->setHighlighting(true);
+            pane->setUtf8Text({});
+        });
+        pane->setHighlighting(highlighting);
+        pane->setUtf8Text(text);
+        checkCut(highlighting ? classes : plain);
+        if (QTest::currentTestFailed())
+            return;
+        // Turned off once shown (or off already): plain, the ordinary lines as well.
+        pane->setHighlighting(false);
+        checkCut(plain);
+        if (QTest::currentTestFailed())
+            return;
+        const auto zeros = [](long lines) { return QByteArray(static_cast<int>(lines * 7 - 1), '\0'); };
+        QCOMPARE(StylesOf(pane, 0, 1999), zeros(2000));
+        QCOMPARE(StylesOf(pane, 2001, 2002), zeros(2));
+        // A character typed into the line, plain and then highlighted.
+        pane->setFocus();
+        pane->setCursorPosition(2000, 10);
+        QTest::keyClicks(pane, "x");
+        line.insert(10, "x");
+        std::vector<unsigned char> plainTyped(line.size(), scasm::kDefault);
+        checkCut(plainTyped);
+        if (QTest::currentTestFailed())
+            return;
+        std::vector<unsigned char> classesTyped(line.size());
+        scasm::LexLine(line, 0, ScasmLexer::Commands(), classesTyped.data());
+        pane->setHighlighting(true);
+        checkCut(classesTyped);
+        QTest::keyClick(pane, Qt::Key_Backspace);
+        line.erase(10, 1);
+        checkCut(classes);
+        QCOMPARE(pane->utf8Text(), text);
     }
 
     void highlightingChangesNoText()
