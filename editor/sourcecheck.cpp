@@ -229,7 +229,9 @@ void SourceCheck::begin()
 
 void SourceCheck::copySome(std::size_t bytes)
 {
-    const std::size_t at = from_.offset + tail_.size();
+    // An edit past the part copied so far changes what is left to copy, its length too.
+    copyEnd_ = static_cast<std::size_t>(pane_->SendScintilla(Sci::SCI_GETLENGTH));
+    const std::size_t at = std::min(from_.offset + tail_.size(), copyEnd_);
     const std::size_t n = std::min(bytes, copyEnd_ - at);
     if (n > 0) {
         // A pointer to just this range: the pane's buffer moves only its gap out of it.

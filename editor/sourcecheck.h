@@ -140,7 +140,7 @@ private:
     QElapsedTimer waited_; // since the running check began
     // The copy: where the check starts again, and the text from there, as far as copied.
     scasm::CheckSession::Resume from_;
-    std::size_t copyEnd_ = 0; // the pane's length when the copy began
+    std::size_t copyEnd_ = 0; // the length of the pane's text when last looked at
     std::string tail_;
     std::size_t markAt_ = 0;
     std::vector<scasm::Problem> staging_; // the new ones, copied while marking, sorted at the end
