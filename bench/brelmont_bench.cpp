@@ -330,6 +330,19 @@ int main(int argc, char** argv)
         pane->scasmLexer()->styleText(static_cast<int>(lastStart),
                                       static_cast<int>(pane->SendScintilla(QsciScintillaBase::SCI_GETLENGTH)));
     Row("  restyling the line typed on", Seconds(t) * 1000 / 100, "ms", 1, "< 1 ms");
+    // The pass over the line states of the whole file that a jump leaves to the idle slices
+    // (and that completion at the end waits for when it comes first), at once after an open.
+    {
+        std::vector<double> passes;
+        for (int r = 0; r < 3; ++r) {
+            pane->setUtf8Text({});
+            main->document()->open(QString::fromStdString(path));
+            t.restart();
+            pane->scasmLexer()->ensureLineStates(pane->SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT) - 1);
+            passes.push_back(Seconds(t) * 1000);
+        }
+        std::printf("%-34s %10.3f ms\n", "  line states of the file, no styles", Median(passes));
+    }
 
     // 60 keys at the end of the source, one every 150 ms, while the recovery keeps the
     // unsaved document (every 3 s) and the check of the opened text runs. A key is timed from

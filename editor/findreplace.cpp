@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 namespace brelmont {
@@ -96,26 +98,37 @@ public:
             i += cp.length;
         }
         // Every code point that folds like the needle's first one may begin a match.
-        const char32_t first = folded_.front();
         std::string encoded;
-        auto allow = [&](char32_t c) {
+        auto allow = [&](std::array<bool, 256>& bytes, char32_t c) {
             if (c >= 0x110000u) {
-                firstBytes_[c - 0x110000u] = true;
+                bytes[c - 0x110000u] = true;
                 return;
             }
             encoded.clear();
             utf8::Append(encoded, c);
-            firstBytes_[static_cast<unsigned char>(encoded[0])] = true;
+            bytes[static_cast<unsigned char>(encoded[0])] = true;
         };
-        allow(first);
+        auto allowFolded = [&](std::array<bool, 256>& bytes, char32_t folded) {
+            allow(bytes, folded);
+            if (folded >= U'a' && folded <= U'z')
+                allow(bytes, folded - 32);
+            else if (folded >= 0xE0 && folded <= 0xFE && folded != 0xF7)
+                allow(bytes, folded - 32);
+            else if (folded == 0x153 || folded == 0x161 || folded == 0x17E)
+                allow(bytes, folded - 1);
+            else if (folded == 0xFF)
+                allow(bytes, 0x178);
+        };
+        const char32_t first = folded_.front();
+        allowFolded(firstBytes_, first);
         if (first >= U'a' && first <= U'z')
-            allow(first - 32);
-        else if (first >= 0xE0 && first <= 0xFE && first != 0xF7)
-            allow(first - 32);
-        else if (first == 0x153 || first == 0x161 || first == 0x17E)
-            allow(first - 1);
-        else if (first == 0xFF)
-            allow(0x178);
+            letter_ = static_cast<unsigned char>(first);
+        // A first code point of one byte in every case: the byte after it begins the second,
+        // and candidates are sifted by that one too (common letters begin many candidates).
+        if (folded_.size() >= 2 && first < 0x80) {
+            allowFolded(secondBytes_, folded_[1]);
+            sifted_ = true;
+        }
     }
 
     // The end of a match that begins at `i`, if one does.
@@ -143,8 +156,40 @@ public:
     {
         if (options_.matchCase)
             return t.find(needle_, i);
-        for (; i < t.size(); ++i)
-            if (firstBytes_[static_cast<unsigned char>(t[i])])
+        for (; i < t.size(); ++i) {
+            if (letter_) {
+                i = nextLetter(t, i);
+                if (i == std::string_view::npos)
+                    break;
+            }
+            if (firstBytes_[static_cast<unsigned char>(t[i])] &&
+                (!sifted_ || (i + 1 < t.size() && secondBytes_[static_cast<unsigned char>(t[i + 1])])))
+                return i;
+        }
+        return std::string_view::npos;
+    }
+
+    // The first position at or after `i` that holds letter_ in either case, eight bytes at a
+    // time: a byte with bit 5 set equals the lower case letter only if it is one of the two.
+    std::size_t nextLetter(std::string_view t, std::size_t i) const
+    {
+        static_assert(std::endian::native == std::endian::little, "bytes are counted from the low end");
+        constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+        constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+        const std::uint64_t pattern = kOnes * letter_;
+        const auto* p = reinterpret_cast<const unsigned char*>(t.data());
+        const std::size_t n = t.size();
+        for (; i + 8 <= n; i += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, p + i, 8);
+            const std::uint64_t x = (word | (kOnes * 0x20)) ^ pattern;
+            // The lowest byte of x that is zero sets the lowest bit here.
+            const std::uint64_t zero = (x - kOnes) & ~x & kHighs;
+            if (zero)
+                return i + static_cast<std::size_t>(std::countr_zero(zero) / 8);
+        }
+        for (; i < n; ++i)
+            if ((p[i] | 0x20) == letter_)
                 return i;
         return std::string_view::npos;
     }
@@ -201,6 +246,9 @@ private:
     SearchOptions options_;
     std::basic_string<char32_t> folded_;
     std::array<bool, 256> firstBytes_{};
+    std::array<bool, 256> secondBytes_{}; // with sifted_: the bytes the second code point may begin with
+    bool sifted_ = false;
+    unsigned char letter_ = 0; // the first code point, when it is a letter a-z (either case begins a match)
 };
 
 } // namespace

@@ -194,9 +194,8 @@ long StoredState(const scasm::LineInfo& info, bool pending)
 // fold header is done here.
 void StoreLine(QsciScintilla* ed, long line, const scasm::LineInfo& info, bool pending, bool quiet = false)
 {
-    const long stored = StoredState(info, pending);
-    if (Send(ed, Sci::SCI_GETLINESTATE, U(line)) != stored)
-        Send(ed, Sci::SCI_SETLINESTATE, U(line), stored);
+    // Scintilla tells of a new state only when it differs from the one stored.
+    Send(ed, Sci::SCI_SETLINESTATE, U(line), StoredState(info, pending));
     const long level = FoldLevelOf(info);
     const long before = Send(ed, Sci::SCI_GETFOLDLEVEL, U(line));
     if (before == level)
@@ -384,6 +383,8 @@ long ScasmLexer::statePass(long first, long end, qint64 budgetNs)
     const std::string_view text = Range(ed, from, LineStart(ed, end, lineCount, length));
     scasm::LineState state = StateBefore(ed, first);
     const scasm::CommandSet& commands = Commands();
+    // Without a folded block a line's fold level is stored without reading the old one.
+    const bool nothingFolded = Send(ed, Sci::SCI_GETALLLINESVISIBLE) != 0;
     long line = first;
     std::size_t pos = 0;
     while (line < end) {
@@ -398,7 +399,15 @@ long ScasmLexer::statePass(long first, long end, qint64 budgetNs)
             continue;
         }
         scasm::LineInfo info = scasm::LexLine(text.substr(pos, lineEnd - pos), state, commands, nullptr);
-        StoreLine(ed, line, info, true, true);
+        if (nothingFolded) {
+            // Every line shown: no fold to open or keep, only a new block to mark unfolded.
+            Send(ed, Sci::SCI_SETLINESTATE, U(line), StoredState(info, true));
+            Send(ed, Sci::SCI_SETFOLDLEVEL, U(line), FoldLevelOf(info));
+            if (info.foldHeader && !Send(ed, Sci::SCI_GETFOLDEXPANDED, U(line)))
+                Send(ed, Sci::SCI_SETFOLDEXPANDED, U(line), 1);
+        } else {
+            StoreLine(ed, line, info, true, true);
+        }
         state = info.endState;
         ++line;
         pos = lf == std::string_view::npos ? text.size() : lf + 1;

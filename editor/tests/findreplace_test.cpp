@@ -19,6 +19,30 @@ struct FindCase {
     std::optional<TextRange> found;
 };
 
+// In any case, at every place in a long text: after near misses (the first letter in both
+// cases, the first two letters, other letters one bit apart) and after non-ASCII text.
+TEST(FindForwardAnyCase, FindsTheMatchWhereverItStands)
+{
+    for (std::size_t at = 0; at < 40; ++at) {
+        for (const char* filler : {"xyz ", "e E eN En ", "\xc3\xa9\xc3\x89 ", "dDfF\x65\x45"}) {
+            std::string text;
+            while (text.size() < at)
+                text += filler;
+            text.resize(at);
+            // A cut character would end the filler badly: the text before the match is ASCII there.
+            for (char& c : text)
+                if (static_cast<unsigned char>(c) >= 0x80)
+                    c = '-';
+            const std::string before = text;
+            text += "eNDofSource";
+            text += " end";
+            EXPECT_EQ(FindForward(text, 0, "EndOfSource", kAnyCase), (TextRange{at, at + 11})) << before;
+            EXPECT_EQ(FindForward(text, at + 1, "EndOfSource", kAnyCase), std::nullopt) << before;
+            EXPECT_EQ(FindForward(text, 0, "end", kAnyCase), (TextRange{at, at + 3})) << before;
+        }
+    }
+}
+
 class FindForwardTest : public testing::TestWithParam<FindCase> {};
 TEST_P(FindForwardTest, FindsTheFirstMatchFromThePosition)
 {
