@@ -439,6 +439,33 @@ void ScasmLexer::ensureLineStates(long line)
         statePass(known, line + 1);
 }
 
+scasm::LineState ScasmLexer::stateForTyping(long line)
+{
+    QsciScintilla* ed = editor();
+    if (!ed || line <= 0)
+        return 0;
+    if (line - KnownLines(ed) <= kJumpLines) {
+        ensureLineStates(line - 1);
+        return StateBefore(ed, line);
+    }
+    const long lineCount = Send(ed, Sci::SCI_GETLINECOUNT);
+    const long length = Send(ed, Sci::SCI_GETLENGTH);
+    const long first = std::max(0L, line - kStyleAbove);
+    const std::string_view text =
+        Range(ed, LineStart(ed, first, lineCount, length), LineStart(ed, line, lineCount, length));
+    scasm::LineState state = 0;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t lf = text.find('\n', pos);
+        const std::size_t lineEnd = lf == std::string_view::npos ? text.size() : lf;
+        state = scasm::LexLine(text.substr(pos, lineEnd - pos), state, Commands(), nullptr).endState;
+        if (lf == std::string_view::npos)
+            break;
+        pos = lf + 1;
+    }
+    return scasm::CarriedState(state);
+}
+
 void ScasmLexer::stylePendingLines(long first, long last)
 {
     QsciScintilla* ed = editor();

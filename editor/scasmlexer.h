@@ -55,6 +55,11 @@ public:
 
     // Makes the line states and fold levels of lines 0 to `line` known, styling nothing.
     void ensureLineStates(long line);
+    // The state `line` begins with, for a decision about the text typed on it: the true state
+    // when the states above are known or few enough to work out at once; far below them (just
+    // after the load of a large text) the guess the lines shown are styled from, with no open
+    // parameter list some lines above, worked out without storing anything.
+    scasm::LineState stateForTyping(long line);
     // Styles the pending lines now on screen (before a paint).
     void stylePendingLinesInView();
     // Styles the whole document, pending lines included (before printing, for tests).

@@ -200,7 +200,8 @@ void SourceEditing::showCompletion(bool typed)
             static_cast<char>(pane_->SendScintilla(Sci::SCI_GETCHARAT, U(p)));
     if (before.find(';') != std::string::npos)
         return;
-    scasm::LineInfo info = scasm::LexLine(before, stateBefore(line), ScasmLexer::Commands(), nullptr);
+    scasm::LineInfo info =
+        scasm::LexLine(before, pane_->scasmLexer()->stateForTyping(line), ScasmLexer::Commands(), nullptr);
     if ((info.endState & 0xF) != 0)
         return;
     std::string prefix(static_cast<std::size_t>(caret - start), '\0');

@@ -158,6 +158,35 @@ private slots:
         QCOMPARE(LineText(pane, 0), chosenLine);
     }
 
+    // Just after the load of a large text the states of the lines far below are not known
+    // yet: completion there decides from the lines just above, as their styles do, and does
+    // not work out every state above first.
+    void completionFarBelowTheKnownStates_data()
+    {
+        QTest::addColumn<QString>("before"); // the lines just above the typed one
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("at a statement's start") << "Return\n" << true;
+        QTest::newRow("in a list opened just above") << "Points( 1 2 3\n" << false;
+    }
+    void completionFarBelowTheKnownStates()
+    {
+        QFETCH(QString, before);
+        QFETCH(bool, offered);
+        std::string text;
+        for (int i = 0; i < 60000; ++i)
+            text += "  Points( 1 2 3 )\n";
+        text += before.toStdString() + "\n";
+        pane->setUtf8Text(text);
+        const long last = pane->SendScintilla(Sci::SCI_GETLINECOUNT) - 1;
+        pane->setCursorPosition(static_cast<int>(last), 0);
+        QTest::keyClicks(pane, "Ret");
+        QCOMPARE(bool(pane->SendScintilla(Sci::SCI_AUTOCACTIVE)), offered);
+        QTest::keyClick(pane, Qt::Key_Escape);
+        const long known = pane->SendScintilla(Sci::SCI_GETENDSTYLED);
+        QVERIFY(pane->SendScintilla(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(known)) < last - 20000);
+        pane->setUtf8Text({});
+    }
+
     void ctrlSpaceOffersNamesForAnyPrefix()
     {
         pane->setUtf8Text("E\n");
