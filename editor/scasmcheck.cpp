@@ -1003,6 +1003,7 @@ void CheckSession::start(std::string text)
     checker_ = Checker(*commands_);
     saved_.clear();
     problems_.clear();
+    problems_.reserve(text_.size() / 128);
     lastLine_ = 0;
     done_ = false;
 }
