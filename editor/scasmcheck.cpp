@@ -1,5 +1,7 @@
 #include "editor/scasmcheck.h"
 
+#include "base/asciicase.h"
+
 #include <algorithm>
 #include <condition_variable>
 #include <cstdint>
@@ -13,20 +15,11 @@
 #include <unordered_map>
 
 namespace brelmont::scasm {
+
+using ascii::Lower;
+using ascii::LowerCopy;
+
 namespace {
-
-char Lower(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-std::string LowerCopy(std::string_view s)
-{
-    std::string out(s);
-    for (char& c : out)
-        c = Lower(c);
-    return out;
-}
 
 bool IsHexDigit(char c)
 {

@@ -1,9 +1,15 @@
 #include "editor/scasmstatements.h"
 
+#include "base/asciicase.h"
+
 #include <charconv>
 #include <cstring>
 
 namespace brelmont::scasm {
+
+using ascii::EqualNoCase;
+using ascii::Lower;
+
 namespace {
 
 bool IsBlank(char c)
@@ -19,21 +25,6 @@ bool IsDigit(char c)
 bool IsHexDigit(char c)
 {
     return IsDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
-}
-
-char Lower(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualNoCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (Lower(a[i]) != Lower(b[i]))
-            return false;
-    return true;
 }
 
 bool AllOf(std::string_view s, bool (*pred)(char))

@@ -1,34 +1,18 @@
 #include "editor/scasmsyntax.h"
 
+#include "base/asciicase.h"
+
 #include <algorithm>
 #include <array>
 #include <cstring>
 
 namespace brelmont::scasm {
+
+using ascii::EqualNoCase;
+using ascii::Lower;
+using ascii::LowerCopy;
+
 namespace {
-
-char Lower(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-std::string LowerCopy(std::string_view s)
-{
-    std::string out(s);
-    for (char& c : out)
-        c = Lower(c);
-    return out;
-}
-
-bool EqualNoCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (Lower(a[i]) != Lower(b[i]))
-            return false;
-    return true;
-}
 
 // Character classes by table: the lexer asks for every byte.
 enum CharClass : unsigned char { kBlankClass = 1, kEndsWordClass = 2 };

@@ -1,7 +1,7 @@
 #include "geometry/scene.h"
 
+#include "base/asciicase.h"
 #include "editor/scasmsyntax.h"
-#include "geometry/asciicase.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +11,10 @@
 #include <set>
 
 namespace brelmont::geometry {
+
+using ascii::EqualNoCase;
+using ascii::LowerCopy;
+
 namespace {
 
 bool Is(const Statement& s, std::string_view name)

@@ -1,12 +1,16 @@
 #include "geometry/values.h"
 
-#include "geometry/asciicase.h"
+#include "base/asciicase.h"
 
 #include <cmath>
 #include <cstdint>
 #include <numbers>
 
 namespace brelmont::geometry {
+
+using ascii::Lower;
+using ascii::LowerCopy;
+
 namespace {
 
 bool IsDigit(char c)

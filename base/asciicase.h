@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace brelmont::geometry {
+namespace brelmont::ascii {
 
 inline char Lower(char c)
 {
@@ -30,4 +30,4 @@ inline bool EqualNoCase(std::string_view a, std::string_view b)
     return true;
 }
 
-} // namespace brelmont::geometry
+} // namespace brelmont::ascii
