@@ -24,23 +24,23 @@ TextPane* MakePreview(QWidget* parent, const QString& name)
     return pane;
 }
 
-SliderRow MakeSliderRow(QWidget* parent, const SliderSpec& spec, std::optional<PairGuards> pairing,
+SliderRow MakeSliderRow(QWidget* parent, const SliderSpec& wanted, std::optional<PairGuards> pairing,
                         const QString& signMessage)
 {
     SliderRow r;
-    if (!spec.caption.isEmpty())
-        r.caption = MakeLabel(parent, spec.caption, spec.captionName);
-    r.edit = MakeEdit(parent, spec.editName, QString::number(spec.position));
+    if (!wanted.caption.isEmpty())
+        r.caption = MakeLabel(parent, wanted.caption, wanted.captionName);
+    r.edit = MakeEdit(parent, wanted.editName, QString::number(wanted.position));
     r.edit->setMaximumWidth(64);
-    r.slider = MakeTrackBar(parent, spec.sliderName, spec.minimum, spec.maximum, spec.position);
+    r.slider = MakeTrackBar(parent, wanted.sliderName, wanted.minimum, wanted.maximum, wanted.position);
     if (pairing)
         PairSlider(r.edit, r.slider, *pairing, signMessage);
     // A screen reader reads the caption for both the edit and its slider.
     if (r.caption) {
-        if (!spec.caption.contains(QLatin1Char('&')))
+        if (!wanted.caption.contains(QLatin1Char('&')))
             r.caption->setBuddy(r.edit);
-        r.edit->setAccessibleName(spec.caption.trimmed());
-        r.slider->setAccessibleName(spec.caption.trimmed());
+        r.edit->setAccessibleName(wanted.caption.trimmed());
+        r.slider->setAccessibleName(wanted.caption.trimmed());
     }
     return r;
 }

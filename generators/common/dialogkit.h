@@ -53,7 +53,7 @@ struct SliderRow {
 // Makes the caption, a narrow edit and the slider. `pairing` connects edit and slider with
 // PairSlider and those guards (`signMessage` for PairGuards::SignMessage); std::nullopt
 // leaves the wiring to the dialog's own rule.
-SliderRow MakeSliderRow(QWidget* parent, const SliderSpec& spec,
+SliderRow MakeSliderRow(QWidget* parent, const SliderSpec& wanted,
                         std::optional<PairGuards> pairing = PairGuards::Standard,
                         const QString& signMessage = QString());
 
