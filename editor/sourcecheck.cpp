@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 namespace brelmont {
 namespace {
@@ -35,6 +36,15 @@ constexpr int kWaitStepMs = 10;
 bool Before(const scasm::Problem& p, std::size_t line, std::size_t column)
 {
     return p.span.line != line ? p.span.line < line : p.span.column < column;
+}
+
+// The caret's line and its byte column in that line, as problems give their places.
+std::pair<std::size_t, std::size_t> CaretPlace(TextPane* pane)
+{
+    const long pos = pane->SendScintilla(Sci::SCI_GETCURRENTPOS);
+    const long line = pane->SendScintilla(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(pos));
+    const long start = pane->SendScintilla(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+    return {static_cast<std::size_t>(line), static_cast<std::size_t>(pos - start)};
 }
 
 // The list asks for a few rows only: the editor keeps most of the window.
@@ -514,14 +524,9 @@ bool SourceCheck::goToNext()
     checkNow();
     if (shown_.empty())
         return false;
-    int line = 0, column = 0;
-    pane_->getCursorPosition(&line, &column);
-    const long pos = pane_->SendScintilla(Sci::SCI_GETCURRENTPOS);
-    const auto col =
-        static_cast<std::size_t>(pos - pane_->SendScintilla(Sci::SCI_POSITIONFROMLINE, U(static_cast<long>(line))));
-    auto next = std::find_if(shown_.begin(), shown_.end(), [&](const scasm::Problem& p) {
-        return !Before(p, static_cast<std::size_t>(line), col + 1);
-    });
+    const auto [line, col] = CaretPlace(pane_);
+    auto next =
+        std::find_if(shown_.begin(), shown_.end(), [&](const scasm::Problem& p) { return !Before(p, line, col + 1); });
     goTo(next == shown_.end() ? 0 : static_cast<int>(next - shown_.begin()));
     return true;
 }
@@ -531,13 +536,9 @@ bool SourceCheck::goToPrevious()
     checkNow();
     if (shown_.empty())
         return false;
-    int line = 0, column = 0;
-    pane_->getCursorPosition(&line, &column);
-    const long pos = pane_->SendScintilla(Sci::SCI_GETCURRENTPOS);
-    const auto col =
-        static_cast<std::size_t>(pos - pane_->SendScintilla(Sci::SCI_POSITIONFROMLINE, U(static_cast<long>(line))));
-    auto prev = std::find_if(shown_.rbegin(), shown_.rend(),
-                             [&](const scasm::Problem& p) { return Before(p, static_cast<std::size_t>(line), col); });
+    const auto [line, col] = CaretPlace(pane_);
+    auto prev =
+        std::find_if(shown_.rbegin(), shown_.rend(), [&](const scasm::Problem& p) { return Before(p, line, col); });
     goTo(prev == shown_.rend()
              ? static_cast<int>(shown_.size()) - 1
              : static_cast<int>(shown_.size() - 1 - static_cast<std::size_t>(prev - shown_.rbegin())));
