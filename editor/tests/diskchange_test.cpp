@@ -61,12 +61,6 @@ class DiskChangeTest : public QObject {
     QTemporaryDir files;
 
     QString path(const char* file) const { return files.filePath(QString::fromLatin1(file)); }
-    void trigger(const char* action)
-    {
-        auto* a = main->findChild<QAction*>(QString::fromLatin1(action));
-        QVERIFY2(a, action);
-        a->trigger();
-    }
     QString text() const { return QString::fromStdString(main->editor()->utf8Text()); }
     // Opens a fresh file holding "old" through the File menu.
     void openFresh(const QString& file)
@@ -74,7 +68,7 @@ class DiskChangeTest : public QObject {
         PutFile(file, "old\r\n");
         Prompts().saveAnswers = {Prompter::SaveAnswer::Discard};
         Prompts().fileAnswers = {file};
-        trigger("FileOpen");
+        Trigger(main, "FileOpen");
         QCOMPARE(main->document()->name(), file);
         Prompts().clear();
     }
@@ -155,7 +149,7 @@ private slots:
         QVERIFY(Prompts().choiceOffers.empty());
         QCOMPARE(text(), QStringLiteral("old\n"));
         QVERIFY(main->editor()->isModified());
-        trigger("FileSave");
+        Trigger(main, "FileSave");
         QVERIFY(Prompts().choiceOffers.empty());
         QCOMPARE(FileBytes(file), QByteArray("old\r\n"));
         QVERIFY(!main->editor()->isModified());
@@ -181,7 +175,7 @@ private slots:
         // Changed and saved before the watch has looked: Save itself notices.
         ChangeFile(file, Change::RenameOver, "new\r\n");
         Prompts().choiceAnswers = {answer, 1};
-        trigger("FileSave");
+        Trigger(main, "FileSave");
         QCOMPARE(Prompts().choiceOffers.size(), std::size_t(1));
         QCOMPARE(Prompts().choiceOffers.front(), kOverwriteOrCancel);
         QCOMPARE(Prompts().boxes.front().text,
@@ -209,7 +203,7 @@ private slots:
         openFresh(file);
         for (int round = 0; round < 3; ++round) {
             typeIntoEditor(QStringLiteral("x"));
-            trigger("FileSave");
+            Trigger(main, "FileSave");
         }
         QCOMPARE(FileBytes(file), QByteArray("xxxold\r\n"));
         QTest::qWait(400);
@@ -228,7 +222,7 @@ private slots:
         QFile::remove(second);
         openFresh(first);
         Prompts().fileAnswers = {second};
-        trigger("FileSaveAs");
+        Trigger(main, "FileSaveAs");
         QCOMPARE(main->document()->name(), second);
         ChangeFile(first, Change::WriteInPlace, "first changed\r\n");
         QTest::qWait(400);

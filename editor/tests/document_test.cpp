@@ -27,12 +27,6 @@ class DocumentTest : public QObject {
     TForm1* main = nullptr;
     QTemporaryDir files;
 
-    void trigger(const char* action)
-    {
-        auto* a = main->findChild<QAction*>(QString::fromLatin1(action));
-        QVERIFY2(a, action);
-        a->trigger();
-    }
     QString name() const { return main->document()->name(); }
     void typeIntoEditor(const QString& text)
     {
@@ -68,7 +62,7 @@ private slots:
 
     void saveAtStartAsksForANameAndCancelChangesNothing()
     {
-        trigger("FileSave");
+        Trigger(main, "FileSave");
         QCOMPARE(Prompts().fileRequests.size(), size_t(1));
         const Prompter::FileRequest& r = Prompts().fileRequests[0];
         QCOMPARE(r.title, QStringLiteral("Save as"));
@@ -78,7 +72,7 @@ private slots:
         QCOMPARE(r.presetFolder, QString());
         QCOMPARE(main->statusText(), QStringLiteral(" Filename: "));
         QCOMPARE(name(), QString());
-        trigger("FileSave"); // asks again
+        Trigger(main, "FileSave"); // asks again
         QCOMPARE(Prompts().fileRequests.size(), size_t(2));
     }
 
@@ -97,7 +91,7 @@ private slots:
         typeIntoEditor("x");
         QString before = main->statusText();
         Prompts().saveAnswers.push_back(SaveAnswer(answer));
-        trigger("FileNew");
+        Trigger(main, "FileNew");
         QCOMPARE(Prompts().saveQuestions, 1);
         if (replaced) {
             QCOMPARE(PaneLines(main->editor()), kHeader);
@@ -113,9 +107,9 @@ private slots:
     void saveAfterNewPresetsUntitled()
     {
         Prompts().saveAnswers.push_back(SaveAnswer::Discard);
-        trigger("FileNew");
+        Trigger(main, "FileNew");
         Prompts().clear();
-        trigger("FileSave");
+        Trigger(main, "FileSave");
         QCOMPARE(Prompts().fileRequests.size(), size_t(1));
         QCOMPARE(Prompts().fileRequests[0].presetName, QStringLiteral("Untitled.tap"));
         QCOMPARE(Prompts().fileRequests[0].presetFolder, QString());
@@ -124,9 +118,9 @@ private slots:
     void saveAsWritesCrLfAndLaterSavesDoNotAsk()
     {
         Prompts().saveAnswers.push_back(SaveAnswer::Discard);
-        trigger("FileNew");
+        Trigger(main, "FileNew");
         Prompts().fileAnswers.push_back(path("first.tap"));
-        trigger("FileSaveAs");
+        Trigger(main, "FileSaveAs");
         QCOMPARE(FileBytes(path("first.tap")),
                  QByteArray("; generated with Tivvo's Brelmont Version 1.0 \r\n \r\n \r\n"));
         QCOMPARE(name(), path("first.tap"));
@@ -135,14 +129,14 @@ private slots:
 
         // Save as presets the current name and its folder.
         Prompts().clear();
-        trigger("FileSaveAs");
+        Trigger(main, "FileSaveAs");
         QCOMPARE(Prompts().fileRequests[0].presetName, path("first.tap"));
         QCOMPARE(Prompts().fileRequests[0].presetFolder, files.path());
 
         Prompts().clear();
         main->editor()->setCaretOffset(0);
         typeIntoEditor("Z");
-        trigger("FileSave");
+        Trigger(main, "FileSave");
         QVERIFY(Prompts().fileRequests.empty());
         QVERIFY(FileBytes(path("first.tap")).startsWith("Z; generated"));
     }
@@ -152,7 +146,7 @@ private slots:
         PutFile(path("in.api"), "RefPoint( rel :x 1 )\r\nReturn\r\n");
         QDir::setCurrent(files.path());
         Prompts().fileAnswers.push_back(QStringLiteral("in.api")); // relative, as a dialog may give
-        trigger("FileOpen");
+        Trigger(main, "FileOpen");
         QCOMPARE(Prompts().fileRequests[0].title, QStringLiteral("Open file"));
         QCOMPARE(Prompts().fileRequests[0].defaultSuffix, QStringLiteral(".tap"));
         QCOMPARE(PaneLines(main->editor()), (QStringList{"RefPoint( rel :x 1 )", "Return"}));
@@ -179,7 +173,7 @@ private slots:
         QString status = main->statusText();
         QString before = name();
         Prompts().fileAnswers.push_back(answer);
-        trigger("FileOpen");
+        Trigger(main, "FileOpen");
         QCOMPARE(Prompts().errors(), error.isEmpty() ? QStringList() : QStringList{error.arg(files.path())});
         QCOMPARE(PaneLines(main->editor()), QStringList{"keep me"});
         QCOMPARE(main->statusText(), status);
@@ -197,9 +191,9 @@ private slots:
         }
         PutFile(path("bytes.tap"), bytes);
         Prompts().fileAnswers.push_back(path("bytes.tap"));
-        trigger("FileOpen");
+        Trigger(main, "FileOpen");
         QCOMPARE(main->editor()->lines().size(), size_t(8));
-        trigger("FileSave");
+        Trigger(main, "FileSave");
         QVERIFY(Prompts().errors().isEmpty());
         QCOMPARE(FileBytes(path("bytes.tap")), bytes);
     }
@@ -219,7 +213,7 @@ private slots:
         main->show();
         QVERIFY(QTest::qWaitForWindowExposed(main));
         Prompts().fileAnswers.push_back(path("long.tap"));
-        trigger("FileOpen");
+        Trigger(main, "FileOpen");
         TextPane* pane = main->editor();
         pane->viewport()->repaint();
         QCOMPARE(pane->lines().size(), size_t(3));
@@ -232,7 +226,7 @@ private slots:
         QTest::keyClick(pane, Qt::Key_Home);
         pane->viewport()->repaint();
         QVERIFY(!pane->isModified());
-        trigger("FileSave");
+        Trigger(main, "FileSave");
         QVERIFY(Prompts().errors().isEmpty());
         QCOMPARE(FileBytes(path("long.tap")), bytes);
     }
@@ -241,9 +235,9 @@ private slots:
     {
         PutFile(path("mixed.txt"), "a\nb\rc\r\nd");
         Prompts().fileAnswers.push_back(path("mixed.txt"));
-        trigger("FileOpen");
+        Trigger(main, "FileOpen");
         QCOMPARE(PaneLines(main->editor()), (QStringList{"a", "b", "c", "d"}));
-        trigger("FileSave");
+        Trigger(main, "FileSave");
         QCOMPARE(FileBytes(path("mixed.txt")), QByteArray("a\r\nb\r\nc\r\nd\r\n"));
     }
 
@@ -251,11 +245,11 @@ private slots:
     {
         PutFile(path("ro.tap"), "old\r\n");
         Prompts().fileAnswers.push_back(path("ro.tap"));
-        trigger("FileOpen");
+        Trigger(main, "FileOpen");
         ::chmod(QFile::encodeName(path("ro.tap")).constData(), 0444);
         typeIntoEditor("new ");
         QString status = main->statusText();
-        trigger("FileSave");
+        Trigger(main, "FileSave");
         QCOMPARE(Prompts().errors(), QStringList{"Cannot create file " + path("ro.tap") + ": Permission denied"});
         QCOMPARE(FileBytes(path("ro.tap")), QByteArray("old\r\n"));
         QCOMPARE(main->statusText(), status);
@@ -264,7 +258,7 @@ private slots:
         // Save as onto it fails the same way and keeps the name.
         Prompts().clear();
         Prompts().fileAnswers.push_back(path("ro.tap"));
-        trigger("FileSaveAs");
+        Trigger(main, "FileSaveAs");
         QCOMPARE(Prompts().errors().size(), 1);
         QCOMPARE(name(), path("ro.tap"));
         ::chmod(QFile::encodeName(path("ro.tap")).constData(), 0644);
@@ -274,10 +268,10 @@ private slots:
     {
         PutFile(path("u.tap"), "one\r\ntwo\r\n");
         Prompts().fileAnswers.push_back(path("u.tap"));
-        trigger("FileOpen");
+        Trigger(main, "FileOpen");
         main->editor()->setCursorPosition(1, 3);
         main->editor()->insert(QString::fromUtf8("\u4E2D"));
-        trigger("FileSave");
+        Trigger(main, "FileSave");
         QCOMPARE(Prompts().errors().size(), 1);
         QVERIFY2(Prompts().errors()[0].contains("Line 2"), qPrintable(Prompts().errors()[0]));
         QCOMPARE(FileBytes(path("u.tap")), QByteArray("one\r\ntwo\r\n"));
@@ -306,14 +300,14 @@ private slots:
         PutFile(path("doc.tap"), "doc\r\n");
         PutFile(path("other.tap"), "other\r\n");
         Prompts().fileAnswers.push_back(path("doc.tap"));
-        trigger("FileOpen");
+        Trigger(main, "FileOpen");
         typeIntoEditor("edit ");
         Prompts().clear();
         Prompts().saveAnswers.push_back(SaveAnswer(answer));
         bool closed = false;
         if (command == "open") {
             Prompts().fileAnswers.push_back(path("other.tap"));
-            trigger("FileOpen");
+            Trigger(main, "FileOpen");
         } else {
             closed = main->close();
         }
@@ -331,8 +325,8 @@ private slots:
     void unmodifiedDocumentIsNotAskedFor()
     {
         Prompts().fileAnswers.push_back(path("other.tap"));
-        trigger("FileOpen");
-        trigger("FileNew");
+        Trigger(main, "FileOpen");
+        Trigger(main, "FileNew");
         QCOMPARE(Prompts().saveQuestions, 0);
         QCOMPARE(PaneLines(main->editor()), kHeader);
     }

@@ -99,12 +99,6 @@ class FileKeepingTest : public QObject {
     TForm1* main = nullptr;
     QTemporaryDir files;
 
-    void trigger(const char* action)
-    {
-        auto* a = main->findChild<QAction*>(QString::fromLatin1(action));
-        QVERIFY2(a, action);
-        a->trigger();
-    }
     QString path(const QString& file) const { return files.filePath(file); }
     // Names in the document folder besides `keep`: what a save left behind.
     QStringList othersIn(const QString& folder, const QStringList& keep) const
@@ -119,7 +113,7 @@ class FileKeepingTest : public QObject {
     void openAndType(const QString& file, const QString& text)
     {
         Prompts().fileAnswers.push_back(file);
-        trigger("FileOpen");
+        Trigger(main, "FileOpen");
         QCOMPARE(Prompts().errors(), QStringList{});
         main->editor()->selectAll();
         main->editor()->setFocus();
@@ -202,7 +196,7 @@ private slots:
         const QByteArray acl = Attribute(doc, "system.posix_acl_access");
 
         openAndType(doc, "new");
-        trigger("FileSave");
+        Trigger(main, "FileSave");
         QCOMPARE(Prompts().errors(), QStringList{});
         QCOMPARE(FileBytes(doc), QByteArray("new\r\n"));
         const struct stat after = StatOf(doc);
@@ -238,7 +232,7 @@ private slots:
         QVERIFY(::link(Local(doc).constData(), Local(path("other.tap")).constData()) == 0);
         openAndType(doc, QString(300, QLatin1Char('x')));
         FailWriteAt(WriteStep(step), error);
-        trigger("FileSave");
+        Trigger(main, "FileSave");
         QCOMPARE(Prompts().errors(),
                  QStringList{"Cannot create file " + doc + ": " + QString::fromLocal8Bit(strerror(error))});
         QCOMPARE(FileBytes(doc), QByteArray("old line\r\n"));
@@ -263,7 +257,7 @@ private slots:
         openAndType(doc, "new");
         AllowUnnamedTemporaries(unnamed);
         KillWriteAt(WriteStep::Write);
-        trigger("FileSave");
+        Trigger(main, "FileSave");
         QCOMPARE(FileBytes(doc), QByteArray("old\r\n"));
         QCOMPARE(othersIn(files.path(), {"doc.tap"}).size(), unnamed ? 0 : 1);
         if (!unnamed) {
@@ -272,7 +266,7 @@ private slots:
         }
         main->editor()->setModified(false);
         Prompts().fileAnswers.push_back(doc);
-        trigger("FileOpen");
+        Trigger(main, "FileOpen");
         QCOMPARE(othersIn(files.path(), {"doc.tap"}), QStringList{});
         QCOMPARE(PaneLines(main->editor()), QStringList{"old"});
     }
@@ -294,11 +288,11 @@ private slots:
         QVERIFY(::symlink(Local(linkTo).constData(), Local(link).constData()) == 0);
         if (linkTo == "second.tap")
             QVERIFY(::symlink("made/target.tap", Local(path("second.tap")).constData()) == 0);
-        trigger("FileNew");
+        Trigger(main, "FileNew");
         main->editor()->setLines({"Area( 5 1 2 3 )", "EndA"});
         Prompts().clear();
         Prompts().fileAnswers.push_back(link);
-        trigger("FileSaveAs");
+        Trigger(main, "FileSaveAs");
         QCOMPARE(Prompts().errors(), QStringList{});
         QCOMPARE(FileBytes(path("made/target.tap")), QByteArray("Area( 5 1 2 3 )\r\nEndA\r\n"));
         QVERIFY(S_ISLNK(StatOf(link).st_mode));
@@ -322,7 +316,7 @@ private slots:
         PutFile(path(name), "old\r\n");
         openAndType(path(name), "new");
         AllowUnnamedTemporaries(unnamed);
-        trigger("FileSave");
+        Trigger(main, "FileSave");
         QCOMPARE(Prompts().errors(), QStringList{});
         QCOMPARE(FileBytes(path(name)), QByteArray("new\r\n"));
         QCOMPARE(othersIn(files.path(), {name}), QStringList{});
@@ -384,7 +378,7 @@ private slots:
         QCOMPARE(Prompts().errors(), QStringList{});
         QCOMPARE(PaneLines(main->editor()), QStringList{"Return"});
         main->editor()->setLines({"EndA"});
-        trigger("FileSave");
+        Trigger(main, "FileSave");
         QCOMPARE(Prompts().errors(), QStringList{});
         QCOMPARE(Prompts().fileRequests.size(), std::size_t(0)); // saved under its name, not asked for one
         QFile f;

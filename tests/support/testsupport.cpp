@@ -288,6 +288,11 @@ void Click(QWidget* parent, const char* name)
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
+void Trigger(QWidget* window, const char* name)
+{
+    Child<QAction>(window, name)->trigger();
+}
+
 void TypeInto(QLineEdit* edit, const QString& text)
 {
     edit->setFocus();

@@ -192,6 +192,8 @@ TextPane* MainPane();
 
 // Clicks a push button, check box or radio button by name.
 void Click(QWidget* parent, const char* name);
+// Triggers the window's action of that name, as its menu entry or key does.
+void Trigger(QWidget* window, const char* name);
 
 // Replaces the edit's text by typing `text` key by key, as a user does after selecting all;
 // an empty text deletes what was there.
