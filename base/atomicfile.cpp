@@ -652,8 +652,10 @@ std::string ReadWholeFile(const std::string& path, std::size_t maxBytes)
     const auto size = static_cast<std::size_t>(st.st_size);
     if (size > maxBytes)
         tooLarge(size);
+    // One byte of room past the size: the read that finds the end of the file lands there, so
+    // a file that did not grow is never copied to a larger buffer.
     std::string bytes;
-    bytes.resize(size);
+    bytes.resize(size < maxBytes ? size + 1 : size);
     std::size_t got = 0;
     for (;;) {
         if (got == bytes.size()) {

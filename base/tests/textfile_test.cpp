@@ -110,6 +110,22 @@ TEST_F(TextFileTest, MissingFileReportsCannotOpen)
     }
 }
 
+// A file is read whole up to its limit, also when it holds exactly as many bytes as
+// allowed; one byte more is refused.
+TEST_F(TextFileTest, ReadsWholeFilesUpToTheLimit)
+{
+    constexpr std::size_t kLimit = 4096;
+    for (std::size_t size : {std::size_t(0), std::size_t(1), kLimit - 1, kLimit}) {
+        std::string bytes(size, 'a');
+        for (std::size_t i = 0; i < size; ++i)
+            bytes[i] = static_cast<char>('a' + i % 26);
+        Put(Path("side.ini"), bytes);
+        EXPECT_EQ(ReadWholeFile(Path("side.ini"), kLimit), bytes) << size << " bytes";
+    }
+    Put(Path("side.ini"), std::string(kLimit + 1, 'a'));
+    EXPECT_THROW(ReadWholeFile(Path("side.ini"), kLimit), FileError);
+}
+
 TEST_F(TextFileTest, NamedPipeIsRefusedWithoutWaiting)
 {
     ASSERT_EQ(::mkfifo(Path("pipe.tap").c_str(), 0600), 0);
