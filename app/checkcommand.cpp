@@ -1,6 +1,7 @@
 #include "app/checkcommand.h"
 
 #include "base/errors.h"
+#include "base/lines.h"
 #include "base/textfile.h"
 #include "editor/scasmcheck.h"
 #include "editor/scasmlexer.h"
@@ -12,18 +13,6 @@
 #include <vector>
 
 namespace brelmont {
-
-namespace {
-
-bool HasLoneCarriageReturn(std::string_view text)
-{
-    for (std::size_t at = text.find('\r'); at != std::string_view::npos; at = text.find('\r', at + 1))
-        if (at + 1 == text.size() || text[at + 1] != '\n')
-            return true;
-    return false;
-}
-
-} // namespace
 
 bool IsCheckCommand(int argc, char** argv)
 {
