@@ -1,6 +1,7 @@
 #include "editor/scasmcheck.h"
 
 #include "base/asciicase.h"
+#include "base/lines.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -8,6 +9,7 @@
 #include <cstring>
 #include <exception>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -248,6 +250,20 @@ Problem Make(const Span& at, Severity severity, const char* rule, std::string me
     return Problem{at, severity, rule, std::move(message)};
 }
 
+// The pieces of a message in one string, made at once: a file full of one fault has a
+// message on every few lines.
+std::string Words(std::initializer_list<std::string_view> pieces)
+{
+    std::size_t size = 0;
+    for (std::string_view p : pieces)
+        size += p.size();
+    std::string out;
+    out.reserve(size);
+    for (std::string_view p : pieces)
+        out += p;
+    return out;
+}
+
 bool EqualNoCase(std::string_view a, std::string_view lower)
 {
     if (a.size() != lower.size())
@@ -394,6 +410,10 @@ struct Checker::Facts {
     bool closesNothing = false; // a stray ")"
     bool plainLabel = false;    // a label definition whose name is plain: its key is its first label
     Span nameSpan;
+    std::size_t paramCount = 0;
+    // The name as written, for the commands whose messages in order name them (Header,
+    // LatRange, Synth, Block); empty for the others.
+    std::string messageName;
     bool unterminated = false; // a parameter is not closed
     bool keywords = false;     // a parameter is a keyword ("v1=") or keyword and value
     bool anyKind = false;      // a parameter may stand for a value of any kind
@@ -422,6 +442,17 @@ void Checker::describe(const Statement& st, NameTable& names, const CommandSet& 
     facts.hasList = st.hasList;
     facts.closesNothing = st.kind == StatementKind::Stray && st.name == ")";
     facts.nameSpan = st.nameSpan;
+    facts.paramCount = st.params.size();
+    switch (facts.name.command) {
+    case Command::Header:
+    case Command::LatRange:
+    case Command::Synth:
+    case Command::Block:
+        facts.messageName = st.name;
+        break;
+    default:
+        facts.messageName.clear();
+    }
     facts.plainLabel = st.kind == StatementKind::LabelDefinition && IsPlainLabelName(st.name);
     facts.unterminated = false;
     facts.keywords = false;
@@ -486,17 +517,16 @@ void Checker::feed(const Statement& st, std::vector<Problem>& out)
     problems.clear();
     Facts facts;
     Describe(st, *names_, *commands_, facts, labels, problems);
-    feed(st, facts, labels.data(), problems.data(), out);
+    feed(facts, labels.data(), problems.data(), out);
 }
 
-void Checker::feed(const Statement& st, const Facts& facts, const LabelRef* labels, Problem* problems,
-                   std::vector<Problem>& out)
+void Checker::feed(const Facts& facts, LabelRef* labels, Problem* problems, std::vector<Problem>& out)
 {
-    checkOrder(st, facts, out);
+    checkOrder(facts, out);
     ++statements_;
     if (facts.kind == StatementKind::LabelDefinition) {
         if (inArea_ && facts.plainLabel)
-            areaLabels_.push_back(labels[facts.labelsBegin].key);
+            areaLabels_.push_back(std::move(labels[facts.labelsBegin].key));
         return;
     }
     if (facts.kind == StatementKind::Stray) {
@@ -516,17 +546,17 @@ void Checker::feed(const Statement& st, const Facts& facts, const LabelRef* labe
                                    " points; SCASM holds at most 800 in one block"));
         }
     }
-    checkBlocks(st, facts, out);
+    checkBlocks(facts, out);
     collectLabels(labels + facts.labelsBegin, labels + facts.labelsEnd, out);
 }
 
-void Checker::checkOrder(const Statement& st, const Facts& facts, std::vector<Problem>& out)
+void Checker::checkOrder(const Facts& facts, std::vector<Problem>& out)
 {
     const NameInfo& lower = facts.name;
     const bool isHeader = lower.command == Command::Header && facts.hasList;
     if (statements_ == 0 && isHeader) {
         headerFirst_ = true;
-        classicHeader_ = st.params.size() >= 5;
+        classicHeader_ = facts.paramCount >= 5;
         headerAt_ = facts.nameSpan;
     } else if (isHeader && !headerSeen_) {
         out.push_back(Make(facts.nameSpan, Severity::Error, "order", "Header must be the first command of the file"));
@@ -547,7 +577,7 @@ void Checker::checkTable(const Statement& st, Facts& facts, std::vector<Problem>
     const std::size_t n = st.params.size();
     auto count = [&](const std::string& what) {
         out.push_back(Make(st.nameSpan, Severity::Error, "count",
-                           st.name + " takes " + what + ", " + std::to_string(n) + " given"));
+                           Words({st.name, " takes ", what, ", ", std::to_string(n), " given"})));
     };
     const bool noList = !st.hasList;
     if (lower.command == Command::Synth || lower.command == Command::Block) {
@@ -649,7 +679,7 @@ void Checker::checkKeywords(const Statement& st, const NameInfo& lower, std::vec
     }
 }
 
-void Checker::checkBlocks(const Statement& st, const Facts& facts, std::vector<Problem>& out)
+void Checker::checkBlocks(const Facts& facts, std::vector<Problem>& out)
 {
     const NameInfo& lower = facts.name;
     // Mif … Melse … MifEnd
@@ -672,17 +702,17 @@ void Checker::checkBlocks(const Statement& st, const Facts& facts, std::vector<P
     // Commands SCASM does not take inside an Area block.
     if (inArea_ && (((lower.command == Command::Header || lower.command == Command::LatRange) && facts.hasList) ||
                     ((lower.command == Command::Synth || lower.command == Command::Block) && !facts.hasList)))
-        out.push_back(
-            Make(facts.nameSpan, Severity::Error, "inside", st.name + " is not allowed inside an Area block"));
+        out.push_back(Make(facts.nameSpan, Severity::Error, "inside",
+                           facts.messageName + " is not allowed inside an Area block"));
 
     if (lower.opens >= 0 && facts.hasList) {
         const int k = lower.opens;
         auto open = std::find_if(blocks_.begin(), blocks_.end(), [k](const Open& o) { return o.kind == k; });
         if (open != blocks_.end()) {
-            out.push_back(Make(facts.nameSpan, blockSeverity(), "pair",
-                               std::string(kPairs[k].openerName) + " inside an open " + kPairs[k].openerName +
-                                   " block (opened on line " + std::to_string(open->at.line + 1) +
-                                   "): " + kPairs[k].closerName + " is missing"));
+            out.push_back(
+                Make(facts.nameSpan, blockSeverity(), "pair",
+                     Words({kPairs[k].openerName, " inside an open ", kPairs[k].openerName, " block (opened on line ",
+                            std::to_string(open->at.line + 1), "): ", kPairs[k].closerName, " is missing"})));
             blocks_.erase(open);
         }
         blocks_.push_back({k, facts.nameSpan});
@@ -703,26 +733,26 @@ void Checker::checkBlocks(const Statement& st, const Facts& facts, std::vector<P
                 closeArea(out);
         } else if (closedKinds_[static_cast<std::size_t>(k)] > 0) {
             out.push_back(Make(facts.nameSpan, blockSeverity(), "pair",
-                               std::string(kPairs[k].closerName) + " closes no block: the last " +
-                                   kPairs[k].openerName + " block is already closed"));
+                               Words({kPairs[k].closerName, " closes no block: the last ", kPairs[k].openerName,
+                                      " block is already closed"})));
         }
     }
 }
 
-void Checker::collectLabels(const LabelRef* begin, const LabelRef* end, std::vector<Problem>& out)
+void Checker::collectLabels(LabelRef* begin, LabelRef* end, std::vector<Problem>& out)
 {
     if (!inArea_)
         return;
-    for (const LabelRef* ref = begin; ref != end; ++ref) {
+    for (LabelRef* ref = begin; ref != end; ++ref) {
         if (!ref->expression) {
-            areaUses_.push_back({ref->key, ref->at});
+            areaUses_.push_back({std::move(ref->key), ref->at});
             continue;
         }
         if (IsReservedLabel(ref->key) ||
             std::find(areaLabels_.begin(), areaLabels_.end(), ref->key) != areaLabels_.end())
             continue;
         out.push_back(Make(ref->at, Severity::Error, "expression",
-                           "Label :" + ref->name + " is used in an expression before it is defined"));
+                           Words({"Label :", ref->name, " is used in an expression before it is defined"})));
     }
 }
 
@@ -734,7 +764,8 @@ void Checker::closeArea(std::vector<Problem>& out)
         if (IsReservedLabel(use.name) || std::binary_search(areaLabels_.begin(), areaLabels_.end(), use.name))
             continue;
         Span at = use.at;
-        out.push_back(Make(at, Severity::Error, "label", "Label :" + use.name + " is not defined in its Area block"));
+        out.push_back(
+            Make(at, Severity::Error, "label", Words({"Label :", use.name, " is not defined in its Area block"})));
     }
     areaLabels_.clear();
     areaUses_.clear();
@@ -772,33 +803,13 @@ void SortIfNeeded(std::vector<Problem>& problems)
         SortProblems(problems);
 }
 
-// The "\n" in `text`, eight bytes at a time.
-std::size_t CountLineEnds(std::string_view text)
-{
-    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-    constexpr std::uint64_t kHigh = 0x8080808080808080ull;
-    constexpr std::uint64_t kLow = 0x7F7F7F7F7F7F7F7Full;
-    std::size_t count = 0, i = 0;
-    for (; i + 8 <= text.size(); i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, text.data() + i, 8);
-        const std::uint64_t x = word ^ (kOnes * '\n');
-        // A byte of x is zero where the text has "\n": its high bit is set in `zero`.
-        const std::uint64_t zero = ~(((x & kLow) + kLow) | x | kLow);
-        count += static_cast<std::size_t>(((zero & kHigh) >> 7) * kOnes >> 56); // the sum of its bytes
-    }
-    for (; i < text.size(); ++i)
-        count += text[i] == '\n';
-    return count;
-}
-
 } // namespace
 
 std::vector<Problem> CheckSource(std::string_view text, const CommandSet& commands)
 {
     if (text.size() >= kChunkedFrom) {
         const unsigned cores = std::thread::hardware_concurrency();
-        const unsigned threads = std::min(6u, cores > 1 ? cores - 1 : 1u);
+        const unsigned threads = std::min(12u, cores > 1 ? cores - 1 : 1u);
         if (threads > 1)
             return CheckSourceInChunks(text, commands, kChunkBytes, threads);
     }
@@ -830,7 +841,7 @@ std::vector<Problem> CheckSourceInChunks(std::string_view text, const CommandSet
         const std::size_t nl = text.find('\n', target);
         if (nl == std::string_view::npos || nl + 1 >= text.size())
             break;
-        line += CountLineEnds(text.substr(from, nl + 1 - from));
+        line += CountLineFeeds(text.substr(from, nl + 1 - from));
         bounds.push_back({nl + 1, line});
     }
     const std::size_t n = bounds.size();
@@ -841,7 +852,6 @@ std::vector<Problem> CheckSourceInChunks(std::string_view text, const CommandSet
     // reader is left where the next statement would be read.
     // Chunks are read ahead on the threads, at most `window` of them, into slots used again.
     struct Slot {
-        std::vector<Statement> statements;
         std::vector<Checker::Facts> facts;
         std::vector<Checker::LabelRef> labels;
         std::vector<Problem> problems;
@@ -849,16 +859,16 @@ std::vector<Problem> CheckSourceInChunks(std::string_view text, const CommandSet
         StatementReader reader{std::string_view()};
         std::size_t chunk = static_cast<std::size_t>(-1); // the chunk it holds when done
     };
-    auto readChunk = [&](StatementReader& reader, std::size_t endLine, Slot& into, Checker::NameTable& names) {
+    // Each statement is read into the one `st` of the thread, which stays in its cache; only
+    // what the checker needs in order (facts, labels, problems) goes into the slot.
+    auto readChunk = [&](StatementReader& reader, std::size_t endLine, Slot& into, Checker::NameTable& names,
+                         Statement& st) {
         into.count = 0;
         into.labels.clear();
         into.problems.clear();
         while (true) {
-            if (into.count == into.statements.size()) {
-                into.statements.emplace_back();
+            if (into.count == into.facts.size())
                 into.facts.emplace_back();
-            }
-            Statement& st = into.statements[into.count];
             const StatementReader before = reader;
             if (!reader.read(st))
                 break;
@@ -882,6 +892,7 @@ std::vector<Problem> CheckSourceInChunks(std::string_view text, const CommandSet
     auto work = [&] {
         try {
             Checker::NameTable names;
+            Statement st;
             while (true) {
                 std::size_t c;
                 {
@@ -893,7 +904,7 @@ std::vector<Problem> CheckSourceInChunks(std::string_view text, const CommandSet
                 }
                 Slot& slot = slots[c % window];
                 StatementReader reader(text.substr(bounds[c].start), bounds[c].line);
-                readChunk(reader, endLineOf(c), slot, names);
+                readChunk(reader, endLineOf(c), slot, names, st);
                 {
                     std::lock_guard<std::mutex> lock(mutex);
                     slot.reader = reader;
@@ -940,6 +951,7 @@ std::vector<Problem> CheckSourceInChunks(std::string_view text, const CommandSet
     std::size_t onwardBase = 0; // where the text of `onward` starts
     Slot again;
     Checker::NameTable names;
+    Statement st;
     for (std::size_t c = 0; c < n; ++c) {
         Slot& slot = slots[c % window];
         {
@@ -952,13 +964,13 @@ std::vector<Problem> CheckSourceInChunks(std::string_view text, const CommandSet
         StatementReader* reader = &slot.reader;
         std::size_t base = bounds[c].start;
         if (onward) {
-            readChunk(*onward, endLineOf(c), again, names);
+            readChunk(*onward, endLineOf(c), again, names, st);
             from = &again;
             reader = &*onward;
             base = onwardBase;
         }
         for (std::size_t i = 0; i < from->count; ++i)
-            checker.feed(from->statements[i], from->facts[i], from->labels.data(), from->problems.data(), out);
+            checker.feed(from->facts[i], from->labels.data(), from->problems.data(), out);
         if (base + reader->offset() > endOf(c)) {
             if (!onward) {
                 onward = slot.reader;

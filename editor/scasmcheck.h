@@ -49,9 +49,10 @@ public:
     struct Facts;
     static void Describe(const Statement& st, NameTable& names, const CommandSet& commands, Facts& facts,
                          std::vector<LabelRef>& labels, std::vector<Problem>& problems);
-    // Moves the statement's own problems (from `problems`) into `out`.
-    void feed(const Statement& st, const Facts& facts, const LabelRef* labels, Problem* problems,
-              std::vector<Problem>& out);
+    // Moves the statement's own problems (from `problems`) into `out`, and the label names it
+    // keeps out of `labels`. What the statement itself is was taken into `facts`: the
+    // statement need not be kept.
+    void feed(const Facts& facts, LabelRef* labels, Problem* problems, std::vector<Problem>& out);
 
 private:
     enum class Command {
@@ -84,9 +85,9 @@ private:
                          std::vector<LabelRef>& labels, std::vector<Problem>& problems);
     static void checkTable(const Statement& st, Facts& facts, std::vector<Problem>& out);
     static void checkKeywords(const Statement& st, const NameInfo& lower, std::vector<Problem>& out);
-    void checkBlocks(const Statement& st, const Facts& facts, std::vector<Problem>& out);
-    void checkOrder(const Statement& st, const Facts& facts, std::vector<Problem>& out);
-    void collectLabels(const LabelRef* begin, const LabelRef* end, std::vector<Problem>& out);
+    void checkBlocks(const Facts& facts, std::vector<Problem>& out);
+    void checkOrder(const Facts& facts, std::vector<Problem>& out);
+    void collectLabels(LabelRef* begin, LabelRef* end, std::vector<Problem>& out);
     void closeArea(std::vector<Problem>& out);
     Severity blockSeverity() const;
 

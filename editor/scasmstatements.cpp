@@ -2,6 +2,7 @@
 
 #include "base/asciicase.h"
 
+#include <array>
 #include <charconv>
 #include <cstring>
 
@@ -12,9 +13,31 @@ using ascii::Lower;
 
 namespace {
 
+// What each byte is to the reader, looked up at once: the reader asks this of every byte.
+enum CharClass : unsigned char {
+    kBlankClass = 1,    // blanks, CR counted as one
+    kEndsRunClass = 2,  // ends a plain run inside a parameter
+    kEndsWordClass = 4, // ends a top-level word
+};
+
+constexpr std::array<unsigned char, 256> kCharClasses = [] {
+    std::array<unsigned char, 256> classes{};
+    for (unsigned char c : {' ', '\t', '\r', '\f', '\v'})
+        classes[c] |= kBlankClass | kEndsRunClass | kEndsWordClass;
+    for (unsigned char c : {'\n', ')', '(', ';', '"', '['})
+        classes[c] |= kEndsRunClass | kEndsWordClass;
+    classes[static_cast<unsigned char>(']')] |= kEndsWordClass;
+    return classes;
+}();
+
+bool HasClass(char c, CharClass k)
+{
+    return (kCharClasses[static_cast<unsigned char>(c)] & k) != 0;
+}
+
 bool IsBlank(char c)
 {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v';
+    return HasClass(c, kBlankClass);
 }
 
 bool IsDigit(char c)
@@ -148,13 +171,13 @@ TokenKind Classify(std::string_view s)
 // Characters that end a plain run inside a parameter: blanks and what starts or ends a piece.
 bool EndsRun(char c)
 {
-    return IsBlank(c) || c == '\n' || c == ')' || c == '(' || c == ';' || c == '"' || c == '[';
+    return HasClass(c, kEndsRunClass);
 }
 
 // Characters that end a top-level word.
 bool EndsWord(char c)
 {
-    return IsBlank(c) || c == '\n' || c == '(' || c == ')' || c == ';' || c == '"' || c == '[' || c == ']';
+    return HasClass(c, kEndsWordClass);
 }
 
 } // namespace
