@@ -2,6 +2,7 @@
 
 #include "app/mainwindow.h"
 #include "base/prompter.h"
+#include "base/release.h"
 #include "base/textfile.h"
 #include "editor/sourcedocument.h"
 #include "editor/textpane.h"
@@ -331,7 +332,7 @@ bool RecoveryKeeper::writeInBackground() noexcept
                     job.room.resize(room); // writes every page once
                     job.room.clear();
                 } catch (...) {
-                    job.room = std::string(); // the write copies into what there is
+                    ReleaseStorage(job.room); // the write copies into what there is
                 }
                 collect();
                 return job;

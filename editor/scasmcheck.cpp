@@ -2,6 +2,7 @@
 
 #include "base/asciicase.h"
 #include "base/lines.h"
+#include "base/release.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -1029,13 +1030,13 @@ CheckSession::Resume CheckSession::resumePoint(std::size_t changedLine) const
 
 void CheckSession::clear()
 {
-    text_ = std::string();
+    ReleaseStorage(text_);
     base_ = 0;
     baseLine_ = 0;
     reader_ = StatementReader(std::string_view());
     checker_ = Checker(*commands_);
-    saved_ = std::deque<SavedState>();
-    problems_ = std::vector<Problem>();
+    ReleaseStorage(saved_);
+    ReleaseStorage(problems_);
     lastLine_ = 0;
     finishStart_ = 0;
     done_ = true;

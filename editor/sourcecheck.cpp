@@ -1,5 +1,6 @@
 #include "editor/sourcecheck.h"
 
+#include "base/release.h"
 #include "editor/scasmlexer.h"
 #include "editor/textpane.h"
 
@@ -159,7 +160,7 @@ void SourceCheck::noteEdit(long position)
     if (running_ && phase_ == Phase::Copy && static_cast<std::size_t>(position) < from_.offset + tail_.size()) {
         slice_->stop();
         phase_ = Phase::Idle;
-        tail_ = std::string();
+        ReleaseStorage(tail_);
     }
 }
 
@@ -171,14 +172,14 @@ void SourceCheck::dropOldText()
     running_ = false;
     phase_ = Phase::Idle;
     session_.clear();
-    tail_ = std::string();
-    replaced_ = {};
-    staging_ = {};
-    order_ = {};
-    merged_ = {};
-    mergedIndex_ = {};
-    shown_ = {};
-    shownIndex_ = {};
+    ReleaseStorage(tail_);
+    ReleaseStorage(replaced_);
+    ReleaseStorage(staging_);
+    ReleaseStorage(order_);
+    ReleaseStorage(merged_);
+    ReleaseStorage(mergedIndex_);
+    ReleaseStorage(shown_);
+    ReleaseStorage(shownIndex_);
     kept_ = 0;
     errors_ = 0;
     warnings_ = 0;
@@ -229,7 +230,7 @@ void SourceCheck::begin()
     from.offset = std::min(from.offset, length);
     from_ = from;
     copyEnd_ = length;
-    tail_ = std::string();
+    ReleaseStorage(tail_);
     tail_.reserve(copyEnd_ - from_.offset);
     running_ = true;
     phase_ = Phase::Copy;
@@ -252,7 +253,7 @@ void SourceCheck::copySome(std::size_t bytes)
     if (from_.offset + tail_.size() < copyEnd_)
         return;
     const std::size_t kept = session_.resume(from_, std::move(tail_));
-    tail_ = std::string();
+    ReleaseStorage(tail_);
     kept_ = std::min(kept_, kept);
     lastStart_ = from_.line;
     phase_ = Phase::Step;
@@ -469,12 +470,12 @@ void SourceCheck::publish()
 {
     running_ = false;
     phase_ = Phase::Idle;
-    staging_ = {};
-    order_ = {};
+    ReleaseStorage(staging_);
+    ReleaseStorage(order_);
     shown_ = std::move(merged_);
     shownIndex_ = std::move(mergedIndex_);
-    merged_ = {};
-    mergedIndex_ = {};
+    ReleaseStorage(merged_);
+    ReleaseStorage(mergedIndex_);
     kept_ = session_.problems().size();
     errors_ = static_cast<int>(std::count_if(
         shown_.begin(), shown_.end(), [](const scasm::Problem& p) { return p.severity == scasm::Severity::Error; }));

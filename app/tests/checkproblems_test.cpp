@@ -19,6 +19,10 @@
 #include <QTest>
 #include <QTimer>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 using namespace brelmont;
 
 namespace {
@@ -278,6 +282,53 @@ private slots:
         check->checkNow();
         QCOMPARE(Rows(list), (QStringList{"Line 1: Jump parameter 1 must be a label (:name), \"x\" given"}));
         QCOMPARE(Child<QLabel>(main, "CheckCount")->text(), QStringLiteral("1 error"));
+    }
+
+    // What the check of the old text held (its copy of the text, its problem lists) is
+    // handed back to the heap when another text comes, not only emptied: after a whole check,
+    // and in the middle of one.
+    void aLoadLetsGoOfTheOldChecksMemory_data()
+    {
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("after the check") << true;
+        QTest::newRow("while it copies the text") << false;
+    }
+
+    void aLoadLetsGoOfTheOldChecksMemory()
+    {
+#ifdef __GLIBC__
+        QFETCH(bool, whole);
+        const int blocks = 100000;
+        std::string text;
+        for (int i = 0; i < blocks; ++i)
+            text += "Area( 5 N51:28 E000:27 22 )\n  Jump( x )\nEndA\n";
+        const std::size_t size = text.size();
+        const std::size_t before = mallinfo2().uordblks;
+        pane->setUtf8Text(text);
+        std::string().swap(text);
+        if (whole) {
+            check->checkNow();
+            QCOMPARE(check->errorCount(), blocks);
+        } else {
+            QElapsedTimer clock;
+            clock.start();
+            while (!check->checking() && clock.elapsed() < 20000)
+                QTest::qWait(1);
+            QVERIFY(check->checking());
+        }
+        pane->setUtf8Text("Jump( x )\n");
+        check->checkNow();
+        QCOMPARE(check->errorCount(), 1);
+        // The old check held a copy of the text and, when done, more than 150 bytes a block;
+        // what the pane may keep of the old lines is far less.
+        const std::size_t after = mallinfo2().uordblks;
+        QVERIFY2(after < before + size / 4,
+                 qPrintable(QStringLiteral("%1 bytes more in use after a text of %2 bytes")
+                                .arg(static_cast<double>(after) - static_cast<double>(before))
+                                .arg(size)));
+#else
+        QSKIP("needs the C library's heap figures");
+#endif
     }
 
     void aLoadIsCheckedWhileKeysKeepComingAndTheKeysFromTheirBlock()
