@@ -29,7 +29,9 @@ unsigned long U(long v)
 // The pause in typing after which the text is checked again.
 constexpr int kPauseMs = 400;
 // How long one slice of a check may keep the editor from its events.
-constexpr qint64 kSliceMs = 4;
+constexpr qint64 kSliceMs = 2;
+// Room in the copy of the text for the keys typed while it is made.
+constexpr std::size_t kCopyRoom = 64 * 1024;
 // How long a check waits at most for the lexer's idle work, and how often it looks.
 constexpr qint64 kWaitForLexerMs = 3000;
 constexpr int kWaitStepMs = 10;
@@ -230,8 +232,10 @@ void SourceCheck::begin()
     from.offset = std::min(from.offset, length);
     from_ = from;
     copyEnd_ = length;
+    // With room for what is typed at the end meanwhile: a copy that outgrows its buffer is
+    // copied again, all of it, in one slice.
     ReleaseStorage(tail_);
-    tail_.reserve(copyEnd_ - from_.offset);
+    tail_.reserve(copyEnd_ - from_.offset + kCopyRoom);
     running_ = true;
     phase_ = Phase::Copy;
     waited_.start();
