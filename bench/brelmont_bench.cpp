@@ -347,7 +347,8 @@ int main(int argc, char** argv)
     // 60 keys at the end of the source, one every 150 ms, while the recovery keeps the
     // unsaved document (every 3 s) and the check of the opened text runs. A key is timed from
     // when it is due until it is painted: a recovery write or a slice of the check that holds
-    // the program up delays it.
+    // the program up delays it. The wait for a key's time is a precise timer: a coarse one
+    // may come up to 5 % late, which would count as the program's delay.
     auto sixtyKeys = [&] {
         pane->setUtf8Text({});
         main->document()->open(QString::fromStdString(path));
@@ -361,7 +362,7 @@ int main(int argc, char** argv)
             const qint64 due = (k + 1) * 150;
             while (clock.elapsed() < due) {
                 QEventLoop loop;
-                QTimer::singleShot(static_cast<int>(due - clock.elapsed()), &loop, &QEventLoop::quit);
+                QTimer::singleShot(static_cast<int>(due - clock.elapsed()), Qt::PreciseTimer, &loop, &QEventLoop::quit);
                 loop.exec();
             }
             key(Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
