@@ -8,11 +8,19 @@
 
 #include <charconv>
 #include <cstring>
+#include <future>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace brelmont {
+
+namespace {
+
+// A file this large is looked through for lone CRs on a thread of its own.
+constexpr std::size_t kLookAsideFrom = 1u << 20;
+
+} // namespace
 
 bool IsCheckCommand(int argc, char** argv)
 {
@@ -40,9 +48,22 @@ int RunCheckCommand(int argc, char** argv, std::FILE* out, std::FILE* err)
         }
         // The source's own bytes are checked (8-bit text; CR LF, LF or CR end a line), so a
         // column counts characters of the file as it stands. The checker takes a CR before
-        // LF as a blank; only a file with lone CRs needs its line ends made LF first.
-        if (HasLoneCarriageReturn(bytes))
-            bytes = NormalizeLineEnds(bytes);
+        // LF as a blank; only a file with lone CRs needs its line ends made LF first. A large
+        // file is looked through for them while it is checked, and checked again in the rare
+        // case it has them.
+        std::vector<scasm::Problem> problems;
+        if (bytes.size() >= kLookAsideFrom) {
+            std::future<bool> lone = std::async(std::launch::async, [&bytes] { return HasLoneCarriageReturn(bytes); });
+            problems = scasm::CheckSource(bytes, commands);
+            if (lone.get()) {
+                bytes = NormalizeLineEnds(bytes);
+                problems = scasm::CheckSource(bytes, commands);
+            }
+        } else {
+            if (HasLoneCarriageReturn(bytes))
+                bytes = NormalizeLineEnds(bytes);
+            problems = scasm::CheckSource(bytes, commands);
+        }
         // The lines of one file go out in one write.
         std::string lines;
         const std::string_view name(path);
@@ -51,7 +72,6 @@ int RunCheckCommand(int argc, char** argv, std::FILE* out, std::FILE* err)
             const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
             lines.append(digits, end);
         };
-        const std::vector<scasm::Problem> problems = scasm::CheckSource(bytes, commands);
         std::size_t size = 0;
         for (const scasm::Problem& p : problems)
             size += name.size() + p.message.size() + 48; // the numbers and words around them fit in 48

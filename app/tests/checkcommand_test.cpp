@@ -74,6 +74,26 @@ private slots:
         QTest::newRow("lone_carriage_returns")
             << QByteArrayList{"d.sca", "Area( 5 1 2 3 )\r  Jump( x )\rEndA\r"} << 1
             << QStringLiteral("d.sca:2:9: error: Jump parameter 1 must be a label (:name), \"x\" given\n") << QString();
+        // A file of a megabyte or more is looked through for lone CRs beside its check.
+        {
+            QByteArray lone, loneOut;
+            for (int i = 0; i < 40000; ++i) {
+                lone += "Area( 5 1 2 3 )\r  Jump( x )\rEndA\r";
+                loneOut += "e.sca:" + QByteArray::number(3 * i + 2) +
+                           ":9: error: Jump parameter 1 must be a label (:name), \"x\" given\n";
+            }
+            QTest::newRow("lone_carriage_returns_in_a_large_file")
+                << QByteArrayList{"e.sca", lone} << 1 << QString::fromUtf8(loneOut) << QString();
+            QByteArray crlf;
+            for (int i = 0; i < 30000; ++i)
+                crlf += clean;
+            // One lone CR, near the end: the Jump after it stands on a line of its own.
+            crlf += "Return\r  Jump( x )\r\n";
+            QTest::newRow("one_lone_carriage_return_in_a_large_file")
+                << QByteArrayList{"f.sca", crlf} << 1
+                << QStringLiteral("f.sca:150002:9: error: Jump parameter 1 must be a label (:name), \"x\" given\n")
+                << QString();
+        }
         QTest::newRow("no_file") << QByteArrayList{} << 2 << QString()
                                  << QStringLiteral("brelmont: --check needs at least one FILE.");
     }
