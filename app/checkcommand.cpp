@@ -11,6 +11,7 @@
 #include <future>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace brelmont {
@@ -52,17 +53,29 @@ int RunCheckCommand(int argc, char** argv, std::FILE* out, std::FILE* err)
         // file is looked through for them while it is checked, and checked again in the rare
         // case it has them.
         std::vector<scasm::Problem> problems;
-        if (bytes.size() >= kLookAsideFrom) {
-            std::future<bool> lone = std::async(std::launch::async, [&bytes] { return HasLoneCarriageReturn(bytes); });
-            problems = scasm::CheckSource(bytes, commands);
-            if (lone.get()) {
-                bytes = NormalizeLineEnds(bytes);
+        try {
+            if (bytes.size() >= kLookAsideFrom) {
+                std::future<bool> lone;
+                try {
+                    lone = std::async(std::launch::async, [&bytes] { return HasLoneCarriageReturn(bytes); });
+                } catch (const std::system_error&) {
+                    // No thread to be had: the file is looked through afterwards.
+                }
+                problems = scasm::CheckSource(bytes, commands);
+                if (lone.valid() ? lone.get() : HasLoneCarriageReturn(bytes)) {
+                    bytes = NormalizeLineEnds(bytes);
+                    problems = scasm::CheckSource(bytes, commands);
+                }
+            } else {
+                if (HasLoneCarriageReturn(bytes))
+                    bytes = NormalizeLineEnds(bytes);
                 problems = scasm::CheckSource(bytes, commands);
             }
-        } else {
-            if (HasLoneCarriageReturn(bytes))
-                bytes = NormalizeLineEnds(bytes);
-            problems = scasm::CheckSource(bytes, commands);
+        } catch (const std::exception& e) {
+            // Out of memory for a file too large: said, and the next file is checked.
+            std::fprintf(err, "brelmont: cannot check %s: %s\n", path, e.what());
+            unreadable = true;
+            continue;
         }
         // The lines of one file go out in one write.
         std::string lines;

@@ -14,6 +14,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <unordered_map>
 
@@ -811,8 +812,13 @@ std::vector<Problem> CheckSource(std::string_view text, const CommandSet& comman
     if (text.size() >= kChunkedFrom) {
         const unsigned cores = std::thread::hardware_concurrency();
         const unsigned threads = std::min(12u, cores > 1 ? cores - 1 : 1u);
-        if (threads > 1)
-            return CheckSourceInChunks(text, commands, kChunkBytes, threads);
+        if (threads > 1) {
+            try {
+                return CheckSourceInChunks(text, commands, kChunkBytes, threads);
+            } catch (const std::system_error&) {
+                // No threads to be had: the text is checked on this one.
+            }
+        }
     }
     std::vector<Problem> out;
     Checker checker(commands);

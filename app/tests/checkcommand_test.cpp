@@ -124,6 +124,38 @@ private slots:
             QCOMPARE(r.err, QString());
     }
 
+    // Short of memory (a limit on the address space), the threads of a large file's check
+    // cannot all be had, or its buffers not: the file is then checked on one thread, or the
+    // command says it cannot check it. It never ends by a signal.
+    void shortOfMemoryEndsWithAStatus()
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("the address sanitizer needs more address space than any limit here");
+#else
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QByteArray big;
+        for (int i = 0; i < 40000; ++i)
+            big += "Area( 5 1 2 3 )\r\n  Jump( x )\r\nEndA\r\n";
+        Write(dir.filePath(QStringLiteral("big.sca")), big);
+        for (int megabytes : {100, 150, 200, 300, 600}) {
+            QProcess p;
+            p.setWorkingDirectory(dir.path());
+            p.setStandardOutputFile(QProcess::nullDevice());
+            p.start(QStringLiteral("/bin/sh"),
+                    {QStringLiteral("-c"),
+                     QStringLiteral("ulimit -c 0; ulimit -v %1; exec \"$0\" --check big.sca").arg(megabytes * 1024),
+                     QStringLiteral(BRELMONT_PROGRAM)});
+            QVERIFY(p.waitForFinished(60000));
+            QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+            const QString err = QString::fromUtf8(p.readAllStandardError());
+            // 1: checked, its errors found; 2: it could not be read or checked, and says so.
+            QVERIFY2(p.exitCode() == 1 || (p.exitCode() == 2 && err.startsWith(QStringLiteral("brelmont: "))),
+                     qPrintable(QStringLiteral("%1 MB: status %2, %3").arg(megabytes).arg(p.exitCode()).arg(err)));
+        }
+#endif
+    }
+
     void checkMustComeFirst()
     {
         QTemporaryDir dir;
