@@ -49,26 +49,22 @@ int RunCheckCommand(int argc, char** argv, std::FILE* out, std::FILE* err)
         }
         // The source's own bytes are checked (8-bit text; CR LF, LF or CR end a line), so a
         // column counts characters of the file as it stands. The checker takes a CR before
-        // LF as a blank; only a file with lone CRs needs its line ends made LF first. A large
-        // file is looked through for them while it is checked, and checked again in the rare
-        // case it has them.
+        // LF as a blank; only a file with lone CRs needs its line ends made LF, and is checked
+        // again then (it seldom has them). A large file is looked through for them on a thread
+        // of its own while it is checked.
         std::vector<scasm::Problem> problems;
         try {
+            std::future<bool> lone;
             if (bytes.size() >= kLookAsideFrom) {
-                std::future<bool> lone;
                 try {
                     lone = std::async(std::launch::async, [&bytes] { return HasLoneCarriageReturn(bytes); });
                 } catch (const std::system_error&) {
                     // No thread to be had: the file is looked through afterwards.
                 }
-                problems = scasm::CheckSource(bytes, commands);
-                if (lone.valid() ? lone.get() : HasLoneCarriageReturn(bytes)) {
-                    bytes = NormalizeLineEnds(bytes);
-                    problems = scasm::CheckSource(bytes, commands);
-                }
-            } else {
-                if (HasLoneCarriageReturn(bytes))
-                    bytes = NormalizeLineEnds(bytes);
+            }
+            problems = scasm::CheckSource(bytes, commands);
+            if (lone.valid() ? lone.get() : HasLoneCarriageReturn(bytes)) {
+                bytes = NormalizeLineEnds(bytes);
                 problems = scasm::CheckSource(bytes, commands);
             }
         } catch (const std::exception& e) {

@@ -840,7 +840,7 @@ std::vector<Problem> CheckSourceInChunks(std::string_view text, const CommandSet
         std::size_t line;
     };
     std::vector<Bounds> bounds{{0, 0}};
-    while (true) {
+    for (std::size_t line = 0;;) {
         const std::size_t from = bounds.back().start;
         const std::size_t target = from + std::max<std::size_t>(chunkBytes, 1);
         if (target >= text.size())
@@ -848,36 +848,10 @@ std::vector<Problem> CheckSourceInChunks(std::string_view text, const CommandSet
         const std::size_t nl = text.find('\n', target);
         if (nl == std::string_view::npos || nl + 1 >= text.size())
             break;
-        bounds.push_back({nl + 1, 0});
+        line += CountLineFeeds(text.substr(from, nl + 1 - from));
+        bounds.push_back({nl + 1, line});
     }
     const std::size_t n = bounds.size();
-    // The number of each chunk's first line: the line feeds of the chunks are counted on the
-    // threads, then added up in order.
-    {
-        const std::size_t counted = n - 1; // the last chunk's line feeds number no chunk
-        std::vector<std::size_t> feeds(counted);
-        auto count = [&](std::size_t first, std::size_t last) {
-            for (std::size_t c = first; c < last; ++c)
-                feeds[c] = CountLineFeeds(text.substr(bounds[c].start, bounds[c + 1].start - bounds[c].start));
-        };
-        {
-            const std::size_t parts = std::max<std::size_t>(1, std::min<std::size_t>(threads, counted));
-            std::vector<std::thread> counters;
-            struct JoinCounters {
-                std::vector<std::thread>& started;
-                ~JoinCounters()
-                {
-                    for (std::thread& t : started)
-                        t.join();
-                }
-            } joinCounters{counters};
-            for (std::size_t part = 1; part < parts; ++part)
-                counters.emplace_back(count, counted * part / parts, counted * (part + 1) / parts);
-            count(0, counted / parts);
-        }
-        for (std::size_t c = 1; c < n; ++c)
-            bounds[c].line = bounds[c - 1].line + feeds[c - 1];
-    }
     auto endOf = [&](std::size_t c) { return c + 1 < n ? bounds[c + 1].start : text.size(); };
     auto endLineOf = [&](std::size_t c) { return c + 1 < n ? bounds[c + 1].line : static_cast<std::size_t>(-1); };
 
