@@ -417,7 +417,7 @@ void RecoveryKeeper::remove() noexcept
     finishRunning();
     QFile::remove(path_);
     onDisk_ = false;
-    std::string().swap(image_);
+    ReleaseStorage(image_);
 }
 
 void OfferRecovery(TForm1* main, RecoveryKeeper& keeper)

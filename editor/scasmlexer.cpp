@@ -1,5 +1,7 @@
 #include "editor/scasmlexer.h"
 
+#include "base/release.h"
+
 #include <QColor>
 #include <QElapsedTimer>
 #include <QFile>
@@ -355,7 +357,7 @@ void ScasmLexer::styleLines(long first, long last, bool guessed)
     flush(size);
     // One very long line needs a buffer of its size: it is not kept.
     if (styles_.size() > 4 * kStyleChunk)
-        std::vector<unsigned char>().swap(styles_);
+        ReleaseStorage(styles_);
 }
 
 long ScasmLexer::statePass(long first, long end, qint64 budgetNs)
@@ -557,8 +559,8 @@ void ScasmLexer::forgetLineEdits()
     if (before_.empty() && trusted_ == 0)
         return;
     trusted_ = 0;
-    std::vector<scasm::LineState>().swap(before_);
-    std::vector<bool>().swap(edited_);
+    ReleaseStorage(before_);
+    ReleaseStorage(edited_);
 }
 
 void ScasmLexer::scheduleIdleWork(int delayMs)

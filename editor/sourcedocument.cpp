@@ -3,6 +3,7 @@
 #include "base/filenames.h"
 #include "base/guard.h"
 #include "base/prompter.h"
+#include "base/release.h"
 #include "base/textfile.h"
 #include "editor/filewatch.h"
 #include "editor/textpane.h"
@@ -38,7 +39,7 @@ void LoadIntoPane(TextPane* pane, std::string text)
 {
     const bool large = text.size() > 256 * 1024;
     pane->setUtf8Text(text);
-    std::string().swap(text);
+    ReleaseStorage(text);
     if (large)
         TextPane::releaseFreedMemory();
 }
