@@ -447,26 +447,23 @@ int main(int argc, char** argv)
         std::printf("%-34s %10.3f s\n", "  the rest of the open (layout)", openSeconds - readSeconds);
         std::printf("%-34s %10.3f s\n", "  the paint after it", paintSeconds);
         // Scrolled to the middle of the line: the slowest of 20 paints.
+        auto slowestOf20Paints = [pane] {
+            double slowest = 0;
+            for (int k = 0; k < 20; ++k) {
+                QElapsedTimer painting;
+                painting.start();
+                pane->viewport()->repaint();
+                slowest = std::max(slowest, Seconds(painting) * 1000);
+            }
+            return slowest;
+        };
         pane->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, static_cast<unsigned long>(lineBytes / 2));
         paint();
-        double slowestPaint = 0;
-        for (int k = 0; k < 20; ++k) {
-            QElapsedTimer painting;
-            painting.start();
-            pane->viewport()->repaint();
-            slowestPaint = std::max(slowestPaint, Seconds(painting) * 1000);
-        }
-        Row("paint in the middle of the line", slowestPaint, "ms", 16, "< 16 ms");
+        Row("paint in the middle of the line", slowestOf20Paints(), "ms", 16, "< 16 ms");
         // The same with highlighting off (turning it off and on lays the line out again).
         pane->setHighlighting(false);
         paint();
-        double slowestPlainPaint = 0;
-        for (int k = 0; k < 20; ++k) {
-            QElapsedTimer painting;
-            painting.start();
-            pane->viewport()->repaint();
-            slowestPlainPaint = std::max(slowestPlainPaint, Seconds(painting) * 1000);
-        }
+        const double slowestPlainPaint = slowestOf20Paints();
         pane->setHighlighting(true);
         paint();
         Row("  the same, highlighting off", slowestPlainPaint, "ms", 16, "< 16 ms");
