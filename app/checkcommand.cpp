@@ -1,17 +1,20 @@
 #include "app/checkcommand.h"
 
+#include "base/atomicfile.h"
 #include "base/errors.h"
 #include "base/lines.h"
 #include "base/textfile.h"
 #include "editor/scasmcheck.h"
 #include "editor/scasmlexer.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <future>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 namespace brelmont {
@@ -20,6 +23,14 @@ namespace {
 
 // A file this large is looked through for lone CRs on a thread of its own.
 constexpr std::size_t kLookAsideFrom = 1u << 20;
+// The problem lines are written in pieces of about this size.
+constexpr std::size_t kWriteBytes = 64u * 1024;
+
+// Threads that read a large file in pieces: more than a few gain nothing.
+unsigned ReadingThreads()
+{
+    return std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+}
 
 } // namespace
 
@@ -39,9 +50,9 @@ int RunCheckCommand(int argc, char** argv, std::FILE* out, std::FILE* err)
     bool errors = false;
     for (int i = 2; i < argc; ++i) {
         const char* path = argv[i];
-        std::string bytes;
+        FileBytes file;
         try {
-            bytes = ReadWholeFile(path);
+            file = ReadWholeFileOnThreads(path, ReadingThreads());
         } catch (const std::exception& e) {
             std::fprintf(err, "brelmont: %s\n", e.what());
             unreadable = true;
@@ -54,18 +65,19 @@ int RunCheckCommand(int argc, char** argv, std::FILE* out, std::FILE* err)
         // of its own while it is checked.
         std::vector<scasm::Problem> problems;
         try {
+            const std::string_view bytes = file.view();
             std::future<bool> lone;
             if (bytes.size() >= kLookAsideFrom) {
                 try {
-                    lone = std::async(std::launch::async, [&bytes] { return HasLoneCarriageReturn(bytes); });
+                    lone = std::async(std::launch::async, [bytes] { return HasLoneCarriageReturn(bytes); });
                 } catch (const std::system_error&) {
                     // No thread to be had: the file is looked through afterwards.
                 }
             }
             problems = scasm::CheckSource(bytes, commands);
             if (lone.valid() ? lone.get() : HasLoneCarriageReturn(bytes)) {
-                bytes = NormalizeLineEnds(bytes);
-                problems = scasm::CheckSource(bytes, commands);
+                const std::string lineFeeds = NormalizeLineEnds(bytes);
+                problems = scasm::CheckSource(lineFeeds, commands);
             }
         } catch (const std::exception& e) {
             // Out of memory for a file too large: said, and the next file is checked.
@@ -73,18 +85,17 @@ int RunCheckCommand(int argc, char** argv, std::FILE* out, std::FILE* err)
             unreadable = true;
             continue;
         }
-        // The lines of one file go out in one write.
+        // The lines go out in writes of about 64 KB from one buffer used again: a file full
+        // of one fault has tens of thousands of them, and a buffer that held them all would
+        // cost more to fill than the writes.
         std::string lines;
-        const std::string_view name(path);
+        lines.reserve(kWriteBytes + 256);
         auto number = [&lines](std::size_t n) {
             char digits[24];
             const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
             lines.append(digits, end);
         };
-        std::size_t size = 0;
-        for (const scasm::Problem& p : problems)
-            size += name.size() + p.message.size() + 48; // the numbers and words around them fit in 48
-        lines.reserve(size);
+        const std::string_view name(path);
         for (const scasm::Problem& p : problems) {
             const bool error = p.severity == scasm::Severity::Error;
             errors = errors || error;
@@ -96,6 +107,10 @@ int RunCheckCommand(int argc, char** argv, std::FILE* out, std::FILE* err)
             lines += error ? ": error: " : ": warning: ";
             lines += p.message;
             lines += '\n';
+            if (lines.size() >= kWriteBytes) {
+                std::fwrite(lines.data(), 1, lines.size(), out);
+                lines.clear();
+            }
         }
         std::fwrite(lines.data(), 1, lines.size(), out);
     }

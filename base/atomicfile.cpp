@@ -16,6 +16,8 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 
 namespace brelmont {
@@ -632,7 +634,10 @@ std::string LinkTarget(const std::string& path)
     return FollowLinks(path);
 }
 
-std::string ReadWholeFile(const std::string& path, std::size_t maxBytes)
+namespace {
+
+// Opens a file to be read whole; `size` is its size now.
+Fd OpenToRead(const std::string& path, std::size_t& size)
 {
     // Without blocking: a named pipe or a device must be refused, not waited on.
     Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
@@ -645,11 +650,17 @@ std::string ReadWholeFile(const std::string& path, std::size_t maxBytes)
         CannotOpen(path, std::strerror(EISDIR));
     if (!S_ISREG(st.st_mode))
         CannotOpen(path, "Not a regular file");
+    size = static_cast<std::size_t>(st.st_size);
+    return fd;
+}
+
+// Reads an opened file from where it stands to its end; `size` is what it is expected to hold.
+std::string ReadOpened(const Fd& fd, const std::string& path, std::size_t size, std::size_t maxBytes)
+{
     auto tooLarge = [&](std::size_t size) {
         CannotOpen(path,
                    "File too large (" + std::to_string(size) + " bytes, more than " + std::to_string(maxBytes) + ")");
     };
-    const auto size = static_cast<std::size_t>(st.st_size);
     if (size > maxBytes)
         tooLarge(size);
     // One byte of room past the size: the read that finds the end of the file lands there, so
@@ -684,6 +695,82 @@ std::string ReadWholeFile(const std::string& path, std::size_t maxBytes)
     }
     bytes.resize(got);
     return bytes;
+}
+
+} // namespace
+
+std::string ReadWholeFile(const std::string& path, std::size_t maxBytes)
+{
+    std::size_t size = 0;
+    const Fd fd = OpenToRead(path, size);
+    return ReadOpened(fd, path, size, maxBytes);
+}
+
+FileBytes ReadWholeFileOnThreads(const std::string& path, unsigned threads)
+{
+    // Pieces of at least 1 MB: a smaller file is read at once in one read.
+    constexpr std::size_t kPiece = 1u << 20;
+    std::size_t size = 0;
+    Fd fd = OpenToRead(path, size);
+    const std::size_t pieces = std::min<std::size_t>(threads, size / kPiece);
+    constexpr std::size_t kNoLimit = std::numeric_limits<std::size_t>::max();
+    if (pieces < 2)
+        return FileBytes(ReadOpened(fd, path, size, kNoLimit));
+    std::unique_ptr<char[]> bytes(new char[size]);
+    // Each piece reads its part; `error` is the system's error of a read that failed,
+    // `shorter` tells a file that ended early (it shrank while being read).
+    struct Piece {
+        int error = 0;
+        bool shorter = false;
+    };
+    std::vector<Piece> results(pieces);
+    auto readPiece = [&](std::size_t k) {
+        std::size_t at = size / pieces * k;
+        const std::size_t end = k + 1 == pieces ? size : size / pieces * (k + 1);
+        while (at < end) {
+            const ssize_t n = ::pread(fd.get(), bytes.get() + at, end - at, static_cast<off_t>(at));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                results[k].error = errno;
+                return;
+            }
+            if (n == 0) {
+                results[k].shorter = true;
+                return;
+            }
+            at += static_cast<std::size_t>(n);
+        }
+    };
+    std::vector<std::thread> pool;
+    for (std::size_t k = 1; k < pieces; ++k) {
+        try {
+            pool.emplace_back(readPiece, k);
+        } catch (const std::system_error&) {
+            readPiece(k); // no thread to be had: this one reads it
+        }
+    }
+    readPiece(0);
+    for (std::thread& t : pool)
+        t.join();
+    bool changed = false;
+    for (const Piece& r : results) {
+        if (r.error != 0)
+            CannotOpen(path, std::strerror(r.error));
+        changed = changed || r.shorter;
+    }
+    // A file that grew while it was read has more past its old end. A file that changed its
+    // size is read again from the start (pread leaves the file's offset where it was).
+    char extra;
+    ssize_t more;
+    do
+        more = ::pread(fd.get(), &extra, 1, static_cast<off_t>(size));
+    while (more < 0 && errno == EINTR);
+    if (more < 0)
+        CannotOpen(path, std::strerror(errno));
+    if (changed || more > 0)
+        return FileBytes(ReadOpened(fd, path, size, kNoLimit));
+    return FileBytes(std::move(bytes), size);
 }
 
 void FailWriteAt(WriteStep step, int error, int nth)

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <limits>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,6 +19,29 @@ namespace brelmont {
 // pipe or a device), and when the file holds more than `maxBytes` bytes:
 // "Cannot open file <path>: the file has 104857600 bytes, more than 1048576".
 std::string ReadWholeFile(const std::string& path, std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
+
+// The bytes of a file read by ReadWholeFileOnThreads. A large file's buffer is not cleared
+// before it is read into: clearing 20 MB costs as much as reading them.
+class FileBytes {
+public:
+    FileBytes() = default;
+    explicit FileBytes(std::string bytes) : string_(std::move(bytes)) {}
+    FileBytes(std::unique_ptr<char[]> bytes, std::size_t size) : pieces_(std::move(bytes)), size_(size) {}
+    std::string_view view() const
+    {
+        return pieces_ ? std::string_view(pieces_.get(), size_) : std::string_view(string_);
+    }
+
+private:
+    std::string string_;
+    std::unique_ptr<char[]> pieces_;
+    std::size_t size_ = 0;
+};
+
+// The same bytes as ReadWholeFile, with the same errors; a large file is read in pieces on up
+// to `threads` threads at once, several times quicker than in one read. A file that changes
+// its size while it is read is read again as ReadWholeFile reads it.
+FileBytes ReadWholeFileOnThreads(const std::string& path, unsigned threads);
 
 // Writes `bytes` as the new content of `path`. A link is followed (also one whose target
 // does not exist yet: the target is created); the link stays a link.

@@ -126,6 +126,52 @@ TEST_F(TextFileTest, ReadsWholeFilesUpToTheLimit)
     EXPECT_THROW(ReadWholeFile(Path("side.ini"), kLimit), FileError);
 }
 
+// A large file read in pieces on several threads comes back byte for byte, whatever the
+// number of pieces and however the size divides among them. Each byte tells its place, so a
+// piece read into the wrong place shows.
+TEST_F(TextFileTest, ReadingOnThreadsGivesTheFileByteForByte)
+{
+    constexpr std::size_t kMB = 1u << 20;
+    struct Case {
+        std::size_t size;
+        unsigned threads;
+    };
+    const Case cases[] = {
+        {0, 8},       {1, 8},           {2 * kMB - 1, 8},                                        // read in one piece
+        {2 * kMB, 8}, {2 * kMB + 1, 2}, {7 * kMB + 13, 8}, {7 * kMB + 13, 3}, {7 * kMB + 13, 1}, // one thread: one read
+    };
+    for (const Case& c : cases) {
+        std::string bytes(c.size, '\0');
+        for (std::size_t i = 0; i < c.size; ++i)
+            bytes[i] = static_cast<char>((i * 2654435761u) >> 13);
+        Put(Path("big.tap"), bytes);
+        const FileBytes read = ReadWholeFileOnThreads(Path("big.tap"), c.threads);
+        EXPECT_TRUE(read.view() == bytes) << c.size << " bytes on " << c.threads << " threads";
+    }
+}
+
+// What cannot be read is refused with the same message as a read in one piece.
+TEST_F(TextFileTest, ReadingOnThreadsRefusesWhatCannotBeRead)
+{
+    ASSERT_EQ(::mkfifo(Path("pipe.tap").c_str(), 0600), 0);
+    fs::create_directory(Path("folder.tap"));
+    for (const char* name : {"missing.tap", "pipe.tap", "folder.tap"}) {
+        std::string single, threaded;
+        try {
+            ReadWholeFile(Path(name));
+        } catch (const FileError& e) {
+            single = e.what();
+        }
+        try {
+            ReadWholeFileOnThreads(Path(name), 8);
+        } catch (const FileError& e) {
+            threaded = e.what();
+        }
+        EXPECT_FALSE(threaded.empty()) << name;
+        EXPECT_EQ(threaded, single) << name;
+    }
+}
+
 TEST_F(TextFileTest, NamedPipeIsRefusedWithoutWaiting)
 {
     ASSERT_EQ(::mkfifo(Path("pipe.tap").c_str(), 0600), 0);
