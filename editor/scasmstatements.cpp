@@ -15,17 +15,23 @@ namespace {
 
 // What each byte is to the reader, looked up at once: the reader asks this of every byte.
 enum CharClass : unsigned char {
-    kBlankClass = 1,    // blanks, CR counted as one
-    kEndsRunClass = 2,  // ends a plain run inside a parameter
-    kEndsWordClass = 4, // ends a top-level word
+    kBlankClass = 1,     // blanks, CR counted as one
+    kEndsRunClass = 2,   // ends a plain run inside a parameter
+    kEndsWordClass = 4,  // ends a top-level word
+    kEndsTokenClass = 8, // ends a parameter: blanks, a line end, "(", ")" and ";"
+    kMarkClass = 16,     // "=", "[" and a quote: what tells a keyword or a function form
 };
 
 constexpr std::array<unsigned char, 256> kCharClasses = [] {
     std::array<unsigned char, 256> classes{};
     for (unsigned char c : {' ', '\t', '\r', '\f', '\v'})
-        classes[c] |= kBlankClass | kEndsRunClass | kEndsWordClass;
+        classes[c] |= kBlankClass | kEndsRunClass | kEndsWordClass | kEndsTokenClass;
     for (unsigned char c : {'\n', ')', '(', ';', '"', '['})
         classes[c] |= kEndsRunClass | kEndsWordClass;
+    for (unsigned char c : {'\n', ')', '(', ';'})
+        classes[c] |= kEndsTokenClass;
+    for (unsigned char c : {'=', '[', '"'})
+        classes[c] |= kMarkClass;
     classes[static_cast<unsigned char>(']')] |= kEndsWordClass;
     return classes;
 }();
@@ -145,6 +151,8 @@ TokenKind Classify(std::string_view s)
     std::size_t eq = npos, bracket = npos, quote = npos;
     for (std::size_t i = 1; i < s.size(); ++i) {
         const char d = s[i];
+        if (!HasClass(d, kMarkClass))
+            continue;
         if (d == '=' && eq == npos)
             eq = i;
         else if (d == '[' && bracket == npos)
@@ -178,6 +186,21 @@ bool EndsRun(char c)
 bool EndsWord(char c)
 {
     return HasClass(c, kEndsWordClass);
+}
+
+// Sets `s` to the `n` bytes at `p`. A token's string is used again for the next statement's
+// token in its place, which is seldom longer: copying into it and cutting it is quicker than
+// the general assign.
+void SetText(std::string& s, const char* p, std::size_t n)
+{
+    const std::size_t had = s.size();
+    if (n <= had) {
+        std::memcpy(s.data(), p, n);
+        s.erase(n);
+    } else {
+        std::memcpy(s.data(), p, had);
+        s.append(p + had, n - had);
+    }
 }
 
 } // namespace
@@ -364,7 +387,7 @@ void StatementReader::readToken(Token& token)
     } else {
         while (!atEnd()) {
             const char d = text_[pos_];
-            if (IsBlank(d) || d == '\n' || d == ')' || d == '(' || d == ';')
+            if (HasClass(d, kEndsTokenClass))
                 break;
             if (d == '"') {
                 readString();
@@ -383,7 +406,7 @@ void StatementReader::readToken(Token& token)
             }
         }
     }
-    token.text.assign(text_.data() + start, pos_ - start);
+    SetText(token.text, text_.data() + start, pos_ - start);
     token.kind = Classify(token.text);
     token.unterminated = unterminated_;
     token.span.endLine = line_;
