@@ -86,33 +86,38 @@ int RunCheckCommand(int argc, char** argv, std::FILE* out, std::FILE* err)
             continue;
         }
         // The lines go out in writes of about 64 KB from one buffer used again: a file full
-        // of one fault has tens of thousands of them, and a buffer that held them all would
-        // cost more to fill than the writes.
-        std::string lines;
-        lines.reserve(kWriteBytes + 256);
-        auto number = [&lines](std::size_t n) {
+        // of one fault has tens of thousands of them. Each piece is copied in at once.
+        std::vector<char> lines(kWriteBytes);
+        std::size_t used = 0;
+        auto put = [&](std::string_view piece) {
+            if (used + piece.size() > lines.size()) {
+                std::fwrite(lines.data(), 1, used, out);
+                used = 0;
+                if (piece.size() > lines.size())
+                    lines.resize(piece.size());
+            }
+            std::memcpy(lines.data() + used, piece.data(), piece.size());
+            used += piece.size();
+        };
+        auto number = [&put](std::size_t n) {
             char digits[24];
             const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-            lines.append(digits, end);
+            put(std::string_view(digits, static_cast<std::size_t>(end - digits)));
         };
         const std::string_view name(path);
         for (const scasm::Problem& p : problems) {
             const bool error = p.severity == scasm::Severity::Error;
             errors = errors || error;
-            lines += name;
-            lines += ':';
+            put(name);
+            put(":");
             number(p.span.line + 1);
-            lines += ':';
+            put(":");
             number(p.span.column + 1);
-            lines += error ? ": error: " : ": warning: ";
-            lines += p.message;
-            lines += '\n';
-            if (lines.size() >= kWriteBytes) {
-                std::fwrite(lines.data(), 1, lines.size(), out);
-                lines.clear();
-            }
+            put(error ? ": error: " : ": warning: ");
+            put(p.message);
+            put("\n");
         }
-        std::fwrite(lines.data(), 1, lines.size(), out);
+        std::fwrite(lines.data(), 1, used, out);
     }
     std::fflush(out);
     return unreadable ? 2 : errors ? 1 : 0;

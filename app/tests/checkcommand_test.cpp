@@ -94,6 +94,19 @@ private slots:
                 << QStringLiteral("f.sca:150002:9: error: Jump parameter 1 must be a label (:name), \"x\" given\n")
                 << QString();
         }
+        // A file of several megabytes is read in pieces on threads: a fault at its start and one
+        // at its end are found on their lines.
+        {
+            QByteArray pieces = "Jump( y )\r\n";
+            for (int i = 0; i < 45000; ++i)
+                pieces += clean;
+            pieces += "  Jump( x )\r\n";
+            QTest::newRow("large_file_read_in_pieces")
+                << QByteArrayList{"g.sca", pieces} << 1
+                << QStringLiteral("g.sca:1:7: error: Jump parameter 1 must be a label (:name), \"y\" given\n"
+                                  "g.sca:225002:9: error: Jump parameter 1 must be a label (:name), \"x\" given\n")
+                << QString();
+        }
         QTest::newRow("no_file") << QByteArrayList{} << 2 << QString()
                                  << QStringLiteral("brelmont: --check needs at least one FILE.");
     }
