@@ -188,19 +188,12 @@ bool EndsWord(char c)
     return HasClass(c, kEndsWordClass);
 }
 
-// Sets `s` to the `n` bytes at `p`. A token's string is used again for the next statement's
-// token in its place, which is seldom longer: copying into it and cutting it is quicker than
-// the general assign.
+// Sets `s` to the `n` bytes at `p`. The tokens of a statement are made anew for each one, so
+// `s` is mostly empty: appending to it is quicker than the general assign.
 void SetText(std::string& s, const char* p, std::size_t n)
 {
-    const std::size_t had = s.size();
-    if (n <= had) {
-        std::memcpy(s.data(), p, n);
-        s.erase(n);
-    } else {
-        std::memcpy(s.data(), p, had);
-        s.append(p + had, n - had);
-    }
+    s.clear();
+    s.append(p, n);
 }
 
 } // namespace
