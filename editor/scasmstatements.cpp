@@ -188,12 +188,19 @@ bool EndsWord(char c)
     return HasClass(c, kEndsWordClass);
 }
 
-// Sets `s` to the `n` bytes at `p`. The tokens of a statement are made anew for each one, so
-// `s` is mostly empty: appending to it is quicker than the general assign.
+// Sets `s` to the `n` bytes at `p`. A statement read into one used before keeps the tokens it
+// had: copying into a token's string in place and cutting it is quicker than the general
+// assign.
 void SetText(std::string& s, const char* p, std::size_t n)
 {
-    s.clear();
-    s.append(p, n);
+    const std::size_t had = s.size();
+    if (n <= had) {
+        std::memcpy(s.data(), p, n);
+        s.erase(n);
+    } else {
+        std::memcpy(s.data(), p, had);
+        s.append(p + had, n - had);
+    }
 }
 
 } // namespace
@@ -469,7 +476,7 @@ bool StatementReader::read(Statement& st)
     st.closed = false;
     st.open = {};
     st.close = {};
-    st.params.clear();
+    // The tokens of the statement before stay until the list is read: they are used again.
     const std::size_t start = pos_;
     st.nameSpan.line = line_;
     st.nameSpan.column = column_;
@@ -487,6 +494,7 @@ bool StatementReader::read(Statement& st)
             advance();
         finishName();
         st.name.erase(0, 1);
+        st.params.clear();
         return true;
     }
     if (EndsWord(c)) {
@@ -497,6 +505,7 @@ bool StatementReader::read(Statement& st)
         if (t.text.empty())
             advance(); // a lone ")" or "]"
         finishName();
+        st.params.clear();
         return true;
     }
     std::size_t j = pos_;
@@ -508,6 +517,8 @@ bool StatementReader::read(Statement& st)
         readList(st);
     else if (EqualNoCase(st.name, "Synth") || EqualNoCase(st.name, "Block"))
         readRestOfLine(st);
+    else
+        st.params.clear();
     return true;
 }
 
