@@ -1022,7 +1022,7 @@ std::vector<Problem> CheckSourceInChunks(std::string_view text, const CommandSet
         }
         for (std::size_t i = 0; i < from->count; ++i) {
             // The facts were written on another core: asking for those a few statements on
-            // before they are needed halves the time the checker waits for them.
+            // before they are needed spares the checker much of the wait for them.
             if (i + kFetchAhead < from->count)
                 FetchAhead(&from->facts[i + kFetchAhead]);
             checker.feed(from->facts[i], from->labels.data(), from->problems.data(), out);
