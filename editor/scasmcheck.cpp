@@ -911,10 +911,10 @@ std::vector<Problem> CheckSourceInChunks(std::string_view text, const CommandSet
     bool stop = false;
     std::exception_ptr failure;
 
-    // First the threads count the line ends of each chunk, a few chunks at a time, so that
-    // each chunk knows the number of its first line; then they read.
+    // First the threads count the line ends of each chunk, a few chunks at a time, into the
+    // line of the chunk after it, so that each chunk knows the number of its first line once
+    // they are summed; then they read.
     constexpr std::size_t kCountedAtOnce = 8;
-    std::vector<std::size_t> lineFeeds(n, 0);
     std::atomic<std::size_t> nextCount{0};
     std::size_t counted = 0; // chunks whose line ends are counted
     bool numbered = false;   // every chunk knows its first line
@@ -924,13 +924,13 @@ std::vector<Problem> CheckSourceInChunks(std::string_view text, const CommandSet
             if (from >= n)
                 return;
             const std::size_t to = std::min(n, from + kCountedAtOnce);
-            for (std::size_t c = from; c < to; ++c)
-                lineFeeds[c] = c + 1 < n ? CountLineFeeds(text.substr(bounds[c].start, endOf(c) - bounds[c].start)) : 0;
+            for (std::size_t c = from; c < to && c + 1 < n; ++c)
+                bounds[c + 1].line = CountLineFeeds(text.substr(bounds[c].start, endOf(c) - bounds[c].start));
             std::lock_guard<std::mutex> lock(mutex);
             counted += to - from;
             if (counted == n) {
                 for (std::size_t c = 1; c < n; ++c)
-                    bounds[c].line = bounds[c - 1].line + lineFeeds[c - 1];
+                    bounds[c].line += bounds[c - 1].line;
                 numbered = true;
                 changed.notify_all();
             }
