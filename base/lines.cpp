@@ -119,7 +119,7 @@ bool HasLoneCarriageReturn(std::string_view text)
 std::size_t LineNumberAt(std::string_view text, std::size_t offset)
 {
     const std::string_view head = text.substr(0, std::min(offset, text.size()));
-    return 1 + static_cast<std::size_t>(std::count(head.begin(), head.end(), '\n'));
+    return 1 + CountLineFeeds(head);
 }
 
 } // namespace brelmont
