@@ -71,6 +71,12 @@ long ResidentBytes()
 
 int main(int argc, char** argv)
 {
+    // Run by the benchmark itself: a process that reads and decodes a file as the program's
+    // open does, the reference for the check command run as a process.
+    if (argc == 3 && std::strcmp(argv[1], "--read-and-decode") == 0) {
+        const std::string text = ReadTextFile(argv[2]);
+        return text.empty() ? 1 : 0;
+    }
     QElapsedTimer startup;
     startup.start();
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
@@ -192,8 +198,9 @@ int main(int argc, char** argv)
     std::printf("%-34s %10.3f s\n", "open, highlighting and folding off", plainOpen);
     Row("open, highlighting and folding on", Median(litOpens), "s", 1.2 * plainOpen, "<= 1.2 x the open without");
 
-    // "brelmont --check" over the file, against reading it as the program does (read and
-    // decode); the problem lines go to /dev/null.
+    // The check command called inside this process, beside reading the file as the program
+    // does (read and decode); the problem lines go to /dev/null. Here both find their memory
+    // already mapped by the runs before; the rows after time the command as a designer runs it.
     {
         std::vector<double> reads, checks;
         std::FILE* sink = std::fopen("/dev/null", "w");
@@ -210,8 +217,48 @@ int main(int argc, char** argv)
         }
         std::fclose(sink);
         const double read = Median(reads);
-        std::printf("%-34s %10.3f s\n", "read and decode the file", read);
-        Row("--check over the file", Median(checks), "s", std::min(1.0, 2 * read), "< 1 s and <= 2 x reading it");
+        std::printf("%-34s %10.3f s\n", "read and decode, in this process", read);
+        std::printf("%-34s %10.3f s  (%.2f x)\n", "--check, in this process", Median(checks), Median(checks) / read);
+    }
+
+    // The check command as a designer runs it: "brelmont --check FILE" as a process of its own,
+    // against a process that reads and decodes the file. Each is timed less its time for a
+    // file of one line, so that what is compared is the work on the file, not the start.
+    {
+        const QString program = QStringLiteral(BRELMONT_PROGRAM);
+        const QString self = QCoreApplication::applicationFilePath();
+        const QString tiny = dir.filePath(QStringLiteral("tiny.tap"));
+        {
+            std::ofstream(tiny.toStdString(), std::ios::binary) << "Header( 1 2 3 4 )\r\n";
+        }
+        auto run = [](const QString& exe, const QStringList& args) {
+            QElapsedTimer t;
+            t.start();
+            QProcess p;
+            p.setStandardOutputFile(QProcess::nullDevice());
+            p.setStandardErrorFile(QProcess::nullDevice());
+            p.start(exe, args);
+            if (!p.waitForFinished(60000)) {
+                std::fprintf(stderr, "%s did not finish\n", qPrintable(exe));
+                std::exit(1);
+            }
+            return Seconds(t);
+        };
+        const QString big = QString::fromStdString(path);
+        const QString check = QStringLiteral("--check"), decode = QStringLiteral("--read-and-decode");
+        std::vector<double> checkBig, checkTiny, readBig, readTiny;
+        for (int r = 0; r < 7; ++r) {
+            checkTiny.push_back(run(program, {check, tiny}));
+            checkBig.push_back(run(program, {check, big}));
+            readTiny.push_back(run(self, {decode, tiny}));
+            readBig.push_back(run(self, {decode, big}));
+        }
+        const double checkWork = Median(checkBig) - Median(checkTiny);
+        const double readWork = Median(readBig) - Median(readTiny);
+        std::printf("%-34s %10.3f s  (%.3f s in all, %.3f s for one line)\n", "read and decode, as a process", readWork,
+                    Median(readBig), Median(readTiny));
+        Row("brelmont --check FILE", checkWork, "s", std::min(1.0, 2 * readWork), "< 1 s and <= 2 x reading it");
+        std::printf("%-34s %10.3f s  in all, %.3f s for one line\n", "", Median(checkBig), Median(checkTiny));
     }
 
     // The check after an open runs in slices between events: the longest time it keeps the
