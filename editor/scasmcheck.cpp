@@ -150,7 +150,7 @@ const Row* FindRow(std::string_view lower)
     return it == byName.end() ? nullptr : it->second;
 }
 
-bool KindFits(const Token& t, char kind)
+bool KindFits(const TokenView& t, char kind)
 {
     if (MatchesAnyKind(t))
         return true;
@@ -234,7 +234,7 @@ std::vector<std::pair<std::string, std::size_t>> LabelsInExpression(std::string_
     return out;
 }
 
-Span TokenStart(const Token& t, std::size_t offsetInToken)
+Span TokenStart(const TokenView& t, std::size_t offsetInToken)
 {
     // Offsets within the token's first line only: expressions rarely span lines, and a
     // label in a later line is shown at the token's start.
@@ -291,7 +291,7 @@ struct Checker::NameInfo {
 // The names met so far, by their spelling: a source uses a few hundred names over and over.
 class Checker::NameTable {
 public:
-    const NameInfo& find(const std::string& name, const CommandSet& commands)
+    const NameInfo& find(std::string_view name, const CommandSet& commands)
     {
         const std::uint64_t h = Hash(name);
         std::size_t mask = slots_.size() - 1;
@@ -315,7 +315,7 @@ public:
         std::size_t i = h & mask;
         while (slots_[i].used)
             i = (i + 1) & mask;
-        slots_[i] = Slot{true, h, name, Describe(name, commands)};
+        slots_[i] = Slot{true, h, std::string(name), Describe(name, commands)};
         ++used_;
         return slots_[i].info;
     }
@@ -337,7 +337,7 @@ private:
         return h ^ (h >> 29);
     }
 
-    static NameInfo Describe(const std::string& name, const CommandSet& commands)
+    static NameInfo Describe(std::string_view name, const CommandSet& commands)
     {
         NameInfo info;
         const std::string lower = LowerCopy(name);
@@ -427,7 +427,7 @@ struct Checker::Facts {
     std::size_t problemsBegin = 0, problemsEnd = 0;
 };
 
-void Checker::Describe(const Statement& st, NameTable& names, const CommandSet& commands, Facts& into,
+void Checker::Describe(const StatementView& st, NameTable& names, const CommandSet& commands, Facts& into,
                        std::vector<LabelRef>& labels, std::vector<Problem>& problems)
 {
     // Worked out here and stored once: `into` may have been read by another thread last.
@@ -436,7 +436,7 @@ void Checker::Describe(const Statement& st, NameTable& names, const CommandSet& 
     into = facts;
 }
 
-void Checker::describe(const Statement& st, NameTable& names, const CommandSet& commands, Facts& facts,
+void Checker::describe(const StatementView& st, NameTable& names, const CommandSet& commands, Facts& facts,
                        std::vector<LabelRef>& labels, std::vector<Problem>& problems)
 {
     static const NameInfo kNoCommand;
@@ -462,13 +462,13 @@ void Checker::describe(const Statement& st, NameTable& names, const CommandSet& 
     facts.anyKind = false;
     facts.labelsBegin = labels.size();
     if (facts.plainLabel)
-        labels.push_back({false, st.name, LowerCopy(st.name), st.nameSpan});
-    for (const Token& t : st.params) {
+        labels.push_back({false, std::string(st.name), LowerCopy(st.name), st.nameSpan});
+    for (const TokenView& t : st.params) {
         facts.unterminated = facts.unterminated || t.unterminated;
         facts.keywords = facts.keywords || t.kind == TokenKind::Keyword || t.kind == TokenKind::KeyValue;
         facts.anyKind = facts.anyKind || MatchesAnyKind(t);
         if (t.kind == TokenKind::Label && t.text.size() > 1 && t.text.front() == ':') {
-            std::string name = t.text.substr(1);
+            std::string name(t.text.substr(1));
             if (IsPlainLabelName(name)) {
                 std::string key = LowerCopy(name);
                 labels.push_back({false, std::move(name), std::move(key), t.span});
@@ -489,9 +489,9 @@ void Checker::describe(const Statement& st, NameTable& names, const CommandSet& 
     facts.points = Facts::kNoPoints;
     if (st.kind == StatementKind::Command) {
         if (st.hasList && !st.closed)
-            problems.push_back(
-                Make(st.open, Severity::Error, "list", "The parameter list of " + st.name + " is not closed by \")\""));
-        for (const Token& t : st.params) {
+            problems.push_back(Make(st.open, Severity::Error, "list",
+                                    Words({"The parameter list of ", st.name, " is not closed by \")\""})));
+        for (const TokenView& t : st.params) {
             if (!facts.unterminated)
                 break;
             if (!t.unterminated)
@@ -501,10 +501,10 @@ void Checker::describe(const Statement& st, NameTable& names, const CommandSet& 
                 problems.push_back(Make(t.span, Severity::Error, "string", "The string is not closed on its line"));
             else
                 problems.push_back(
-                    Make(t.span, Severity::Error, "bracket", "\"" + t.text.substr(0, 1) + "\" is not closed"));
+                    Make(t.span, Severity::Error, "bracket", Words({"\"", t.text.substr(0, 1), "\" is not closed"})));
         }
         if (st.hasList && facts.name.unknown)
-            problems.push_back(Make(st.nameSpan, Severity::Error, "unknown", "Unknown command " + st.name));
+            problems.push_back(Make(st.nameSpan, Severity::Error, "unknown", Words({"Unknown command ", st.name})));
         checkTable(st, facts, problems);
         if (facts.keywords)
             checkKeywords(st, facts.name, problems);
@@ -512,7 +512,7 @@ void Checker::describe(const Statement& st, NameTable& names, const CommandSet& 
     facts.problemsEnd = problems.size();
 }
 
-void Checker::feed(const Statement& st, std::vector<Problem>& out)
+void Checker::feed(const StatementView& st, std::vector<Problem>& out)
 {
     thread_local std::vector<LabelRef> labels;
     thread_local std::vector<Problem> problems;
@@ -574,7 +574,7 @@ void Checker::checkOrder(const Facts& facts, std::vector<Problem>& out)
     }
 }
 
-void Checker::checkTable(const Statement& st, Facts& facts, std::vector<Problem>& out)
+void Checker::checkTable(const StatementView& st, Facts& facts, std::vector<Problem>& out)
 {
     const NameInfo& lower = facts.name;
     const std::size_t n = st.params.size();
@@ -592,8 +592,9 @@ void Checker::checkTable(const Statement& st, Facts& facts, std::vector<Problem>
         else if (lower.command == Command::Block)
             for (std::size_t i : {1u, 2u, 3u})
                 if (!KindFits(st.params[i], 'H'))
-                    out.push_back(Make(st.params[i].span, Severity::Error, "kind",
-                                       st.name + " parameter " + std::to_string(i + 1) + " must be a hex value"));
+                    out.push_back(
+                        Make(st.params[i].span, Severity::Error, "kind",
+                             std::string(st.name) + " parameter " + std::to_string(i + 1) + " must be a hex value"));
         return;
     }
     if (noList || !st.closed)
@@ -647,37 +648,38 @@ void Checker::checkTable(const Statement& st, Facts& facts, std::vector<Problem>
     for (std::size_t i = 0; i < kinds && i < n; ++i)
         if (!KindFits(st.params[i], row->kinds[i]))
             out.push_back(Make(st.params[i].span, Severity::Error, "kind",
-                               st.name + " parameter " + std::to_string(i + 1) + " must be " +
-                                   KindWords(row->kinds[i]) + ", \"" + st.params[i].text + "\" given"));
+                               std::string(st.name) + " parameter " + std::to_string(i + 1) + " must be " +
+                                   KindWords(row->kinds[i]) + ", \"" + std::string(st.params[i].text) + "\" given"));
     if ((lower.command == Command::Vor || lower.command == Command::Ils) && n >= 6) {
-        const Token& id = st.params[4];
-        const Token& name = st.params[5];
+        const TokenView& id = st.params[4];
+        const TokenView& name = st.params[5];
         if (!MatchesAnyKind(id) && id.text.size() > 5)
             out.push_back(Make(id.span, Severity::Warning, "navaid",
-                               st.name + " ID \"" + id.text + "\" is longer than 5 characters"));
+                               Words({st.name, " ID \"", id.text, "\" is longer than 5 characters"})));
         if (!MatchesAnyKind(name) && name.text.size() > 24)
             out.push_back(Make(name.span, Severity::Warning, "navaid",
-                               st.name + " name \"" + name.text + "\" is longer than 24 characters"));
+                               Words({st.name, " name \"", name.text, "\" is longer than 24 characters"})));
     }
 }
 
-void Checker::checkKeywords(const Statement& st, const NameInfo& lower, std::vector<Problem>& out)
+void Checker::checkKeywords(const StatementView& st, const NameInfo& lower, std::vector<Problem>& out)
 {
     for (std::size_t i = 0; i < st.params.size(); ++i) {
-        const Token& t = st.params[i];
+        const TokenView& t = st.params[i];
         if (t.kind == TokenKind::Keyword) {
             const std::string_view key(t.text.data(), t.text.size() - 1);
             if (!EqualNoCase(key, "v1") && !EqualNoCase(key, "v2") && !EqualNoCase(key, "e"))
                 continue;
             if (i + 1 == st.params.size() || st.params[i + 1].kind == TokenKind::Keyword)
-                out.push_back(Make(t.span, Severity::Error, "keyword", t.text + " must be followed by a value"));
+                out.push_back(
+                    Make(t.span, Severity::Error, "keyword", Words({t.text, " must be followed by a value"})));
         } else if (t.kind == TokenKind::KeyValue && lower.command == Command::Airport && i >= 6) {
             const std::size_t eq = t.text.find('=');
             const char v = eq + 1 < t.text.size() ? t.text[eq + 1] : '\0';
             if (v != '"' && v != '%' && v != '$' && v != '[')
                 out.push_back(Make(t.span, Severity::Error, "keyword",
-                                   "Airport named parameter " + t.text.substr(0, eq + 1) +
-                                       " takes its value in quotes (Name=\"value\")"));
+                                   Words({"Airport named parameter ", t.text.substr(0, eq + 1),
+                                          " takes its value in quotes (Name=\"value\")"})));
         }
     }
 }
@@ -839,7 +841,7 @@ std::vector<Problem> CheckSource(std::string_view text, const CommandSet& comman
     std::vector<Problem> out;
     Checker checker(commands);
     StatementReader reader(text);
-    Statement st;
+    StatementView st;
     while (reader.read(st))
         checker.feed(st, out);
     checker.finish(out);
@@ -884,7 +886,7 @@ std::vector<Problem> CheckSourceInChunks(std::string_view text, const CommandSet
     // Each statement is read into the one `st` of the thread, which stays in its cache; only
     // what the checker needs in order (facts, labels, problems) goes into the slot.
     auto readChunk = [&](StatementReader& reader, std::size_t endLine, Slot& into, Checker::NameTable& names,
-                         Statement& st) {
+                         StatementView& st) {
         into.count = 0;
         into.labels.clear();
         into.problems.clear();
@@ -941,7 +943,7 @@ std::vector<Problem> CheckSourceInChunks(std::string_view text, const CommandSet
         try {
             countLines();
             Checker::NameTable names;
-            Statement st;
+            StatementView st;
             while (true) {
                 std::size_t c;
                 {
@@ -1002,7 +1004,7 @@ std::vector<Problem> CheckSourceInChunks(std::string_view text, const CommandSet
     std::size_t onwardBase = 0; // where the text of `onward` starts
     Slot again;
     Checker::NameTable names;
-    Statement st;
+    StatementView st;
     for (std::size_t c = 0; c < n; ++c) {
         Slot& slot = slots[c % window];
         {
@@ -1129,7 +1131,7 @@ bool CheckSession::step(std::size_t maxStatements)
         }
         // An Area that starts a line after the statement before it is a place to start again:
         // the state there depends only on the lines before it.
-        const Statement* st = &statement_;
+        const StatementView* st = &statement_;
         const std::size_t line = st->nameSpan.line;
         if (st->kind == StatementKind::Command && st->hasList && (line > lastLine_ || offsetBefore == 0) &&
             EqualNoCase(st->name, "area") && (saved_.empty() || saved_.back().line < line)) {

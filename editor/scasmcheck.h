@@ -37,7 +37,7 @@ public:
     explicit Checker(const CommandSet& commands);
 
     // Checks one statement; problems found go to `out`, in the order found.
-    void feed(const Statement& st, std::vector<Problem>& out);
+    void feed(const StatementView& st, std::vector<Problem>& out);
     // After the last statement: what is still open.
     void finish(std::vector<Problem>& out);
 
@@ -47,7 +47,7 @@ public:
     class NameTable;
     struct LabelRef;
     struct Facts;
-    static void Describe(const Statement& st, NameTable& names, const CommandSet& commands, Facts& facts,
+    static void Describe(const StatementView& st, NameTable& names, const CommandSet& commands, Facts& facts,
                          std::vector<LabelRef>& labels, std::vector<Problem>& problems);
     // Moves the statement's own problems (from `problems`) into `out`, and the label names it
     // keeps out of `labels`. What the statement itself is was taken into `facts`: the
@@ -81,10 +81,10 @@ private:
         Span at;
     };
 
-    static void describe(const Statement& st, NameTable& names, const CommandSet& commands, Facts& facts,
+    static void describe(const StatementView& st, NameTable& names, const CommandSet& commands, Facts& facts,
                          std::vector<LabelRef>& labels, std::vector<Problem>& problems);
-    static void checkTable(const Statement& st, Facts& facts, std::vector<Problem>& out);
-    static void checkKeywords(const Statement& st, const NameInfo& lower, std::vector<Problem>& out);
+    static void checkTable(const StatementView& st, Facts& facts, std::vector<Problem>& out);
+    static void checkKeywords(const StatementView& st, const NameInfo& lower, std::vector<Problem>& out);
     void checkBlocks(const Facts& facts, std::vector<Problem>& out);
     void checkOrder(const Facts& facts, std::vector<Problem>& out);
     void collectLabels(LabelRef* begin, LabelRef* end, std::vector<Problem>& out);
@@ -165,7 +165,7 @@ private:
     std::size_t base_ = 0; // document offset of text_'s first byte
     std::size_t baseLine_ = 0;
     StatementReader reader_{std::string_view()};
-    Statement statement_; // read into again and again
+    StatementView statement_; // read into again and again
     Checker checker_;
     std::deque<SavedState> saved_; // grows without moving what it holds
     std::vector<Problem> problems_;

@@ -203,11 +203,27 @@ void SetText(std::string& s, const char* p, std::size_t n)
     }
 }
 
+void SetText(std::string_view& s, const char* p, std::size_t n)
+{
+    s = std::string_view(p, n);
+}
+
+// The name of a label definition without its ":".
+void DropColon(std::string& s)
+{
+    s.erase(0, 1);
+}
+
+void DropColon(std::string_view& s)
+{
+    s.remove_prefix(1);
+}
+
 } // namespace
 
-bool MatchesAnyKind(const Token& token)
+bool MatchesAnyKind(TokenKind kind)
 {
-    switch (token.kind) {
+    switch (kind) {
     case TokenKind::MacroParameter:
     case TokenKind::Variable:
     case TokenKind::Expression:
@@ -219,11 +235,10 @@ bool MatchesAnyKind(const Token& token)
     }
 }
 
-std::optional<double> NumberValue(const Token& token)
+std::optional<double> NumberValue(TokenKind kind, std::string_view s)
 {
-    if (token.kind != TokenKind::Number)
+    if (kind != TokenKind::Number)
         return std::nullopt;
-    std::string_view s = token.text;
     bool negative = false;
     if (!s.empty() && (s[0] == '+' || s[0] == '-')) {
         negative = s[0] == '-';
@@ -245,9 +260,8 @@ std::optional<double> NumberValue(const Token& token)
     return negative ? -v : v;
 }
 
-std::optional<unsigned long long> HexValue(const Token& token)
+std::optional<unsigned long long> HexValue(std::string_view s)
 {
-    std::string_view s = token.text;
     int base = 16;
     if (IsCast(s)) {
         // a cast says its own radix, also where hex is the default
@@ -371,7 +385,8 @@ void StatementReader::readBracket(char close)
         unterminated_ = true;
 }
 
-void StatementReader::readToken(Token& token)
+template <class Text>
+void StatementReader::readToken(BasicToken<Text>& token)
 {
     const std::size_t start = pos_;
     token.span.line = line_;
@@ -414,14 +429,16 @@ void StatementReader::readToken(Token& token)
 }
 
 // The next token into the statement's list, reusing what an earlier statement left there.
-void StatementReader::readParameter(Statement& st, std::size_t& count)
+template <class Text>
+void StatementReader::readParameter(BasicStatement<Text>& st, std::size_t& count)
 {
     if (count == st.params.size())
         st.params.emplace_back();
     readToken(st.params[count++]);
 }
 
-void StatementReader::readList(Statement& st)
+template <class Text>
+void StatementReader::readList(BasicStatement<Text>& st)
 {
     st.hasList = true;
     st.open = {line_, column_, line_, column_ + 1};
@@ -443,7 +460,8 @@ void StatementReader::readList(Statement& st)
     st.lastLine = line_;
 }
 
-void StatementReader::readRestOfLine(Statement& st)
+template <class Text>
+void StatementReader::readRestOfLine(BasicStatement<Text>& st)
 {
     std::size_t count = 0;
     while (true) {
@@ -468,6 +486,17 @@ std::optional<Statement> StatementReader::next()
 
 bool StatementReader::read(Statement& st)
 {
+    return readStatement(st);
+}
+
+bool StatementReader::read(StatementView& st)
+{
+    return readStatement(st);
+}
+
+template <class Text>
+bool StatementReader::readStatement(BasicStatement<Text>& st)
+{
     skipBlanks(true);
     if (atEnd())
         return false;
@@ -482,7 +511,7 @@ bool StatementReader::read(Statement& st)
     st.nameSpan.column = column_;
     const char c = text_[pos_];
     auto finishName = [&] {
-        st.name.assign(text_.data() + start, pos_ - start);
+        SetText(st.name, text_.data() + start, pos_ - start);
         st.nameSpan.endLine = line_;
         st.nameSpan.endColumn = column_;
         st.lastLine = line_;
@@ -493,14 +522,14 @@ bool StatementReader::read(Statement& st)
         while (!atEnd() && !EndsWord(text_[pos_]) && text_[pos_] != '=')
             advance();
         finishName();
-        st.name.erase(0, 1);
+        DropColon(st.name);
         st.params.clear();
         return true;
     }
     if (EndsWord(c)) {
         // ")", "]", a string or a bracket where a statement should start
         st.kind = StatementKind::Stray;
-        Token t;
+        TokenView t;
         readToken(t);
         if (t.text.empty())
             advance(); // a lone ")" or "]"

@@ -41,24 +41,46 @@ enum class TokenKind {
     KeyValue,       // "Name=\"value\"", "E=12": keyword and value in one token
 };
 
-struct Token {
+// A token holds its text as a string of its own (Token), or as a view into the text it was
+// read from (TokenView: no copy, for a reader that is done with each statement before the
+// text goes).
+template <class Text>
+struct BasicToken {
     TokenKind kind = TokenKind::Name;
-    std::string text; // exactly as written
+    Text text; // exactly as written
     Span span;
     // Set when the string, bracket or group is not closed before the end of the text
     // (a string ends with its line).
     bool unterminated = false;
 };
+using Token = BasicToken<std::string>;
+using TokenView = BasicToken<std::string_view>;
 
 // True for the tokens that may stand for a value of any kind: macro parameters, user
 // variables, bracket expressions, function forms and groups.
-bool MatchesAnyKind(const Token& token);
+bool MatchesAnyKind(TokenKind kind);
 // The value of a Number token (a "+" sign, casts 0x/0b/0d and decimals); nothing for other
 // kinds or a number too odd to read.
-std::optional<double> NumberValue(const Token& token);
+std::optional<double> NumberValue(TokenKind kind, std::string_view text);
 // The value of a token written as hex without a prefix (BareHex, or a Number of decimal
 // digits only, which SCASM reads as hex where a hex value is expected), or with a cast.
-std::optional<unsigned long long> HexValue(const Token& token);
+std::optional<unsigned long long> HexValue(std::string_view text);
+
+template <class Text>
+bool MatchesAnyKind(const BasicToken<Text>& token)
+{
+    return MatchesAnyKind(token.kind);
+}
+template <class Text>
+std::optional<double> NumberValue(const BasicToken<Text>& token)
+{
+    return NumberValue(token.kind, token.text);
+}
+template <class Text>
+std::optional<unsigned long long> HexValue(const BasicToken<Text>& token)
+{
+    return HexValue(std::string_view(token.text));
+}
 
 enum class StatementKind {
     Command,         // a word at top level, with or without a parameter list
@@ -66,9 +88,12 @@ enum class StatementKind {
     Stray,           // something at top level that starts no statement: ")", a string, …
 };
 
-struct Statement {
+// A statement with its texts as strings of its own (Statement) or as views into the text it
+// was read from (StatementView).
+template <class Text>
+struct BasicStatement {
     StatementKind kind = StatementKind::Command;
-    std::string name; // as written
+    Text name; // as written
     Span nameSpan;
     // Whether a "(" followed the name, and where the list opens and closes.
     bool hasList = false;
@@ -77,10 +102,12 @@ struct Statement {
     Span close;
     // The parameters: the list's, or for Synth and Block (which take theirs without
     // parentheses) the rest of the line.
-    std::vector<Token> params;
+    std::vector<BasicToken<Text>> params;
     // The last line the statement touches.
     std::size_t lastLine = 0;
 };
+using Statement = BasicStatement<std::string>;
+using StatementView = BasicStatement<std::string_view>;
 
 // Reads statements one at a time from text that starts at a line start, outside any list.
 // Line ends are LF; a CR counts as a blank. `firstLine` is the number of the text's first
@@ -94,6 +121,8 @@ public:
     // The same into `st`, whose storage is used again (quicker over a long text); false at
     // the end of the text, `st` then unchanged.
     bool read(Statement& st);
+    // The same with the texts as views into the reader's text.
+    bool read(StatementView& st);
     // The line the reader stands on: the next statement starts there or later.
     std::size_t line() const { return line_; }
     // Byte offset into the text where the reader stands.
@@ -107,12 +136,18 @@ private:
     void skipBlanks(bool acrossLines);
     void skipComment();
     bool findListOpen();
-    void readToken(Token& token);
-    void readParameter(Statement& st, std::size_t& count);
+    template <class Text>
+    bool readStatement(BasicStatement<Text>& st);
+    template <class Text>
+    void readToken(BasicToken<Text>& token);
+    template <class Text>
+    void readParameter(BasicStatement<Text>& st, std::size_t& count);
     void readBracket(char close);
     void readString();
-    void readList(Statement& st);
-    void readRestOfLine(Statement& st);
+    template <class Text>
+    void readList(BasicStatement<Text>& st);
+    template <class Text>
+    void readRestOfLine(BasicStatement<Text>& st);
 
     std::string_view text_;
     std::size_t pos_ = 0;
