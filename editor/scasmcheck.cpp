@@ -404,27 +404,28 @@ struct Checker::LabelRef {
 
 // What a statement shows by itself; worked out where it is read, so that the checker, which
 // takes the statements in order, seldom needs to look at their parameters.
+// Only what the checker needs in order is kept, in few bytes: the facts are written on one
+// thread and read on another, and the checker's time goes mostly into fetching them.
 struct Checker::Facts {
     static constexpr std::size_t kNoPoints = static_cast<std::size_t>(-1);
-    NameInfo name;
+    Span nameSpan;
+    // The name as written (a view into the text read), for the commands whose messages in
+    // order name them (Header, LatRange, Synth, Block); empty for the others.
+    std::string_view messageName;
+    // For Points of a right count: the highest point number it sets, plus one.
+    std::size_t points = kNoPoints;
+    // How many labels and problems of its own it put into the lists, one after the other.
+    std::size_t labelCount = 0;
+    std::size_t problemCount = 0;
     // The statement itself, as far as the checker needs it in order.
+    Command command = Command::Other;
+    signed char opens = -1;  // the block pair it opens (with a list), or -1
+    signed char closes = -1; // the block pair it closes, or -1
     StatementKind kind = StatementKind::Command;
     bool hasList = false;
     bool closesNothing = false; // a stray ")"
     bool plainLabel = false;    // a label definition whose name is plain: its key is its first label
-    Span nameSpan;
-    std::size_t paramCount = 0;
-    // The name as written, for the commands whose messages in order name them (Header,
-    // LatRange, Synth, Block); empty for the others.
-    std::string messageName;
-    bool unterminated = false; // a parameter is not closed
-    bool keywords = false;     // a parameter is a keyword ("v1=") or keyword and value
-    bool anyKind = false;      // a parameter may stand for a value of any kind
-    // For Points of a right count: the highest point number it sets, plus one.
-    std::size_t points = kNoPoints;
-    // Its labels, and the problems it has by itself, in the lists they were put in.
-    std::size_t labelsBegin = 0, labelsEnd = 0;
-    std::size_t problemsBegin = 0, problemsEnd = 0;
+    bool classicHeader = false; // five values or more: the classic form, if it is a Header
 };
 
 void Checker::Describe(const StatementView& st, NameTable& names, const CommandSet& commands, Facts& into,
@@ -440,13 +441,16 @@ void Checker::describe(const StatementView& st, NameTable& names, const CommandS
                        std::vector<LabelRef>& labels, std::vector<Problem>& problems)
 {
     static const NameInfo kNoCommand;
-    facts.name = st.kind == StatementKind::Command ? names.find(st.name, commands) : kNoCommand;
+    const NameInfo& info = st.kind == StatementKind::Command ? names.find(st.name, commands) : kNoCommand;
+    facts.command = info.command;
+    facts.opens = static_cast<signed char>(info.opens);
+    facts.closes = static_cast<signed char>(info.closes);
     facts.kind = st.kind;
     facts.hasList = st.hasList;
     facts.closesNothing = st.kind == StatementKind::Stray && st.name == ")";
     facts.nameSpan = st.nameSpan;
-    facts.paramCount = st.params.size();
-    switch (facts.name.command) {
+    facts.classicHeader = st.params.size() >= 5;
+    switch (info.command) {
     case Command::Header:
     case Command::LatRange:
     case Command::Synth:
@@ -454,19 +458,19 @@ void Checker::describe(const StatementView& st, NameTable& names, const CommandS
         facts.messageName = st.name;
         break;
     default:
-        facts.messageName.clear();
+        facts.messageName = {};
     }
     facts.plainLabel = st.kind == StatementKind::LabelDefinition && IsPlainLabelName(st.name);
-    facts.unterminated = false;
-    facts.keywords = false;
-    facts.anyKind = false;
-    facts.labelsBegin = labels.size();
+    bool unterminated = false; // a parameter is not closed
+    bool keywords = false;     // a parameter is a keyword ("v1=") or keyword and value
+    bool anyKind = false;      // a parameter may stand for a value of any kind
+    const std::size_t labelsBegin = labels.size();
     if (facts.plainLabel)
         labels.push_back({false, std::string(st.name), LowerCopy(st.name), st.nameSpan});
     for (const TokenView& t : st.params) {
-        facts.unterminated = facts.unterminated || t.unterminated;
-        facts.keywords = facts.keywords || t.kind == TokenKind::Keyword || t.kind == TokenKind::KeyValue;
-        facts.anyKind = facts.anyKind || MatchesAnyKind(t);
+        unterminated = unterminated || t.unterminated;
+        keywords = keywords || t.kind == TokenKind::Keyword || t.kind == TokenKind::KeyValue;
+        anyKind = anyKind || MatchesAnyKind(t);
         if (t.kind == TokenKind::Label && t.text.size() > 1 && t.text.front() == ':') {
             std::string name(t.text.substr(1));
             if (IsPlainLabelName(name)) {
@@ -483,16 +487,16 @@ void Checker::describe(const StatementView& st, NameTable& names, const CommandS
             }
         }
     }
-    facts.labelsEnd = labels.size();
+    facts.labelCount = labels.size() - labelsBegin;
     // The problems a command has by itself, in the order the check finds them.
-    facts.problemsBegin = problems.size();
+    const std::size_t problemsBegin = problems.size();
     facts.points = Facts::kNoPoints;
     if (st.kind == StatementKind::Command) {
         if (st.hasList && !st.closed)
             problems.push_back(Make(st.open, Severity::Error, "list",
                                     Words({"The parameter list of ", st.name, " is not closed by \")\""})));
         for (const TokenView& t : st.params) {
-            if (!facts.unterminated)
+            if (!unterminated)
                 break;
             if (!t.unterminated)
                 continue;
@@ -503,13 +507,13 @@ void Checker::describe(const StatementView& st, NameTable& names, const CommandS
                 problems.push_back(
                     Make(t.span, Severity::Error, "bracket", Words({"\"", t.text.substr(0, 1), "\" is not closed"})));
         }
-        if (st.hasList && facts.name.unknown)
+        if (st.hasList && info.unknown)
             problems.push_back(Make(st.nameSpan, Severity::Error, "unknown", Words({"Unknown command ", st.name})));
-        checkTable(st, facts, problems);
-        if (facts.keywords)
-            checkKeywords(st, facts.name, problems);
+        facts.points = checkTable(st, info, anyKind, problems);
+        if (keywords)
+            checkKeywords(st, info, problems);
     }
-    facts.problemsEnd = problems.size();
+    facts.problemCount = problems.size() - problemsBegin;
 }
 
 void Checker::feed(const StatementView& st, std::vector<Problem>& out)
@@ -529,7 +533,7 @@ void Checker::feed(const Facts& facts, LabelRef* labels, Problem* problems, std:
     ++statements_;
     if (facts.kind == StatementKind::LabelDefinition) {
         if (inArea_ && facts.plainLabel)
-            areaLabels_.push_back(std::move(labels[facts.labelsBegin].key));
+            areaLabels_.push_back(std::move(labels[0].key));
         return;
     }
     if (facts.kind == StatementKind::Stray) {
@@ -537,8 +541,7 @@ void Checker::feed(const Facts& facts, LabelRef* labels, Problem* problems, std:
             out.push_back(Make(facts.nameSpan, Severity::Warning, "list", "\")\" closes no parameter list"));
         return;
     }
-    out.insert(out.end(), std::make_move_iterator(problems + facts.problemsBegin),
-               std::make_move_iterator(problems + facts.problemsEnd));
+    out.insert(out.end(), std::make_move_iterator(problems), std::make_move_iterator(problems + facts.problemCount));
     // Points in an Area block: more than SCASM holds is told once.
     if (facts.points != Facts::kNoPoints && inArea_) {
         areaPoints_ = std::max(areaPoints_, facts.points);
@@ -550,16 +553,15 @@ void Checker::feed(const Facts& facts, LabelRef* labels, Problem* problems, std:
         }
     }
     checkBlocks(facts, out);
-    collectLabels(labels + facts.labelsBegin, labels + facts.labelsEnd, out);
+    collectLabels(labels, labels + facts.labelCount, out);
 }
 
 void Checker::checkOrder(const Facts& facts, std::vector<Problem>& out)
 {
-    const NameInfo& lower = facts.name;
-    const bool isHeader = lower.command == Command::Header && facts.hasList;
+    const bool isHeader = facts.command == Command::Header && facts.hasList;
     if (statements_ == 0 && isHeader) {
         headerFirst_ = true;
-        classicHeader_ = facts.paramCount >= 5;
+        classicHeader_ = facts.classicHeader;
         headerAt_ = facts.nameSpan;
     } else if (isHeader && !headerSeen_) {
         out.push_back(Make(facts.nameSpan, Severity::Error, "order", "Header must be the first command of the file"));
@@ -569,14 +571,14 @@ void Checker::checkOrder(const Facts& facts, std::vector<Problem>& out)
     if (statements_ == 1 && headerFirst_ && classicHeader_) {
         latRangeChecked_ = true;
         // A library object file follows its Header with the object's ID instead.
-        if (lower.command != Command::LatRange && lower.command != Command::ObjId && lower.command != Command::LibId)
+        if (facts.command != Command::LatRange && facts.command != Command::ObjId && facts.command != Command::LibId)
             out.push_back(Make(facts.nameSpan, Severity::Error, "order", "LatRange must follow Header"));
     }
 }
 
-void Checker::checkTable(const StatementView& st, Facts& facts, std::vector<Problem>& out)
+std::size_t Checker::checkTable(const StatementView& st, const NameInfo& lower, bool anyKind, std::vector<Problem>& out)
 {
-    const NameInfo& lower = facts.name;
+    constexpr std::size_t kNoPoints = Facts::kNoPoints;
     const std::size_t n = st.params.size();
     auto count = [&](const std::string& what) {
         out.push_back(Make(st.nameSpan, Severity::Error, "count",
@@ -585,7 +587,7 @@ void Checker::checkTable(const StatementView& st, Facts& facts, std::vector<Prob
     const bool noList = !st.hasList;
     if (lower.command == Command::Synth || lower.command == Command::Block) {
         if (!noList)
-            return;
+            return kNoPoints;
         const std::size_t want = lower.command == Command::Synth ? 2 : 5;
         if (n != want)
             count(Plural(want, "parameter"));
@@ -595,54 +597,54 @@ void Checker::checkTable(const StatementView& st, Facts& facts, std::vector<Prob
                     out.push_back(
                         Make(st.params[i].span, Severity::Error, "kind",
                              std::string(st.name) + " parameter " + std::to_string(i + 1) + " must be a hex value"));
-        return;
+        return kNoPoints;
     }
     if (noList || !st.closed)
-        return; // an unclosed list is reported as such; its count says nothing
+        return kNoPoints; // an unclosed list is reported as such; its count says nothing
     if (lower.command == Command::Header) {
         if (n != 1 && n != 5 && n != 6)
             count("1 parameter (the FS2004 form) or 5 or 6 (the classic form)");
-        return;
+        return kNoPoints;
     }
     if (lower.command == Command::Area15) {
         if (n != 4 && n != 8 && !(n == 5 && st.params[4].text == "&") && !(n == 5 && MatchesAnyKind(st.params[4])))
             count("4 parameters, 5 with \"&\" last, or 8");
-        return;
+        return kNoPoints;
     }
     if (lower.command == Command::Points) {
         const bool geographic = n > 0 && (st.params[0].text == "g" || st.params[0].text == "G");
         const std::size_t prefix = geographic ? 2 : 1;
         if (n < prefix)
             count(geographic ? "\"g\" and a first number" : "a first number");
-        else if ((n - prefix) % 3 != 0 && !facts.anyKind)
+        else if ((n - prefix) % 3 != 0 && !anyKind)
             count(geographic ? std::string("\"g\", a first number and then lat lon alt triples")
                              : std::string("a first number and then x z y triples"));
-        else if (!facts.anyKind) {
+        else if (!anyKind) {
             std::size_t first = 0;
             if (auto v = NumberValue(st.params[prefix - 1]); v && *v >= 0 && *v < 1e6)
                 first = static_cast<std::size_t>(*v);
-            facts.points = first + (n - prefix) / 3;
+            return first + (n - prefix) / 3;
         }
-        return;
+        return kNoPoints;
     }
     const Row* row = lower.row;
     if (!row)
-        return;
+        return kNoPoints;
     if (row->group) {
         if (n < row->min)
             count("at least " + Plural(row->min, "parameter"));
-        else if ((n - row->prefix) % row->group != 0 && !facts.anyKind)
+        else if ((n - row->prefix) % row->group != 0 && !anyKind)
             count(row->groupWords);
     } else if (row->min == row->max && n != row->min) {
         count(Plural(row->min, "parameter"));
-        return;
+        return kNoPoints;
     } else if (n < row->min) {
         count(row->max == kNoMax ? "at least " + Plural(row->min, "parameter")
                                  : std::to_string(row->min) + " to " + Plural(row->max, "parameter"));
-        return;
+        return kNoPoints;
     } else if (row->max != kNoMax && n > row->max) {
         count(std::to_string(row->min) + " to " + Plural(row->max, "parameter"));
-        return;
+        return kNoPoints;
     }
     const std::size_t kinds = std::strlen(row->kinds);
     for (std::size_t i = 0; i < kinds && i < n; ++i)
@@ -660,6 +662,7 @@ void Checker::checkTable(const StatementView& st, Facts& facts, std::vector<Prob
             out.push_back(Make(name.span, Severity::Warning, "navaid",
                                Words({st.name, " name \"", name.text, "\" is longer than 24 characters"})));
     }
+    return kNoPoints;
 }
 
 void Checker::checkKeywords(const StatementView& st, const NameInfo& lower, std::vector<Problem>& out)
@@ -686,7 +689,7 @@ void Checker::checkKeywords(const StatementView& st, const NameInfo& lower, std:
 
 void Checker::checkBlocks(const Facts& facts, std::vector<Problem>& out)
 {
-    const NameInfo& lower = facts.name;
+    const Facts& lower = facts;
     // Mif … Melse … MifEnd
     if (lower.command == Command::Mif && facts.hasList) {
         mifs_.push_back({facts.nameSpan, false});
@@ -708,7 +711,7 @@ void Checker::checkBlocks(const Facts& facts, std::vector<Problem>& out)
     if (inArea_ && (((lower.command == Command::Header || lower.command == Command::LatRange) && facts.hasList) ||
                     ((lower.command == Command::Synth || lower.command == Command::Block) && !facts.hasList)))
         out.push_back(Make(facts.nameSpan, Severity::Error, "inside",
-                           facts.messageName + " is not allowed inside an Area block"));
+                           Words({facts.messageName, " is not allowed inside an Area block"})));
 
     if (lower.opens >= 0 && facts.hasList) {
         const int k = lower.opens;
@@ -1022,12 +1025,17 @@ std::vector<Problem> CheckSourceInChunks(std::string_view text, const CommandSet
             reader = &*onward;
             base = onwardBase;
         }
+        Checker::LabelRef* labels = from->labels.data();
+        Problem* problems = from->problems.data();
         for (std::size_t i = 0; i < from->count; ++i) {
             // The facts were written on another core: asking for those a few statements on
             // before they are needed spares the checker much of the wait for them.
             if (i + kFetchAhead < from->count)
                 FetchAhead(&from->facts[i + kFetchAhead]);
-            checker.feed(from->facts[i], from->labels.data(), from->problems.data(), out);
+            const Checker::Facts& facts = from->facts[i];
+            checker.feed(facts, labels, problems, out);
+            labels += facts.labelCount;
+            problems += facts.problemCount;
         }
         if (base + reader->offset() > endOf(c)) {
             if (!onward) {

@@ -49,13 +49,13 @@ public:
     struct Facts;
     static void Describe(const StatementView& st, NameTable& names, const CommandSet& commands, Facts& facts,
                          std::vector<LabelRef>& labels, std::vector<Problem>& problems);
-    // Moves the statement's own problems (from `problems`) into `out`, and the label names it
-    // keeps out of `labels`. What the statement itself is was taken into `facts`: the
+    // Moves the statement's own problems (those at `problems`) into `out`, and the label names
+    // it keeps out of its labels (those at `labels`). What the statement itself is was taken into `facts`: the
     // statement need not be kept.
     void feed(const Facts& facts, LabelRef* labels, Problem* problems, std::vector<Problem>& out);
 
 private:
-    enum class Command {
+    enum class Command : unsigned char {
         Other,
         Header,
         LatRange,
@@ -83,7 +83,9 @@ private:
 
     static void describe(const StatementView& st, NameTable& names, const CommandSet& commands, Facts& facts,
                          std::vector<LabelRef>& labels, std::vector<Problem>& problems);
-    static void checkTable(const StatementView& st, Facts& facts, std::vector<Problem>& out);
+    // The count and kind checks of the table; for Points, the highest point number set plus one.
+    static std::size_t checkTable(const StatementView& st, const NameInfo& lower, bool anyKind,
+                                  std::vector<Problem>& out);
     static void checkKeywords(const StatementView& st, const NameInfo& lower, std::vector<Problem>& out);
     void checkBlocks(const Facts& facts, std::vector<Problem>& out);
     void checkOrder(const Facts& facts, std::vector<Problem>& out);

@@ -82,7 +82,7 @@ std::optional<unsigned long long> HexValue(const BasicToken<Text>& token)
     return HexValue(std::string_view(token.text));
 }
 
-enum class StatementKind {
+enum class StatementKind : unsigned char {
     Command,         // a word at top level, with or without a parameter list
     LabelDefinition, // ":name" at top level (name holds the label without ":")
     Stray,           // something at top level that starts no statement: ")", a string, …
