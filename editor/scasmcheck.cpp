@@ -182,12 +182,12 @@ const char* KindWords(char kind)
 
 // Block pairs whose halves must alternate within a file.
 struct Pair {
-    const char* opener;
-    const char* closer;
-    const char* openerName;
-    const char* closerName;
+    std::string_view opener;
+    std::string_view closer;
+    std::string_view openerName;
+    std::string_view closerName;
 };
-const Pair kPairs[] = {
+constexpr Pair kPairs[] = {
     {"area", "enda", "Area", "EndA"},
     {"area15", "end15", "Area15", "End15"},
     {"area16", "end16", "Area16", "End16"},
@@ -214,9 +214,9 @@ bool IsPlainLabelName(std::string_view name)
 }
 
 // The ":name" references written inside a bracket expression or function form.
-std::vector<std::pair<std::string, std::size_t>> LabelsInExpression(std::string_view text)
+std::vector<std::pair<std::string_view, std::size_t>> LabelsInExpression(std::string_view text)
 {
-    std::vector<std::pair<std::string, std::size_t>> out;
+    std::vector<std::pair<std::string_view, std::size_t>> out;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] != ':')
             continue;
@@ -228,7 +228,7 @@ std::vector<std::pair<std::string, std::size_t>> LabelsInExpression(std::string_
         while (e < text.size() && !std::strchr(" \t\r\n[]()+-*/<>=!|^&;\"", text[e]))
             ++e;
         if (e > i + 1)
-            out.emplace_back(std::string(text.substr(i + 1, e - i - 1)), i);
+            out.emplace_back(text.substr(i + 1, e - i - 1), i);
         i = e - 1;
     }
     return out;
@@ -260,10 +260,13 @@ std::string Words(std::initializer_list<std::string_view> pieces)
     std::size_t size = 0;
     for (std::string_view p : pieces)
         size += p.size();
-    std::string out;
-    out.reserve(size);
-    for (std::string_view p : pieces)
-        out += p;
+    std::string out(size, '\0');
+    char* at = out.data();
+    for (std::string_view p : pieces) {
+        if (!p.empty())
+            std::memcpy(at, p.data(), p.size());
+        at += p.size();
+    }
     return out;
 }
 
@@ -395,12 +398,31 @@ Severity Checker::blockSeverity() const
 }
 
 // A label named in a parameter: a reference (":name") or one inside an expression.
+// Kept to one cache line, as the facts are kept small: the checker takes these from another
+// thread.
 struct Checker::LabelRef {
-    bool expression = false;
-    std::string name; // as written
-    std::string key;  // lower case
+    static constexpr unsigned char kLong = 0xFF;
     Span at;
+    std::string_view name; // as written: a view into the text read
+    // The name in lower case when it is short, as most are; kLong when it is not kept here.
+    char lower[14];
+    unsigned char lowerSize = kLong;
+    bool expression = false;
+
+    LabelRef(const Span& where, std::string_view written, bool inExpression)
+        : at(where),
+          name(written),
+          expression(inExpression)
+    {
+        if (written.size() <= sizeof lower) {
+            for (std::size_t i = 0; i < written.size(); ++i)
+                lower[i] = Lower(written[i]);
+            lowerSize = static_cast<unsigned char>(written.size());
+        }
+    }
+    std::string key() const { return lowerSize == kLong ? LowerCopy(name) : std::string(lower, lowerSize); }
 };
+static_assert(sizeof(Checker::LabelRef) <= 64);
 
 // What a statement shows by itself; worked out where it is read, so that the checker, which
 // takes the statements in order, seldom needs to look at their parameters.
@@ -424,7 +446,7 @@ struct Checker::Facts {
     StatementKind kind = StatementKind::Command;
     bool hasList = false;
     bool closesNothing = false; // a stray ")"
-    bool plainLabel = false;    // a label definition whose name is plain: its key is its first label
+    bool plainLabel = false;    // a label definition whose name is plain: it is its first label
     bool classicHeader = false; // five values or more: the classic form, if it is a Header
 };
 
@@ -466,25 +488,20 @@ void Checker::describe(const StatementView& st, NameTable& names, const CommandS
     bool anyKind = false;      // a parameter may stand for a value of any kind
     const std::size_t labelsBegin = labels.size();
     if (facts.plainLabel)
-        labels.push_back({false, std::string(st.name), LowerCopy(st.name), st.nameSpan});
+        labels.emplace_back(st.nameSpan, st.name, false);
     for (const TokenView& t : st.params) {
         unterminated = unterminated || t.unterminated;
         keywords = keywords || t.kind == TokenKind::Keyword || t.kind == TokenKind::KeyValue;
         anyKind = anyKind || MatchesAnyKind(t);
         if (t.kind == TokenKind::Label && t.text.size() > 1 && t.text.front() == ':') {
-            std::string name(t.text.substr(1));
-            if (IsPlainLabelName(name)) {
-                std::string key = LowerCopy(name);
-                labels.push_back({false, std::move(name), std::move(key), t.span});
-            }
+            const std::string_view name = t.text.substr(1);
+            if (IsPlainLabelName(name))
+                labels.emplace_back(t.span, name, false);
         } else if ((t.kind == TokenKind::Expression || t.kind == TokenKind::Function) &&
                    t.text.find(':') != std::string::npos) {
-            for (auto& [name, at] : LabelsInExpression(t.text)) {
-                if (!IsPlainLabelName(name))
-                    continue;
-                std::string key = LowerCopy(name);
-                labels.push_back({true, std::move(name), std::move(key), TokenStart(t, at)});
-            }
+            for (const auto& [name, at] : LabelsInExpression(t.text))
+                if (IsPlainLabelName(name))
+                    labels.emplace_back(TokenStart(t, at), name, true);
         }
     }
     facts.labelCount = labels.size() - labelsBegin;
@@ -529,11 +546,14 @@ void Checker::feed(const StatementView& st, std::vector<Problem>& out)
 
 void Checker::feed(const Facts& facts, LabelRef* labels, Problem* problems, std::vector<Problem>& out)
 {
-    checkOrder(facts, out);
+    // Most statements matter to few of the checks below: those they do not matter to are not
+    // called for them.
+    if (statements_ < 2 || facts.command == Command::Header)
+        checkOrder(facts, out);
     ++statements_;
     if (facts.kind == StatementKind::LabelDefinition) {
         if (inArea_ && facts.plainLabel)
-            areaLabels_.push_back(std::move(labels[0].key));
+            areaLabels_.push_back(labels[0].key());
         return;
     }
     if (facts.kind == StatementKind::Stray) {
@@ -552,8 +572,10 @@ void Checker::feed(const Facts& facts, LabelRef* labels, Problem* problems, std:
                                    " points; SCASM holds at most 800 in one block"));
         }
     }
-    checkBlocks(facts, out);
-    collectLabels(labels, labels + facts.labelCount, out);
+    if (facts.command != Command::Other || facts.opens >= 0 || facts.closes >= 0)
+        checkBlocks(facts, out);
+    if (inArea_ && facts.labelCount != 0)
+        collectLabels(labels, labels + facts.labelCount, out);
 }
 
 void Checker::checkOrder(const Facts& facts, std::vector<Problem>& out)
@@ -753,11 +775,11 @@ void Checker::collectLabels(LabelRef* begin, LabelRef* end, std::vector<Problem>
         return;
     for (LabelRef* ref = begin; ref != end; ++ref) {
         if (!ref->expression) {
-            areaUses_.push_back({std::move(ref->key), ref->at});
+            areaUses_.push_back({ref->key(), ref->at});
             continue;
         }
-        if (IsReservedLabel(ref->key) ||
-            std::find(areaLabels_.begin(), areaLabels_.end(), ref->key) != areaLabels_.end())
+        const std::string key = ref->key();
+        if (IsReservedLabel(key) || std::find(areaLabels_.begin(), areaLabels_.end(), key) != areaLabels_.end())
             continue;
         out.push_back(Make(ref->at, Severity::Error, "expression",
                            Words({"Label :", ref->name, " is used in an expression before it is defined"})));
