@@ -5,7 +5,9 @@
 #include "base/release.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <charconv>
 #include <condition_variable>
 #include <cstdint>
 #include <cstring>
@@ -739,10 +741,22 @@ void Checker::checkBlocks(const Facts& facts, std::vector<Problem>& out)
         const int k = lower.opens;
         auto open = std::find_if(blocks_.begin(), blocks_.end(), [k](const Open& o) { return o.kind == k; });
         if (open != blocks_.end()) {
+            // A file of many blocks left open has this message for each: its fixed words are
+            // made once.
+            static const auto kAround = [] {
+                std::array<std::pair<std::string, std::string>, kPairCount> around;
+                for (int i = 0; i < kPairCount; ++i)
+                    around[static_cast<std::size_t>(i)] = {Words({kPairs[i].openerName, " inside an open ",
+                                                                  kPairs[i].openerName, " block (opened on line "}),
+                                                           Words({"): ", kPairs[i].closerName, " is missing"})};
+                return around;
+            }();
+            const auto& [before, after] = kAround[static_cast<std::size_t>(k)];
+            char digits[24];
+            const char* end = std::to_chars(digits, digits + sizeof digits, open->at.line + 1).ptr;
             out.push_back(
                 Make(facts.nameSpan, blockSeverity(), "pair",
-                     Words({kPairs[k].openerName, " inside an open ", kPairs[k].openerName, " block (opened on line ",
-                            std::to_string(open->at.line + 1), "): ", kPairs[k].closerName, " is missing"})));
+                     Words({before, std::string_view(digits, static_cast<std::size_t>(end - digits)), after})));
             blocks_.erase(open);
         }
         blocks_.push_back({k, facts.nameSpan});

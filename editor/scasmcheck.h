@@ -26,8 +26,8 @@ enum class Severity { Error, Warning };
 struct Problem {
     Span span;
     Severity severity = Severity::Error;
-    std::string rule;    // the check's short name, e.g. "count", "mif", "label"
-    std::string message; // names the rule: "TexPoly takes at least 3 points, 2 given"
+    std::string_view rule; // the check's short name, e.g. "count", "mif", "label" (a literal)
+    std::string message;   // names the rule: "TexPoly takes at least 3 points, 2 given"
 };
 
 // The checker's state between statements. Copyable: a copy taken before an Area statement

@@ -53,7 +53,7 @@ std::string Describe(const std::vector<Problem>& problems)
     std::string out;
     for (const Problem& p : problems)
         out += std::to_string(p.span.line + 1) + ":" + std::to_string(p.span.column + 1) + " " +
-               (p.severity == Severity::Error ? "error " : "warning ") + p.rule + ": " + p.message + "\n";
+               (p.severity == Severity::Error ? "error " : "warning ") + std::string(p.rule) + ": " + p.message + "\n";
     return out;
 }
 
