@@ -85,37 +85,38 @@ int RunCheckCommand(int argc, char** argv, std::FILE* out, std::FILE* err)
             unreadable = true;
             continue;
         }
-        // The lines go out in writes of about 64 KB from one buffer used again: a file full
-        // of one fault has tens of thousands of them. Each piece is copied in at once.
+        // The lines go out in writes of about 64 KB from one buffer used again: a file full of
+        // one fault has tens of thousands of them. Room for a whole line is made at once, and
+        // its pieces are copied in after one another.
         std::vector<char> lines(kWriteBytes);
         std::size_t used = 0;
-        auto put = [&](std::string_view piece) {
-            if (used + piece.size() > lines.size()) {
-                std::fwrite(lines.data(), 1, used, out);
-                used = 0;
-                if (piece.size() > lines.size())
-                    lines.resize(piece.size());
-            }
-            std::memcpy(lines.data() + used, piece.data(), piece.size());
-            used += piece.size();
-        };
-        auto number = [&put](std::size_t n) {
-            char digits[24];
-            const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-            put(std::string_view(digits, static_cast<std::size_t>(end - digits)));
-        };
         const std::string_view name(path);
         for (const scasm::Problem& p : problems) {
             const bool error = p.severity == scasm::Severity::Error;
             errors = errors || error;
-            put(name);
-            put(":");
-            number(p.span.line + 1);
-            put(":");
-            number(p.span.column + 1);
-            put(error ? ": error: " : ": warning: ");
-            put(p.message);
-            put("\n");
+            const std::string_view kind = error ? ": error: " : ": warning: ";
+            // the name, two numbers of at most 20 digits with their colons, the kind, the message
+            const std::size_t most = name.size() + 2 * 21 + kind.size() + p.message.size() + 1;
+            if (used + most > lines.size()) {
+                std::fwrite(lines.data(), 1, used, out);
+                used = 0;
+                if (most > lines.size())
+                    lines.resize(most);
+            }
+            char* at = lines.data() + used;
+            auto copy = [&at](std::string_view piece) {
+                std::memcpy(at, piece.data(), piece.size());
+                at += piece.size();
+            };
+            copy(name);
+            *at++ = ':';
+            at = std::to_chars(at, at + 20, p.span.line + 1).ptr;
+            *at++ = ':';
+            at = std::to_chars(at, at + 20, p.span.column + 1).ptr;
+            copy(kind);
+            copy(p.message);
+            *at++ = '\n';
+            used = static_cast<std::size_t>(at - lines.data());
         }
         std::fwrite(lines.data(), 1, used, out);
     }
