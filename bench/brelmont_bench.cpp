@@ -200,7 +200,8 @@ int main(int argc, char** argv)
 
     // The check command called inside this process, beside reading the file as the program
     // does (read and decode); the problem lines go to /dev/null. Here both find their memory
-    // already mapped by the runs before; the rows after time the command as a designer runs it.
+    // already mapped by the runs before; the rows after time the command as a designer runs it,
+    // in a process of its own.
     {
         std::vector<double> reads, checks;
         std::FILE* sink = std::fopen("/dev/null", "w");
@@ -218,7 +219,7 @@ int main(int argc, char** argv)
         std::fclose(sink);
         const double read = Median(reads);
         std::printf("%-34s %10.3f s\n", "read and decode, in this process", read);
-        std::printf("%-34s %10.3f s  (%.2f x)\n", "--check, in this process", Median(checks), Median(checks) / read);
+        Row("--check, in this process", Median(checks), "s", std::min(1.0, 2 * read), "< 1 s and <= 2 x reading it");
     }
 
     // The check command as a designer runs it: "brelmont --check FILE" as a process of its own,
