@@ -399,9 +399,8 @@ Severity Checker::blockSeverity() const
     return headerFirst_ ? Severity::Error : Severity::Warning;
 }
 
-// A label named in a parameter: a reference (":name") or one inside an expression.
-// Kept to one cache line, as the facts are kept small: the checker takes these from another
-// thread.
+// A label named in a parameter: a reference (":name") or one inside an expression. Kept to
+// one cache line, for the reason the facts below are kept small.
 struct Checker::LabelRef {
     static constexpr unsigned char kLong = 0xFF;
     Span at;
@@ -427,9 +426,9 @@ struct Checker::LabelRef {
 static_assert(sizeof(Checker::LabelRef) <= 64);
 
 // What a statement shows by itself; worked out where it is read, so that the checker, which
-// takes the statements in order, seldom needs to look at their parameters.
-// Only what the checker needs in order is kept, in few bytes: the facts are written on one
-// thread and read on another, and the checker's time goes mostly into fetching them.
+// takes the statements in order, seldom needs to look at their parameters. It holds only
+// what the order needs, in few bytes: the facts are written on the reading threads and read
+// by the one thread that takes them in order, and that thread bounds the check.
 struct Checker::Facts {
     static constexpr std::size_t kNoPoints = static_cast<std::size_t>(-1);
     Span nameSpan;

@@ -50,8 +50,9 @@ public:
     static void Describe(const StatementView& st, NameTable& names, const CommandSet& commands, Facts& facts,
                          std::vector<LabelRef>& labels, std::vector<Problem>& problems);
     // Moves the statement's own problems (those at `problems`) into `out`, and the label names
-    // it keeps out of its labels (those at `labels`). What the statement itself is was taken into `facts`: the
-    // statement need not be kept.
+    // it keeps out of its labels (those at `labels`). What the statement itself is was taken
+    // into `facts`: the statement need not be kept, but the text it was read from must, as the
+    // facts and labels hold views into it.
     void feed(const Facts& facts, LabelRef* labels, Problem* problems, std::vector<Problem>& out);
 
 private:
