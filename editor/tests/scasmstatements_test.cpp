@@ -159,6 +159,52 @@ TEST(Statements, SequenceOfKindsAcrossAFile)
     EXPECT_EQ(sts[2].lastLine, 5u);
 }
 
+// Every statement of `text` as one line of words: kind, name, list and spans, each parameter.
+template <class St>
+std::vector<std::string> Described(const std::string& text)
+{
+    std::vector<std::string> out;
+    StatementReader reader(text, 3);
+    St st; // read into again and again, as the checker does
+    auto span = [](const Span& s) {
+        return std::to_string(s.line) + "." + std::to_string(s.column) + "-" + std::to_string(s.endLine) + "." +
+               std::to_string(s.endColumn);
+    };
+    while (reader.read(st)) {
+        std::string line = std::to_string(static_cast<int>(st.kind)) + " " + std::string(st.name) + " " +
+                           span(st.nameSpan) + (st.hasList ? " list " : " - ") + (st.closed ? "closed " : "open ") +
+                           span(st.open) + " " + span(st.close) + " last " + std::to_string(st.lastLine);
+        for (const auto& t : st.params)
+            line +=
+                " | " + KindName(t.kind) + ":" + std::string(t.text) + "@" + span(t.span) + (t.unterminated ? "!" : "");
+        out.push_back(line);
+    }
+    return out;
+}
+
+TEST(Statements, ViewsIntoTheTextReadWhatCopiesRead)
+{
+    // Long lists after short ones and short after long, so that the tokens kept from the
+    // statement before are written over; labels, strays, lists across lines, Synth's
+    // parameters without a list, and a string left open at the end.
+    const std::string text = "Header( 1 2 3 4 5 6 7 )\r\n"
+                             ":Start@ ; a label\n"
+                             "  RefPoint( 7 :Skip1 0.5 N51:28:07.4 E000:27:100.9 V1= 2000 )\n"
+                             "  Jump( :a )\n"
+                             "  Points( 0 ; first\n"
+                             "     1 2 3 \"x y\" [ 1 + ( 2 ) ] int[ :b + 1 ]\n"
+                             "  )\n"
+                             "  Synth( 1 2 )\n"
+                             "  Synth 1 2\n"
+                             ") ] \"s\" [ 1\n"
+                             "   2 ]\n"
+                             "Call( :LongLabelNameIsLong Name=\"v\" E=12 )\n"
+                             "Mif( \"open\n";
+    const std::vector<std::string> copies = Described<Statement>(text);
+    EXPECT_EQ(Described<StatementView>(text), copies);
+    EXPECT_EQ(copies.size(), 13u);
+}
+
 TEST(Statements, SpansAreLinesAndByteColumns)
 {
     std::vector<Statement> sts = ReadStatements("x\n  Jump( :a@\n [1 +\n 2] )", 10);
