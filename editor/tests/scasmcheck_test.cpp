@@ -134,6 +134,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "pair", "EndA closes no block: the last Area block is already closed"},
         FaultCase{"jump_target_outside_the_block", kArea + ":far\nEndA\n" + kArea + " Jump( :far )\nEndA\n", 5,
                   Severity::Error, "label", "Label :far is not defined in its Area block"},
+        FaultCase{"long_jump_target_outside_the_block",
+                  kArea + ":FarAwayTargetLabel\nEndA\n" + kArea + " Jump( :FarAwayTargetLabel )\nEndA\n", 5,
+                  Severity::Error, "label", "Label :farawaytargetlabel is not defined in its Area block"},
         FaultCase{"label_in_expression_before_definition", kArea + " Points( 0 [ :later - 1 ] 0 0 )\n:later\nEndA\n", 2,
                   Severity::Error, "expression", "Label :later is used in an expression before it is defined"},
         FaultCase{"header_not_first", "Return\nHeader( 1 N52 N51 E1 E0 )\n", 2, Severity::Error, "order",
@@ -190,6 +193,9 @@ INSTANTIATE_TEST_SUITE_P(
         CleanCase{"special_labels",
                   kArea + " Jump( : )\n IfVarRange( : 346 2 32767 )\n RefPoint( 7 :[0] 1 N1 E1 )\nEndA\n"},
         CleanCase{"forward_jump", kArea + " Jump( :later )\n:later\nEndA\n"},
+        CleanCase{"labels_written_in_other_cases", kArea + ":LongTargetNameHere\n Jump( :longtargetnamehere )\n"
+                                                           " Points( 0 [ :LONGTARGETNAMEHERE - 1 ] 0 0 )\n"
+                                                           " Jump( :Short )\n:SHORT\nEndA\n"},
         CleanCase{"paren_on_the_next_line", "CallLibObj\n    ( 0 9797FC57 8A930060 11D14AC5 A028DC53 )\n"},
         CleanCase{"blank_before_paren", kArea + ":next@\n IfVarAnd ( :next@ 28C FFFE )\nEndA\n"},
         CleanCase{"any_kind_tokens", "Jump( %1 )\nIfVarAnd( :a $v [1 + 2] )\nPoints( 0 %1 %2 )\nName( %3 )\n"},
