@@ -406,7 +406,7 @@ struct Checker::LabelRef {
     Span at;
     std::string_view name; // as written: a view into the text read
     // The name in lower case when it is short, as most are; kLong when it is not kept here.
-    char lower[14];
+    char lower[sizeof(LabelUse::lower)];
     unsigned char lowerSize = kLong;
     bool expression = false;
 
@@ -788,7 +788,14 @@ void Checker::collectLabels(LabelRef* begin, LabelRef* end, std::vector<Problem>
         return;
     for (LabelRef* ref = begin; ref != end; ++ref) {
         if (!ref->expression) {
-            areaUses_.push_back({ref->key(), ref->at});
+            LabelUse& use = areaUses_.emplace_back();
+            use.at = ref->at;
+            if (ref->lowerSize != LabelRef::kLong) {
+                std::memcpy(use.lower, ref->lower, sizeof use.lower);
+                use.size = ref->lowerSize;
+            } else {
+                use.longName = LowerCopy(ref->name);
+            }
             continue;
         }
         const std::string key = ref->key();
@@ -804,11 +811,11 @@ void Checker::closeArea(std::vector<Problem>& out)
     inArea_ = false;
     std::sort(areaLabels_.begin(), areaLabels_.end());
     for (const LabelUse& use : areaUses_) {
-        if (IsReservedLabel(use.name) || std::binary_search(areaLabels_.begin(), areaLabels_.end(), use.name))
+        const std::string_view name = use.name();
+        if (IsReservedLabel(name) || std::binary_search(areaLabels_.begin(), areaLabels_.end(), name))
             continue;
-        Span at = use.at;
         out.push_back(
-            Make(at, Severity::Error, "label", Words({"Label :", use.name, " is not defined in its Area block"})));
+            Make(use.at, Severity::Error, "label", Words({"Label :", name, " is not defined in its Area block"})));
     }
     areaLabels_.clear();
     areaUses_.clear();

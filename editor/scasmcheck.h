@@ -77,9 +77,18 @@ private:
         int kind;
         Span at;
     };
+    // A label referenced in the open Area block, in lower case: a short name is kept in the
+    // entry itself (a block can hold thousands of references).
     struct LabelUse {
-        std::string name;
+        static constexpr unsigned char kLong = 0xFF;
         Span at;
+        char lower[14];
+        unsigned char size = kLong; // of the short name, or kLong: the name is in longName
+        std::string longName;
+        std::string_view name() const
+        {
+            return size == kLong ? std::string_view(longName) : std::string_view(lower, size);
+        }
     };
 
     static void describe(const StatementView& st, NameTable& names, const CommandSet& commands, Facts& facts,
