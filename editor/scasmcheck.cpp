@@ -874,7 +874,7 @@ std::vector<Problem> CheckSource(std::string_view text, const CommandSet& comman
 {
     if (text.size() >= kChunkedFrom) {
         const unsigned cores = std::thread::hardware_concurrency();
-        const unsigned threads = std::min(12u, cores > 1 ? cores - 1 : 1u);
+        const unsigned threads = std::min(14u, cores > 1 ? cores - 1 : 1u);
         if (threads > 1) {
             try {
                 return CheckSourceInChunks(text, commands, kChunkBytes, threads);
