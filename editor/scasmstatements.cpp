@@ -20,6 +20,7 @@ enum CharClass : unsigned char {
     kEndsWordClass = 4,  // ends a top-level word
     kEndsTokenClass = 8, // ends a parameter: blanks, a line end, "(", ")" and ";"
     kMarkClass = 16,     // "=", "[" and a quote: what tells a keyword or a function form
+    kNotDigitClass = 32, // anything but 0 to 9
 };
 
 constexpr std::array<unsigned char, 256> kCharClasses = [] {
@@ -33,6 +34,9 @@ constexpr std::array<unsigned char, 256> kCharClasses = [] {
     for (unsigned char c : {'=', '[', '"'})
         classes[c] |= kMarkClass;
     classes[static_cast<unsigned char>(']')] |= kEndsWordClass;
+    for (int c = 0; c < 256; ++c)
+        if (c < '0' || c > '9')
+            classes[static_cast<std::size_t>(c)] |= kNotDigitClass;
     return classes;
 }();
 
@@ -129,7 +133,9 @@ bool IsCoordinate(std::string_view s)
     return s.back() != ':';
 }
 
-TokenKind Classify(std::string_view s)
+// `marksAfterFirst`: whether a "=", "[" or quote may stand after the first character; when
+// the caller knows there is none, the search for them is left out.
+TokenKind Classify(std::string_view s, bool marksAfterFirst = true)
 {
     if (s.empty())
         return TokenKind::Name;
@@ -149,7 +155,7 @@ TokenKind Classify(std::string_view s)
     // The first "=", "[" and quote, in one pass.
     constexpr std::size_t npos = std::string_view::npos;
     std::size_t eq = npos, bracket = npos, quote = npos;
-    for (std::size_t i = 1; i < s.size(); ++i) {
+    for (std::size_t i = 1; marksAfterFirst && i < s.size(); ++i) {
         const char d = s[i];
         if (!HasClass(d, kMarkClass))
             continue;
@@ -393,6 +399,11 @@ void StatementReader::readToken(BasicToken<Text>& token)
     token.span.column = column_;
     unterminated_ = false;
     const char c = text_[pos_];
+    // Whether the token is one run of plain characters, as most are, and the classes of its
+    // characters after the first: they tell a number of digits, or that the token has no
+    // marks, without looking at it again.
+    bool plain = false;
+    unsigned char after = 0;
     if (c == '"') {
         readString();
     } else if (c == '[') {
@@ -400,29 +411,37 @@ void StatementReader::readToken(BasicToken<Text>& token)
     } else if (c == '(') {
         readBracket(')');
     } else {
+        plain = true;
         while (!atEnd()) {
             const char d = text_[pos_];
             if (HasClass(d, kEndsTokenClass))
                 break;
             if (d == '"') {
+                plain = false;
                 readString();
                 if (unterminated_)
                     break;
             } else if (d == '[') {
+                plain = false;
                 readBracket(']');
                 if (unterminated_)
                     break;
             } else {
                 // a run of plain characters at once
                 std::size_t j = pos_ + 1;
-                while (j < text_.size() && !EndsRun(text_[j]))
+                while (j < text_.size() && !EndsRun(text_[j])) {
+                    after |= kCharClasses[static_cast<unsigned char>(text_[j])];
                     ++j;
+                }
                 advancePlain(j - pos_);
             }
         }
     }
     SetText(token.text, text_.data() + start, pos_ - start);
-    token.kind = Classify(token.text);
+    if (plain && (after & kNotDigitClass) == 0 && (IsDigit(c) || ((c == '-' || c == '+') && pos_ - start > 1)))
+        token.kind = TokenKind::Number; // digits, with a sign perhaps
+    else
+        token.kind = Classify(token.text, !plain || (after & kMarkClass) != 0);
     token.unterminated = unterminated_;
     token.span.endLine = line_;
     token.span.endColumn = column_;
