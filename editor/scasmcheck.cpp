@@ -402,7 +402,7 @@ Severity Checker::blockSeverity() const
 // A label named in a parameter: a reference (":name") or one inside an expression. Kept to
 // one cache line, for the reason the facts below are kept small.
 struct Checker::LabelRef {
-    static constexpr unsigned char kLong = 0xFF;
+    static constexpr unsigned char kLong = LabelUse::kLong;
     Span at;
     std::string_view name; // as written: a view into the text read
     // The name in lower case when it is short, as most are; kLong when it is not kept here.
@@ -422,6 +422,16 @@ struct Checker::LabelRef {
         }
     }
     std::string key() const { return lowerSize == kLong ? LowerCopy(name) : std::string(lower, lowerSize); }
+    // The same into a use of the label in the open Area block.
+    void keyInto(LabelUse& use) const
+    {
+        if (lowerSize == kLong) {
+            use.longName = LowerCopy(name);
+            return;
+        }
+        std::memcpy(use.lower, lower, sizeof use.lower);
+        use.size = lowerSize;
+    }
 };
 static_assert(sizeof(Checker::LabelRef) <= 64);
 
@@ -712,18 +722,17 @@ void Checker::checkKeywords(const StatementView& st, const NameInfo& lower, std:
 
 void Checker::checkBlocks(const Facts& facts, std::vector<Problem>& out)
 {
-    const Facts& lower = facts;
     // Mif … Melse … MifEnd
-    if (lower.command == Command::Mif && facts.hasList) {
+    if (facts.command == Command::Mif && facts.hasList) {
         mifs_.push_back({facts.nameSpan, false});
-    } else if (lower.command == Command::Melse) {
+    } else if (facts.command == Command::Melse) {
         if (mifs_.empty())
             out.push_back(Make(facts.nameSpan, Severity::Error, "mif", "Melse without Mif"));
         else if (mifs_.back().hasElse)
             out.push_back(Make(facts.nameSpan, Severity::Error, "mif", "A second Melse in one Mif block"));
         else
             mifs_.back().hasElse = true;
-    } else if (lower.command == Command::MifEnd) {
+    } else if (facts.command == Command::MifEnd) {
         if (mifs_.empty())
             out.push_back(Make(facts.nameSpan, Severity::Error, "mif", "MifEnd without Mif"));
         else
@@ -731,13 +740,13 @@ void Checker::checkBlocks(const Facts& facts, std::vector<Problem>& out)
     }
 
     // Commands SCASM does not take inside an Area block.
-    if (inArea_ && (((lower.command == Command::Header || lower.command == Command::LatRange) && facts.hasList) ||
-                    ((lower.command == Command::Synth || lower.command == Command::Block) && !facts.hasList)))
+    if (inArea_ && (((facts.command == Command::Header || facts.command == Command::LatRange) && facts.hasList) ||
+                    ((facts.command == Command::Synth || facts.command == Command::Block) && !facts.hasList)))
         out.push_back(Make(facts.nameSpan, Severity::Error, "inside",
                            Words({facts.messageName, " is not allowed inside an Area block"})));
 
-    if (lower.opens >= 0 && facts.hasList) {
-        const int k = lower.opens;
+    if (facts.opens >= 0 && facts.hasList) {
+        const int k = facts.opens;
         auto open = std::find_if(blocks_.begin(), blocks_.end(), [k](const Open& o) { return o.kind == k; });
         if (open != blocks_.end()) {
             // A file of many blocks left open has this message for each: its fixed words are
@@ -766,8 +775,8 @@ void Checker::checkBlocks(const Facts& facts, std::vector<Problem>& out)
             areaPoints_ = 0;
             pointsWarned_ = false;
         }
-    } else if (lower.closes >= 0) {
-        const int k = lower.closes;
+    } else if (facts.closes >= 0) {
+        const int k = facts.closes;
         auto open = std::find_if(blocks_.rbegin(), blocks_.rend(), [k](const Open& o) { return o.kind == k; });
         if (open != blocks_.rend()) {
             blocks_.erase(std::next(open).base());
@@ -790,12 +799,7 @@ void Checker::collectLabels(LabelRef* begin, LabelRef* end, std::vector<Problem>
         if (!ref->expression) {
             LabelUse& use = areaUses_.emplace_back();
             use.at = ref->at;
-            if (ref->lowerSize != LabelRef::kLong) {
-                std::memcpy(use.lower, ref->lower, sizeof use.lower);
-                use.size = ref->lowerSize;
-            } else {
-                use.longName = LowerCopy(ref->name);
-            }
+            ref->keyInto(use);
             continue;
         }
         const std::string key = ref->key();
