@@ -8,6 +8,9 @@ build="${1:-${BRELMONT_BUILD:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/b
 jobs="${BRELMONT_JOBS:-$(nproc)}"
 logs="$(mktemp -d)"
 trap 'rm -rf "$logs"' EXIT
+# Listing a test's slots (-functions) ends the program at once, before its temporary folders
+# are removed: they are made in a folder of the run's, which goes with it.
+mkdir "$logs/listing"
 
 # One line per window test: name, program, working folder and environment (joined by ^_).
 (cd "$build" && ctest --show-only=json-v1 -L gui) | jq -r '
@@ -35,7 +38,7 @@ while IFS=$'\t' read -r name program folder environment; do
     [ -z "$slot" ] && continue
     printf '%s\t%s\t%s\t%s\t%s\n' "$name" "$program" "$folder" "$environment" "$slot" >>"$logs/jobs"
     slots=$((slots + 1))
-  done < <(cd "$folder" && env "${vars[@]}" "$program" -functions)
+  done < <(cd "$folder" && env "${vars[@]}" TMPDIR="$logs/listing" "$program" -functions)
 done <"$logs/tests"
 
 failed="$logs/failed"
