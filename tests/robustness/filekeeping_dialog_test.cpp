@@ -158,6 +158,13 @@ private slots:
         FailWriteAt(WriteStep::Create, 0, 0); // disarms a fault that did not strike
         AllowUnnamedTemporaries(true);
     }
+    void cleanupTestCase()
+    {
+        // By bytes, as in init(): the folder's own removal skips a name that is not UTF-8, and
+        // would leave the folder behind after the last slot.
+        std::error_code ec;
+        std::filesystem::remove_all(Local(files.path()).toStdString(), ec);
+    }
 
     // What the file was, and how a save keeps it.
     void saveKeepsWhatTheFileWas_data()
