@@ -45,7 +45,9 @@ dpkg-deb -x "$deb" "$scratch/root"
 QT_QPA_PLATFORM=offscreen "$scratch/root/usr/bin/brelmont" --version | grep -q '^brelmont ' \
   || fail "the packaged program does not start"
 if command -v lintian >/dev/null 2>&1; then
-  lintian --fail-on error,warning "$deb" >"$scratch/lintian.log" 2>&1 \
+  # Its temporary files go to the scratch folder: lintian leaves one behind in each run.
+  mkdir "$scratch/tmp"
+  TMPDIR="$scratch/tmp" lintian --fail-on error,warning "$deb" >"$scratch/lintian.log" 2>&1 \
     || { cat "$scratch/lintian.log" >&2; fail "lintian"; }
 else
   echo "lintian is not installed: its check is left out"
