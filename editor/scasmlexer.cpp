@@ -1,6 +1,7 @@
 #include "editor/scasmlexer.h"
 
 #include "base/release.h"
+#include "editor/heldrepaints.h"
 
 #include <QColor>
 #include <QElapsedTimer>
@@ -370,15 +371,10 @@ long ScasmLexer::statePass(long first, long end, qint64 budgetNs)
         return first;
     QElapsedTimer clock;
     clock.start();
-    // Each new line state and fold level makes Scintilla ask for a repaint of the view: those
-    // requests are held back, and the view is repainted once afterwards when the lines passed
-    // over reach the lines shown. (The attribute is set directly: turning updates on again
-    // through setUpdatesEnabled() repaints the whole view every time, after every slice.)
-    // Nor does anybody listen for changes of line states and fold levels but the pane's
-    // folding, which StoreLine() serves.
-    QWidget* view = ed->viewport();
-    const bool held = view->testAttribute(Qt::WA_UpdatesDisabled);
-    view->setAttribute(Qt::WA_UpdatesDisabled, true);
+    // The repaints that each new line state and fold level asks for are held back. Nor does
+    // anybody listen for changes of line states and fold levels but the pane's folding, which
+    // StoreLine() serves.
+    HeldRepaints held(ed);
     const long mask = Send(ed, Sci::SCI_GETMODEVENTMASK);
     Send(ed, Sci::SCI_SETMODEVENTMASK, U(mask & ~(Sci::SC_MOD_CHANGELINESTATE | Sci::SC_MOD_CHANGEFOLD)));
     const long from = LineStart(ed, first, lineCount, length);
@@ -417,14 +413,8 @@ long ScasmLexer::statePass(long first, long end, qint64 budgetNs)
             break;
     }
     Send(ed, Sci::SCI_SETMODEVENTMASK, U(mask));
-    view->setAttribute(Qt::WA_UpdatesDisabled, held);
-    if (!held) {
-        const long firstShown = Send(ed, Sci::SCI_DOCLINEFROMVISIBLE, U(Send(ed, Sci::SCI_GETFIRSTVISIBLELINE)));
-        const long lastShown = Send(ed, Sci::SCI_DOCLINEFROMVISIBLE,
-                                    U(Send(ed, Sci::SCI_GETFIRSTVISIBLELINE) + Send(ed, Sci::SCI_LINESONSCREEN) + 1));
-        if (first <= lastShown && line > firstShown - kStyleAbove)
-            view->update();
-    }
+    // The states of the 100 lines above those shown decide their styles.
+    held.done(held.reachesShown(first, line + kStyleAbove));
     // Scintilla takes everything before its styled end as done: the next request for styles
     // starts after these lines.
     Send(ed, Sci::SCI_STARTSTYLING, U(line < lineCount ? from + static_cast<long>(pos) : length), 0);
@@ -613,7 +603,10 @@ void ScasmLexer::idleSlice()
             ++next;
         if (next < stop) {
             const long runEnd = std::min(lineCount - 1, next + 500);
+            // A pending line restyled loses its mark, a new line state: repaints held back.
+            HeldRepaints held(ed);
             stylePendingLines(next, runEnd);
+            held.done(held.reachesShown(next, runEnd + 1));
             stop = runEnd + 1;
         }
         line = stop;

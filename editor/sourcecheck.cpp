@@ -1,6 +1,7 @@
 #include "editor/sourcecheck.h"
 
 #include "base/release.h"
+#include "editor/heldrepaints.h"
 #include "editor/scasmlexer.h"
 #include "editor/textpane.h"
 
@@ -326,13 +327,20 @@ void SourceCheck::markSome(std::size_t count)
 {
     const std::vector<scasm::Problem>& all = session_.problems();
     const std::size_t end = std::min(all.size(), markAt_ + std::min(count, all.size()));
+    // Each mark asks for a repaint of the whole view, wherever it is: the view is repainted
+    // once, when a mark is among the lines shown.
+    HeldRepaints held(pane_);
+    bool shown = false;
     for (; markAt_ < end; ++markAt_) {
         const scasm::Problem& p = all[markAt_];
-        if (p.span.line >= resumedLine_ || markAt_ >= session_.finishStart())
+        if (p.span.line >= resumedLine_ || markAt_ >= session_.finishStart()) {
             mark(p);
+            shown = shown || held.reachesShown(static_cast<long>(p.span.line), static_cast<long>(p.span.line) + 1);
+        }
         if (markAt_ >= kept_)
             staging_.push_back(p);
     }
+    held.done(shown);
 }
 
 long SourceCheck::positionOf(std::size_t line, std::size_t column) const

@@ -407,6 +407,41 @@ private slots:
         QCOMPARE(Rows(list).last(),
                  QStringLiteral("Line 60000: Jump parameter 1 must be a label (:name), \"x\" given"));
     }
+
+    // Tens of thousands of marks go above the lines shown (the end of the file), a slice at
+    // a time: the view is repainted for the marks among its lines and a few times for the
+    // lexer's work on them, not once for each slice (Scintilla repaints it whole for a mark
+    // anywhere; that was over thirty times here).
+    void marksAwayFromTheViewLeaveItAlone()
+    {
+        std::string text;
+        for (int i = 0; i < 60000; ++i)
+            text += "Area( 5 N51:28 E000:27 22 )\n  Jump( x )\nEndA\n";
+        PutFile(QStringLiteral("marks.sca"), QByteArray::fromStdString(text));
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        QSignalSpy finished(check, &SourceCheck::finished);
+        main->openFile(QStringLiteral("marks.sca"));
+        QTest::keyClick(pane, Qt::Key_End, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        pane->viewport()->repaint();
+        PaintCounter counter(pane->viewport());
+        int turns = 0;
+        QElapsedTimer clock;
+        clock.start();
+        while (finished.isEmpty() && clock.elapsed() < 20000) {
+            QCoreApplication::processEvents();
+            turns += check->checking() ? 1 : 0;
+        }
+        QCOMPARE(finished.size(), 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(check->errorCount(), 60000);
+        QVERIFY(Marked(pane, check->errorIndicator(), 1, 8));
+        QVERIFY(Marked(pane, check->errorIndicator(), 3 * 60000 - 2, 8));
+        QVERIFY2(turns > 10, qPrintable(QStringLiteral("%1 turns").arg(turns)));
+        QVERIFY2(counter.paints() >= 1 && counter.paints() <= 10,
+                 qPrintable(QStringLiteral("%1 paints in %2 turns").arg(counter.paints()).arg(turns)));
+    }
 };
 
 QTEST_MAIN(CheckProblemsTest)

@@ -328,6 +328,32 @@ private slots:
         pane->setUtf8Text({});
     }
 
+    // Idle, the lexer works on lines away from the view: the view is not repainted for them
+    // (Scintilla would repaint it whole at every line state given, over twenty times here),
+    // only for the lines shown, which the pass gives their true states.
+    void idleWorkAwayFromTheViewLeavesItAlone()
+    {
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        TextPane* pane = main->editor();
+        const auto cleanup = qScopeGuard([pane] { pane->setUtf8Text({}); });
+        pane->setUtf8Text(LargeSource(5000));
+        pane->setFocus();
+        QTest::keyClick(pane, Qt::Key_End, Qt::ControlModifier);
+        pane->viewport()->repaint();
+        QVERIFY(!pane->scasmLexer()->idleWorkDone());
+        PaintCounter counter(pane->viewport());
+        int turns = 0;
+        while (!pane->scasmLexer()->idleWorkDone() && turns < 100000) {
+            QCoreApplication::processEvents();
+            ++turns;
+        }
+        QVERIFY(pane->scasmLexer()->idleWorkDone());
+        QVERIFY2(turns > 10, qPrintable(QStringLiteral("%1 turns").arg(turns)));
+        QVERIFY2(counter.paints() <= 4,
+                 qPrintable(QStringLiteral("%1 paints in %2 turns").arg(counter.paints()).arg(turns)));
+    }
+
     // Replace All edits many lines at once; the lines between keep their states unless a
     // change above them reaches them. Shown and left idle, every line is as styling the
     // edited text from the top gives it.

@@ -391,4 +391,21 @@ void PutFile(const QString& name, const QByteArray& bytes)
         throw std::runtime_error("cannot write fixture " + name.toStdString());
 }
 
+PaintCounter::PaintCounter(QWidget* widget) : widget_(widget)
+{
+    widget_->installEventFilter(this);
+}
+
+PaintCounter::~PaintCounter()
+{
+    widget_->removeEventFilter(this);
+}
+
+bool PaintCounter::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == widget_ && e->type() == QEvent::Paint)
+        ++paints_;
+    return false;
+}
+
 } // namespace brelmont

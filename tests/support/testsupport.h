@@ -224,4 +224,19 @@ QByteArray FileBytes(const QString& name);
 // Replaces a file by exactly `bytes`; throws when it cannot be written.
 void PutFile(const QString& name, const QByteArray& bytes);
 
+// Counts the paints a widget gets while it lives.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget);
+    ~PaintCounter() override;
+    int paints() const { return paints_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    QWidget* widget_;
+    int paints_ = 0;
+};
+
 } // namespace brelmont
