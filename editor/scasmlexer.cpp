@@ -152,8 +152,10 @@ constexpr long kIdleLines = 5000;
 // Styles are written in pieces of about this many bytes, so the buffer stays small.
 constexpr std::size_t kStyleChunk = 256 * 1024;
 // A jump over at most this many lines works out their states before it styles the lines
-// shown (a few milliseconds); a longer one styles them from a guess.
+// shown, in kJumpNs at most; a longer one, or one that runs out of that time, styles them
+// from a guess.
 constexpr long kJumpLines = 20000;
+constexpr qint64 kJumpNs = 2'000'000;
 // Time of one idle slice: short enough that a key waits no longer than a frame.
 constexpr qint64 kSliceNs = 2'500'000;
 
@@ -289,8 +291,10 @@ void ScasmLexer::styleText(int start, int end)
         // a guess: no open parameter list where their styling starts (the first statement
         // below ends any list anyway). They stay after the styled end, so the state pass
         // reaches them, marks them pending and they are styled again from their true state.
-        if (styleFrom - first <= kJumpLines) {
-            statePass(first, styleFrom);
+        // The pass at once has a time limit too: a key typed at the end while the idle pass
+        // is still thousands of lines above does not wait for all of them (20,000 lines took
+        // 10-19 ms). Stopped short, it leaves the rest to the idle pass, as a longer jump does.
+        if (styleFrom - first <= kJumpLines && statePass(first, styleFrom, kJumpNs) >= styleFrom) {
             styleLines(styleFrom, last);
         } else {
             const long styledEnd = Send(ed, Sci::SCI_GETENDSTYLED);
@@ -436,10 +440,11 @@ scasm::LineState ScasmLexer::stateForTyping(long line)
     QsciScintilla* ed = editor();
     if (!ed || line <= 0)
         return 0;
-    if (line - KnownLines(ed) <= kJumpLines) {
-        ensureLineStates(line - 1);
+    // The lines before it are given their states at once, for a while at most (as for a
+    // jump): a key typed at the end while the idle pass is still far above is not held up.
+    const long known = KnownLines(ed);
+    if (line - known <= kJumpLines && (known >= line || statePass(known, line, kJumpNs) >= line))
         return StateBefore(ed, line);
-    }
     const long lineCount = Send(ed, Sci::SCI_GETLINECOUNT);
     const long length = Send(ed, Sci::SCI_GETLENGTH);
     const long first = std::max(0L, line - kStyleAbove);
