@@ -514,7 +514,10 @@ QListView* SourceCheck::createList(QWidget* parent)
     auto* list = new ProblemList(parent);
     list->setObjectName(QStringLiteral("CheckProblems"));
     list->setModel(model_);
-    list->setUniformItemSizes(true); // many rows stay quick to lay out
+    // Many rows stay quick to lay out, and are laid out a batch at a time between events: a
+    // file full of one fault has tens of thousands, and laying them out at once held a key up.
+    list->setUniformItemSizes(true);
+    list->setLayoutMode(QListView::Batched);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(list, &QListView::clicked, this, [this](const QModelIndex& i) { goTo(i.row()); });
     connect(list, &QListView::activated, this, [this](const QModelIndex& i) { goTo(i.row()); });
