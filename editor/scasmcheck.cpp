@@ -627,9 +627,8 @@ std::size_t Checker::checkTable(const StatementView& st, const NameInfo& lower, 
         else if (lower.command == Command::Block)
             for (std::size_t i : {1u, 2u, 3u})
                 if (!KindFits(st.params[i], 'H'))
-                    out.push_back(
-                        Make(st.params[i].span, Severity::Error, "kind",
-                             std::string(st.name) + " parameter " + std::to_string(i + 1) + " must be a hex value"));
+                    out.push_back(Make(st.params[i].span, Severity::Error, "kind",
+                                       Words({st.name, " parameter ", std::to_string(i + 1), " must be a hex value"})));
         return kNoPoints;
     }
     if (noList || !st.closed)
@@ -683,8 +682,8 @@ std::size_t Checker::checkTable(const StatementView& st, const NameInfo& lower, 
     for (std::size_t i = 0; i < kinds && i < n; ++i)
         if (!KindFits(st.params[i], row->kinds[i]))
             out.push_back(Make(st.params[i].span, Severity::Error, "kind",
-                               std::string(st.name) + " parameter " + std::to_string(i + 1) + " must be " +
-                                   KindWords(row->kinds[i]) + ", \"" + std::string(st.params[i].text) + "\" given"));
+                               Words({st.name, " parameter ", std::to_string(i + 1), " must be ",
+                                      KindWords(row->kinds[i]), ", \"", st.params[i].text, "\" given"})));
     if ((lower.command == Command::Vor || lower.command == Command::Ils) && n >= 6) {
         const TokenView& id = st.params[4];
         const TokenView& name = st.params[5];
